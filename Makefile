@@ -1,0 +1,34 @@
+# Farebox: `make play` runs the game, `make test` runs every test. Both install what is missing first.
+JOBS ?= $(shell nproc)
+FAREBOX_RELEASE = build/release/src/app/farebox
+
+.PHONY: all setup play test build release bench format clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+build: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+release: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	ctest --preset debug -j $(JOBS)
+
+play: release
+	@echo "Farebox has no window yet: playing the demo script headless."
+	$(FAREBOX_RELEASE) --headless --data-dir build/play-data --script data/scripts/demo.txt
+
+bench: release
+	@for b in build/release/bench/*_bench; do $$b; done
+
+format:
+	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+clean:
+	rm -rf build

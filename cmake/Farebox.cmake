@@ -1,0 +1,37 @@
+# Shared build helpers: one static library per source folder, one test binary per test folder.
+
+set(FAREBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Werror
+    # GCC 12 reports string concatenation inside std::string as overlapping copies at -O3 (a
+    # known false positive of that release).
+    -Wno-restrict)
+
+# farebox_library(NAME [DEPENDS lib...]) builds every .cpp of the current folder as farebox_NAME.
+function(farebox_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(farebox_${name} STATIC ${sources})
+  target_include_directories(farebox_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(farebox_${name} PRIVATE ${FAREBOX_WARNINGS})
+  foreach(dep IN LISTS ARG_DEPENDS)
+    target_link_libraries(farebox_${name} PUBLIC ${dep})
+  endforeach()
+endfunction()
+
+# farebox_tests(FOLDER [DEPENDS lib...]) builds every *_test.cpp of tests/FOLDER into one binary.
+function(farebox_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${FAREBOX_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+      FAREBOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      FAREBOX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

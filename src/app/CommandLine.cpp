@@ -1,0 +1,107 @@
+#include "app/CommandLine.h"
+
+#include <iterator>
+#include <set>
+
+#include "app/NumberParser.h"
+#include "platform/DataDir.h"
+#include "scenes/LevelCatalog.h"
+
+namespace fb {
+
+namespace {
+const std::set<std::string> kValueFlags{"--data-dir", "--scene", "--mode", "--level", "--bus",
+                                        "--seconds",  "--dt",    "--seed", "--script"};
+
+constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
+// A shorter step would add nothing to a float clock, and the run would never end.
+constexpr double kShortestStep = 1e-4;
+
+std::optional<int> count(const std::string& value) {
+  std::optional<std::int32_t> n = NumberParser::int32(value);
+  if (!n || *n < 0) return std::nullopt;
+  return *n;
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--headless") {
+      line.headless = true;
+    } else if (flag == "--offline") {
+      line.options.offline = true;
+    } else if (flag == "--help" || flag == "-h") {
+      line.help = true;
+    } else if (!kValueFlags.contains(flag)) {
+      error = "unknown argument '" + flag + "'";
+    } else if (i + 1 == args.size()) {
+      error = flag + " needs a value";
+    } else {
+      line.take(flag, args[++i], error);
+    }
+    if (!error.empty()) return std::nullopt;
+  }
+  line.options.dataDir = DataDir::resolve(line.options.dataDir);
+  return line;
+}
+
+void CommandLine::take(const std::string& flag, const std::string& value, std::string& error) {
+  if (value.empty()) {
+    error = flag + " needs a value";
+  } else if (flag == "--data-dir") {
+    options.dataDir = value;
+  } else if (flag == "--scene") {
+    options.scene = value;
+  } else if (flag == "--script") {
+    options.script = value;
+  } else if (std::string expected = takeNumber(flag, value); !expected.empty()) {
+    error = "bad " + flag + " value '" + value + "': expected " + expected;
+  }
+}
+
+// Empty when taken, else what the flag expects.
+std::string CommandLine::takeNumber(const std::string& flag, const std::string& value) {
+  if (flag == "--seed") {
+    std::optional<std::uint64_t> seed = NumberParser::uint64(value);
+    if (!seed) return "a whole number, 0 or more";
+    options.seed = *seed;
+  } else if (flag == "--seconds") {
+    std::optional<double> seconds = NumberParser::real(value);
+    if (!seconds || *seconds < 0.0) return "seconds, 0 or more";
+    options.seconds = seconds;
+  } else if (flag == "--dt") {
+    std::optional<double> dt = NumberParser::real(value);
+    if (!dt || *dt < kShortestStep) return "seconds, at least 0.0001";
+    options.dt = *dt;
+  } else if (flag == "--mode") {
+    std::optional<int> mode = count(value);
+    if (!mode || *mode >= kModes) return "a game mode from 0 to " + std::to_string(kModes - 1);
+    options.mode = mode;
+  } else {
+    std::optional<int> n = count(value);
+    if (!n) return "a whole number, 0 or more";
+    (flag == "--level" ? options.level : options.bus) = n;
+  }
+  return {};
+}
+
+std::string CommandLine::usage() {
+  return "usage: farebox --headless [--data-dir DIR] [--scene NAME] [--mode M] [--level L]\n"
+         "               [--bus B] [--seconds S] [--dt DT] [--seed N] [--offline] [--script FILE]\n"
+         "  --data-dir DIR  where the save lives (default: $XDG_DATA_HOME/farebox,\n"
+         "                  else ~/.local/share/farebox)\n"
+         "  --scene NAME    the first scene (default: Splash, or the mode's driving scene)\n"
+         "  --mode M        pick game mode M before the first scene, as the menu would\n"
+         "  --level L       pick level L (0-based) of that mode\n"
+         "  --bus B         pick bus B of the garage\n"
+         "  --seconds S     run S seconds of game time (default: until the script quits, or 10)\n"
+         "  --dt DT         seconds of game time per frame (default: 1/60)\n"
+         "  --seed N        seed of the game's random numbers (default: 1)\n"
+         "  --offline       start without internet\n"
+         "  --script FILE   lines of '<seconds> <verb> <args>' to play\n";
+}
+
+}  // namespace fb

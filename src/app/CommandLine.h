@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+
+namespace fb {
+
+/// The `farebox` command line: flags in, run options out. Every flag is checked, so a typo is a
+/// usage message rather than a run that silently does something else.
+class CommandLine {
+ public:
+  /// `args` excludes the program name. nullopt with `error` set when a flag is unknown, lacks its
+  /// value or has a bad one.
+  static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
+  static std::string usage();
+
+  RunOptions options;
+  bool headless = false;
+  bool help = false;
+
+ private:
+  void take(const std::string& flag, const std::string& value, std::string& error);
+  std::string takeNumber(const std::string& flag, const std::string& value);
+};
+
+}  // namespace fb

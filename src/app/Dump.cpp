@@ -1,0 +1,101 @@
+#include "app/Dump.h"
+
+#include <cstdio>
+
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/PrefStore.h"
+#include "platform/RigidBody.h"
+#include "platform/Text.h"
+
+namespace fb {
+
+namespace {
+const char* flag(bool value) {
+  return value ? "1" : "0";
+}
+
+// A heading a hair below 360 would print as 360.000; it is the same heading as 0.
+double heading(float degrees) {
+  return degrees >= 359.9995f ? degrees - 360.0f : degrees;
+}
+}  // namespace
+
+std::string Dump::number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  std::string out(text);
+  return out == "-0.000" ? "0.000" : out;
+}
+
+std::string Dump::vector(const glm::vec3& v) {
+  return number(v.x) + "," + number(v.y) + "," + number(v.z);
+}
+
+std::string Dump::placement(const GameObject& object) {
+  return std::string(" active=") + flag(object.activeInHierarchy()) +
+         " pos=" + vector(object.transform().position());
+}
+
+std::string Dump::object(const GameObject& object) {
+  return "object " + object.name() + placement(object) +
+         " scale=" + vector(object.transform().localScale()) + ui(object);
+}
+
+std::string Dump::ui(const GameObject& object) {
+  std::string out;
+  if (const Text* text = object.getComponent<Text>()) out += " text=" + quoted(text->text);
+  const Image* image = object.getComponent<Image>();
+  if (image) out += " fill=" + number(image->fillAmount());
+  if (image && !image->sprite.empty()) out += " sprite=" + image->sprite;
+  const Button* button = object.getComponent<Button>();
+  const CanvasGroup* group = object.getComponent<CanvasGroup>();
+  if (button) out += std::string(" interactable=") + flag(button->interactable);
+  if (group && !button) out += std::string(" interactable=") + flag(group->interactable);
+  if (group) out += " alpha=" + number(group->alpha);
+  return out;
+}
+
+std::string Dump::bus(int index, const GameObject& bus) {
+  std::string out = "bus " + std::to_string(index) + " " + bus.name() + placement(bus) +
+                    " yaw=" + number(heading(bus.transform().yawDegrees())) +
+                    " scale=" + vector(bus.transform().localScale());
+  if (const RigidBody* body = bus.getComponent<RigidBody>()) {
+    out += std::string(" kinematic=") + flag(body->isKinematic) + " drag=" + number(body->drag);
+  }
+  return out;
+}
+
+std::vector<std::string> Dump::prefs(const PrefStore& store) {
+  std::vector<std::string> lines;
+  for (const PrefStore::Entry& e : store.entries()) {
+    std::string line = "pref " + e.key;
+    if (const auto* i = std::get_if<std::int32_t>(&e.value)) line += " int " + std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&e.value)) line += " float " + number(*f);
+    if (const auto* s = std::get_if<std::string>(&e.value)) line += " string " + *s;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string Dump::status(GameStatus status) {
+  return std::string("status ") + toString(status);
+}
+
+std::string Dump::traffic(int vehicles) {
+  return "traffic vehicles=" + std::to_string(vehicles);
+}
+
+// Escaped so a text with quotes or line breaks still reads as one field of one line.
+std::string Dump::quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return out + "\"";
+}
+
+}  // namespace fb

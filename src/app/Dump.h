@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "play/GameStatus.h"
+
+namespace fb {
+
+class GameObject;
+class PrefStore;
+
+/// The lines a script's `dump` prints: one line per thing, every number with three decimals and
+/// every integer as an integer, so runs can be compared as text.
+class Dump {
+ public:
+  static std::string number(double value);
+  /// `object NAME active=… pos=… scale=…` then the UI state the object carries.
+  static std::string object(const GameObject& object);
+  /// `bus INDEX NAME active=… pos=… yaw=… scale=…` then the rigid body's state, if it has one.
+  static std::string bus(int index, const GameObject& bus);
+  /// `pref KEY TYPE VALUE`, sorted by key.
+  static std::vector<std::string> prefs(const PrefStore& store);
+  static std::string status(GameStatus status);
+  static std::string traffic(int vehicles);
+
+ private:
+  static std::string vector(const glm::vec3& v);
+  static std::string placement(const GameObject& object);
+  static std::string ui(const GameObject& object);
+  static std::string quoted(const std::string& text);
+};
+
+}  // namespace fb

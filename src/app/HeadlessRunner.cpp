@@ -1,0 +1,117 @@
+#include "app/HeadlessRunner.h"
+
+#include <limits>
+#include <optional>
+#include <ostream>
+
+#include "app/Dump.h"
+#include "app/SceneList.h"
+#include "app/ScriptRunner.h"
+#include "platform/Engine.h"
+#include "progress/ApplicationController.h"
+#include "progress/DataController.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+
+namespace fb {
+
+namespace {
+constexpr double kDefaultSeconds = 10.0;
+
+std::string firstSceneOf(const RunOptions& options) {
+  if (options.scene) return *options.scene;
+  if (options.mode) return GameScenes::sceneForMode(*options.mode);
+  return "Splash";
+}
+
+// The menu stores the mode before the level: the remembered level is kept per mode.
+void selectAsTheMenuWould(const RunOptions& options) {
+  if (options.mode) {
+    DataController::setLastSelectedGameMode(*options.mode);
+    DataController::setSceneToLoad(GameScenes::sceneForMode(*options.mode));
+  }
+  if (options.bus) DataController::setLastSelectedInventoryItem(*options.bus);
+  if (options.level) {
+    ApplicationController::SelectedLevel() = *options.level;
+    DataController::setLastSelectedLevel(*options.level);
+  }
+}
+
+std::string describe(const RunOptions& options) {
+  std::string save = options.dataDir ? options.dataDir->string() : "memory";
+  return "farebox headless: step " + Dump::number(options.dt) + " s, seed " +
+         std::to_string(options.seed) + ", save in " + save;
+}
+}  // namespace
+
+int HeadlessRunner::run(const RunOptions& options) {
+  Script script;
+  if (options.script) {
+    std::string error;
+    std::optional<Script> loaded = Script::load(*options.script, error);
+    if (!loaded) {
+      print(LogLine{LogLine::Level::Error, error});
+      return kBadInput;
+    }
+    script = std::move(*loaded);
+  }
+  std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
+  Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline});
+  for (const LogLine& line : engine.log().lines()) print(line);  // opening the store may complain
+  engine.log().setSink([this](const LogLine& line) { print(line); });
+  content = GameContent::load(GameContent::defaultDir(), engine.log());
+  GameScenes::registerAll(engine, *content);
+  int status = play(engine, options, std::move(script));
+  engine.prefs().save();
+  return status;
+}
+
+int HeadlessRunner::play(Engine& engine, const RunOptions& options, Script script) {
+  std::string scene = firstSceneOf(options);
+  if (engine.scenes().indexOf(scene) < 0) {
+    engine.log().error(SceneList::unknown(engine.scenes(), scene));
+    return kBadInput;
+  }
+  engine.log().info(describe(options));
+  ScriptRunner lines(engine, std::move(script));
+  selectAsTheMenuWould(options);
+  if (lines.runDue(0.0) && !lines.quit()) {
+    startFirstScene(engine, lines.firstScene().value_or(scene));
+    frames(engine, options, lines);
+  }
+  std::uint64_t count = engine.clock().frame();
+  engine.log().info("run ended at t=" + Dump::number(engine.clock().time()) + " s after " +
+                    std::to_string(count) + (count == 1 ? " frame" : " frames"));
+  return lines.failed() ? kBadInput : kOk;
+}
+
+// A launch builds the splash scene first, and it makes the services every later scene uses.
+void HeadlessRunner::startFirstScene(Engine& engine, const std::string& scene) {
+  engine.log().info("starting in scene " + scene);
+  if (scene != "Splash") {
+    engine.world().beginBuild();
+    GameScenes::buildPersistent(engine.world());
+    engine.world().endBuild();
+  }
+  engine.scenes().loadNow(scene);
+}
+
+void HeadlessRunner::frames(Engine& engine, const RunOptions& options, ScriptRunner& lines) {
+  const bool scripted = options.script.has_value();
+  double end = options.seconds.value_or(scripted ? std::numeric_limits<double>::infinity()
+                                                 : kDefaultSeconds);
+  const Clock& clock = engine.clock();
+  while (lines.runDue(clock.time()) && !lines.quit() && !engine.device().quitRequested()) {
+    if (ScriptRunner::reached(clock.time(), end)) return;
+    // A script that has run out of lines without quitting has nothing left to do.
+    if (!options.seconds && scripted && lines.finished()) return;
+    engine.frame(options.dt);
+  }
+}
+
+void HeadlessRunner::print(const LogLine& line) {
+  if (line.level == LogLine::Level::Error) out_ << "error: ";
+  out_ << line.text << std::endl;  // flushed: a crash must not swallow the lines before it
+}
+
+}  // namespace fb

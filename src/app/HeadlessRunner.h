@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "app/RunOptions.h"
+#include "app/Script.h"
+
+namespace fb {
+
+class Engine;
+class ScriptRunner;
+struct LogLine;
+
+/// Runs the game without a window: sets the player's choices up as the menu would, plays a
+/// script on a fixed step of game time and prints every log line (dumps included) to `out`.
+class HeadlessRunner {
+ public:
+  static constexpr int kOk = 0;
+  static constexpr int kBadInput = 2;
+
+  explicit HeadlessRunner(std::ostream& out) : out_(out) {}
+
+  /// kOk, or kBadInput after an error line (a bad script line, an unknown scene).
+  int run(const RunOptions& options);
+
+ private:
+  int play(Engine& engine, const RunOptions& options, Script script);
+  static void startFirstScene(Engine& engine, const std::string& scene);
+  static void frames(Engine& engine, const RunOptions& options, ScriptRunner& lines);
+  void print(const LogLine& line);
+
+  std::ostream& out_;
+};
+
+}  // namespace fb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace fb {
+
+/// How a headless run is set up: where the save lives, what the player picked before the first
+/// scene, how long and how finely game time runs, and the script that plays it.
+struct RunOptions {
+  /// Where the save store lives; none keeps it in memory.
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> scene;
+  std::optional<int> mode;
+  std::optional<int> level;
+  std::optional<int> bus;
+  /// Game seconds to run; none runs until the script quits (10 s without a script).
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  std::uint64_t seed = 1;
+  bool offline = false;
+  std::optional<std::filesystem::path> script;
+};
+
+}  // namespace fb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ClassInfo.h"
+#include "platform/PrefStore.h"
+
+namespace fb {
+
+/// What a script line asks for.
+enum class Verb {
+  Click,
+  Call,
+  Enter,
+  Hit,
+  SetPref,
+  DeletePref,
+  Online,
+  Offline,
+  DumpPrefs,
+  DumpBus,
+  DumpStatus,
+  DumpTraffic,
+  DumpObject,
+  Load,
+  Quit,
+};
+
+/// One checked script line. Names are kept as written: they are looked up when the line runs,
+/// since the objects they name may not exist before then.
+struct ScriptCommand {
+  double time = 0.0;
+  int line = 0;
+  /// The line's words from the verb on, for the run's log.
+  std::string text;
+  Verb verb = Verb::Quit;
+  /// The object name (click, enter, hit, dump), the pref key, the class name (call) or the
+  /// scene name (load).
+  std::string name;
+  std::string operation;
+  OpArg argument;
+  PrefStore::Value value;
+};
+
+}  // namespace fb

@@ -1,0 +1,132 @@
+#include "app/ScriptLineReader.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/NumberParser.h"
+
+namespace fb {
+
+namespace {
+struct VerbForm {
+  std::string_view word;
+  Verb verb;
+  std::string_view usage;  // what follows the verb
+  std::size_t minArgs;
+  std::size_t maxArgs;
+};
+
+constexpr std::array<VerbForm, 11> kVerbs{{
+    {"click", Verb::Click, "NAME", 1, 1},
+    {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
+    {"enter", Verb::Enter, "NAME", 1, 1},
+    {"hit", Verb::Hit, "NAME", 1, 1},
+    {"set-pref", Verb::SetPref, "int|float|string KEY VALUE", 3, 3},
+    {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
+    {"online", Verb::Online, "", 0, 0},
+    {"offline", Verb::Offline, "", 0, 0},
+    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|NAME", 1, 1},
+    {"load", Verb::Load, "SCENE", 1, 1},
+    {"quit", Verb::Quit, "", 0, 0},
+}};
+
+const VerbForm* findVerb(std::string_view word) {
+  for (const VerbForm& form : kVerbs) {
+    if (form.word == word) return &form;
+  }
+  return nullptr;
+}
+
+std::string formOf(const VerbForm& form) {
+  std::string text = "'" + std::string(form.word);
+  if (!form.usage.empty()) text += " " + std::string(form.usage);
+  return text + "'";
+}
+}  // namespace
+
+std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord>& words,
+                                                    std::string& error) {
+  if (words.empty()) {
+    error = "a time with no verb after it";
+    return std::nullopt;
+  }
+  const VerbForm* form = findVerb(words[0].text);
+  if (!form) {
+    error = "unknown verb '" + words[0].text + "'";
+    return std::nullopt;
+  }
+  std::size_t args = words.size() - 1;
+  if (args < form->minArgs || args > form->maxArgs) {
+    error = "expected " + formOf(*form) + ", got " + std::to_string(args) +
+            (args == 1 ? " word" : " words") + " after '" + words[0].text + "'";
+    return std::nullopt;
+  }
+  if (form->verb == Verb::Call) return call(words, error);
+  if (form->verb == Verb::SetPref) return setPref(words, error);
+  if (form->verb == Verb::DumpObject) return dump(words);
+  ScriptCommand command;
+  command.verb = form->verb;
+  if (args == 1) command.name = words[1].text;
+  return command;
+}
+
+std::optional<ScriptCommand> ScriptLineReader::call(const std::vector<ScriptWord>& words,
+                                                    std::string& error) {
+  const std::string& target = words[1].text;
+  std::size_t dot = target.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+    error = "expected CLASS.OPERATION after 'call', got '" + target + "'";
+    return std::nullopt;
+  }
+  ScriptCommand command;
+  command.verb = Verb::Call;
+  command.name = target.substr(0, dot);
+  command.operation = target.substr(dot + 1);
+  if (words.size() == 3) {
+    // A quoted word is always a string, so "5" can reach an operation that takes text.
+    const ScriptWord& arg = words[2];
+    std::optional<std::int32_t> number = arg.quoted ? std::nullopt : NumberParser::int32(arg.text);
+    command.argument = number ? OpArg(*number) : OpArg(arg.text);
+  }
+  return command;
+}
+
+std::optional<ScriptCommand> ScriptLineReader::setPref(const std::vector<ScriptWord>& words,
+                                                       std::string& error) {
+  const std::string& type = words[1].text;
+  const std::string& text = words[3].text;
+  ScriptCommand command;
+  command.verb = Verb::SetPref;
+  command.name = words[2].text;
+  if (type == "string") {
+    command.value = text;
+  } else if (type == "int") {
+    std::optional<std::int32_t> value = NumberParser::int32(text);
+    if (value) command.value = *value;
+    if (!value) error = "bad int '" + text + "': expected a whole number that fits 32 bits";
+  } else if (type == "float") {
+    std::optional<float> value = NumberParser::real32(text);
+    if (value) command.value = *value;
+    if (!value) error = "bad float '" + text + "': expected a finite number";
+  } else {
+    error = "unknown pref type '" + type + "': expected int, float or string";
+  }
+  if (!error.empty()) return std::nullopt;
+  return command;
+}
+
+std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord>& words) {
+  ScriptCommand command;
+  const ScriptWord& what = words[1];
+  command.verb = Verb::DumpObject;
+  command.name = what.text;
+  // Quoting a name dumps the object of that name even when it is a dump keyword.
+  if (what.quoted) return command;
+  if (what.text == "prefs") command.verb = Verb::DumpPrefs;
+  if (what.text == "bus") command.verb = Verb::DumpBus;
+  if (what.text == "status") command.verb = Verb::DumpStatus;
+  if (what.text == "traffic") command.verb = Verb::DumpTraffic;
+  return command;
+}
+
+}  // namespace fb

@@ -1,0 +1,176 @@
+#include "app/ScriptRunner.h"
+
+#include "app/Dump.h"
+#include "app/SceneList.h"
+#include "platform/Button.h"
+#include "platform/Collider.h"
+#include "platform/Collision.h"
+#include "platform/Engine.h"
+#include "platform/TrafficSystem.h"
+#include "platform/VehicleController.h"
+#include "play/GameManager.h"
+#include "progress/ApplicationController.h"
+
+namespace fb {
+
+namespace {
+bool isDump(Verb verb) {
+  return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
+         verb == Verb::DumpTraffic || verb == Verb::DumpObject;
+}
+
+Collider* triggerVolume(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    auto* collider = dynamic_cast<Collider*>(c.get());
+    if (collider && collider->isTrigger) return collider;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool ScriptRunner::runDue(double time) {
+  const auto& commands = script_.commands();
+  while (!failed_ && !quit_ && next_ < commands.size() && reached(time, commands[next_].time)) {
+    failed_ = !run(commands[next_++]);
+  }
+  return !failed_;
+}
+
+bool ScriptRunner::run(const ScriptCommand& c) {
+  if (!isDump(c.verb)) echo(c.text);  // so a reader of the log sees what the dumps follow
+  switch (c.verb) {
+    case Verb::Click:
+      return click(c);
+    case Verb::Call:
+      return call(c);
+    case Verb::Enter:
+    case Verb::Hit:
+      return contact(c);
+    case Verb::SetPref:
+      setPref(c);
+      return true;
+    case Verb::DeletePref:
+      engine_.prefs().deleteKey(c.name);
+      return true;
+    case Verb::Load:
+      return load(c);
+    case Verb::Online:
+    case Verb::Offline:
+      engine_.device().setInternetReachable(c.verb == Verb::Online);
+      return true;
+    case Verb::Quit:
+      quit_ = true;
+      return true;
+    case Verb::DumpPrefs:
+    case Verb::DumpBus:
+    case Verb::DumpStatus:
+    case Verb::DumpTraffic:
+    case Verb::DumpObject:
+      return dump(c);
+  }
+  return false;
+}
+
+bool ScriptRunner::dump(const ScriptCommand& c) {
+  Log& log = engine_.log();
+  if (c.verb == Verb::DumpPrefs) {
+    for (const std::string& line : Dump::prefs(engine_.prefs())) log.info(line);
+  } else if (c.verb == Verb::DumpStatus) {
+    log.info(Dump::status(GameManager::gameStatus()));
+  } else if (c.verb == Verb::DumpTraffic) {
+    log.info(Dump::traffic(TrafficSystem::vehicleCount()));
+  } else if (c.verb == Verb::DumpBus) {
+    GameObject* b = bus(c);
+    if (!b) return false;
+    log.info(Dump::bus(ApplicationController::SelectedInventoryItem(), *b));
+  } else {
+    GameObject* o = object(c);
+    if (!o) return false;
+    log.info(Dump::object(*o));
+  }
+  return true;
+}
+
+bool ScriptRunner::click(const ScriptCommand& c) {
+  GameObject* o = object(c);
+  if (!o) return false;
+  Button* button = o->getComponent<Button>();
+  if (!button) return fail(c, "'" + c.name + "' has no button to click");
+  if (!button->press()) {
+    const char* why = button->isActiveAndEnabled() ? "it is not interactable" : "it is inactive";
+    echo("the button " + c.name + " did not react: " + why);
+  }
+  return true;
+}
+
+bool ScriptRunner::call(const ScriptCommand& c) {
+  const ClassInfo* info = engine_.classes().find(c.name);
+  if (!info) return fail(c, "unknown class '" + c.name + "'");
+  const Operation* op = info->find(c.operation);
+  if (!op) return fail(c, "class " + c.name + " has no operation '" + c.operation + "'");
+  Component* target = engine_.world().findByClass(*info);
+  if (!target) return fail(c, "no active object has a " + c.name);
+  op->call(*target, c.argument);
+  return true;
+}
+
+// The contact is raised now and delivered in the next frame's physics step, as physics would.
+bool ScriptRunner::contact(const ScriptCommand& c) {
+  GameObject* b = bus(c);
+  GameObject* o = b ? object(c) : nullptr;
+  if (!o) return false;
+  if (c.verb == Verb::Hit) {
+    engine_.contacts().raiseCollision(*b,
+                                      Collision{Ref<GameObject>(o), {o->transform().position()}});
+    return true;
+  }
+  Collider* volume = triggerVolume(*o);
+  if (!volume) return fail(c, "'" + c.name + "' is not a trigger volume");
+  if (!volume->isActiveAndEnabled()) echo("the volume " + c.name + " is inactive: nothing happens");
+  engine_.contacts().raiseTrigger(*b, *volume);
+  return true;
+}
+
+void ScriptRunner::setPref(const ScriptCommand& c) {
+  PrefStore& prefs = engine_.prefs();
+  if (const auto* i = std::get_if<std::int32_t>(&c.value)) prefs.setInt(c.name, *i);
+  if (const auto* f = std::get_if<float>(&c.value)) prefs.setFloat(c.name, *f);
+  if (const auto* s = std::get_if<std::string>(&c.value)) prefs.setString(c.name, *s);
+}
+
+// Before the first scene is built, a load picks the scene the run starts in; later it asks for
+// a load at the end of the next frame, as the game's own loads do.
+bool ScriptRunner::load(const ScriptCommand& c) {
+  SceneManager& scenes = engine_.scenes();
+  if (scenes.indexOf(c.name) < 0) return fail(c, SceneList::unknown(scenes, c.name));
+  if (scenes.activeScene().empty()) {
+    firstScene_ = c.name;
+  } else {
+    scenes.load(c.name);
+  }
+  return true;
+}
+
+GameObject* ScriptRunner::object(const ScriptCommand& c) {
+  GameObject* o = engine_.world().find(c.name);
+  if (!o) fail(c, "no object named '" + c.name + "'");
+  return o;
+}
+
+GameObject* ScriptRunner::bus(const ScriptCommand& c) {
+  VehicleController* controller = VehicleController::current();
+  const std::string& scene = engine_.scenes().activeScene();
+  if (!controller) fail(c, "there is no player's bus" + (scene.empty() ? " yet" : " in " + scene));
+  return controller ? &controller->gameObject() : nullptr;
+}
+
+bool ScriptRunner::fail(const ScriptCommand& c, const std::string& problem) {
+  engine_.log().error(script_.source() + ":" + std::to_string(c.line) + ": " + problem);
+  return false;
+}
+
+void ScriptRunner::echo(const std::string& what) {
+  engine_.log().info("t=" + Dump::number(engine_.clock().time()) + " " + what);
+}
+
+}  // namespace fb

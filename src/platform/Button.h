@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Listener.h"
+
+namespace fb {
+
+/// A UI button. A press reaches its listeners only while the button is active, interactable and
+/// not inside a canvas group that is not interactable.
+class Button : public Behaviour<Button> {
+ public:
+  static ClassInfo describe() { return ClassInfo("Button"); }
+
+  bool interactable = true;
+  Listeners<> onClick;
+
+  /// Whether a player's press would reach the listeners now.
+  bool pressable() const;
+  /// A player's press; false (and nothing happens) when not pressable.
+  bool press();
+};
+
+}  // namespace fb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Collider.h"
+#include "platform/Collision.h"
+#include "platform/Ref.h"
+
+namespace fb {
+
+/// Trigger entries and collision starts raised during the physics step, delivered after it to
+/// the components of the object that carries the rigid body. Headless runs and tests raise them
+/// by hand; the physics world raises them as they happen.
+class ContactQueue {
+ public:
+  void raiseTrigger(GameObject& body, Collider& volume);
+  void raiseCollision(GameObject& body, Collision collision);
+  /// Delivers everything raised so far, in order.
+  void deliver();
+  std::size_t pending() const { return triggers_.size() + collisions_.size(); }
+
+ private:
+  struct TriggerEvent {
+    Ref<GameObject> body;
+    Ref<Collider> volume;
+  };
+  struct CollisionEvent {
+    Ref<GameObject> body;
+    Collision collision;
+  };
+  struct Order {
+    bool trigger;
+    std::size_t index;
+  };
+  std::vector<TriggerEvent> triggers_;
+  std::vector<CollisionEvent> collisions_;
+  std::vector<Order> order_;
+};
+
+}  // namespace fb

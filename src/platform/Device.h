@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fb {
+
+class Log;
+
+/// What the game asks of the machine it runs on: graphics quality, memory hooks, internet
+/// reachability, opening addresses, its identifier, quitting.
+class Device {
+ public:
+  explicit Device(Log& log) : log_(log) {}
+
+  int qualityLevel() const { return qualityLevel_; }
+  void setQualityLevel(int level) { qualityLevel_ = level; }
+  static constexpr int kQualityLevels = 6;
+
+  /// Counted hooks: the engine has no asset cache or collector of its own to run.
+  void unloadUnusedAssets() { ++unloadCount_; }
+  void collectGarbage() { ++collectCount_; }
+  int unloadCount() const { return unloadCount_; }
+  int collectCount() const { return collectCount_; }
+
+  bool internetReachable() const { return online_; }
+  void setInternetReachable(bool online) { online_ = online; }
+
+  /// Opens `url` with the desktop's opener, started with an argument list (never a shell). With
+  /// no opener set (headless runs, tests) the address is only recorded.
+  void openUrl(const std::string& url);
+  void setOpener(std::string program) { opener_ = std::move(program); }
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+
+  const std::string& appIdentifier() const { return appId_; }
+  void setAppIdentifier(std::string id) { appId_ = std::move(id); }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  Log& log_;
+  int qualityLevel_ = kQualityLevels - 1;
+  int unloadCount_ = 0;
+  int collectCount_ = 0;
+  bool online_ = true;
+  std::string opener_;
+  std::vector<std::string> opened_;
+  std::string appId_ = "com.korvane.farebox";
+  bool quitRequested_ = false;
+};
+
+}  // namespace fb

@@ -1,0 +1,55 @@
+#include "platform/Engine.h"
+
+#include <cassert>
+
+namespace fb {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : device_(log_),
+      random_(options.seed),
+      prefs_(options.dataDir ? PrefStore::open(*options.dataDir, log_) : PrefStore::inMemory(log_)),
+      scheduler_(clock_),
+      world_(classes_, log_),
+      scenes_(world_, log_) {
+  assert(!g_current && "one game at a time");
+  g_current = this;
+  device_.setInternetReachable(options.online);
+}
+
+Engine::~Engine() {
+  // Objects go first: their onDestroy may still reach the store, the log and the statics.
+  scheduler_.clear();
+  while (!world_.roots().empty()) world_.destroyNow(*world_.roots().back());
+  scheduler_.clear();
+  prefs_->save();
+  statics_.clear();
+  g_current = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(g_current && "no game is running");
+  return *g_current;
+}
+
+bool Engine::exists() {
+  return g_current != nullptr;
+}
+
+void Engine::frame(double dt) {
+  clock_.beginFrame(dt);
+  world_.runStarts();
+  contacts_.deliver();
+  world_.runStarts();
+  world_.runFrameSteps();
+  scheduler_.run();
+  world_.flushDestroys();
+  scenes_.processPending();
+  if (prefs_->hasPendingChanges()) prefs_->commit();
+  clock_.endFrame();
+}
+
+}  // namespace fb

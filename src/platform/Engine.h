@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ClassInfo.h"
+#include "platform/Clock.h"
+#include "platform/ContactQueue.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Statics.h"
+#include "platform/World.h"
+
+namespace fb {
+
+struct EngineOptions {
+  std::uint64_t seed = 1;
+  /// Where the save store lives; none keeps it in memory (tests).
+  std::optional<std::filesystem::path> dataDir;
+  bool online = true;
+};
+
+/// One running game: its objects, scenes, clock, timers, save store, log and statics. Exactly one
+/// exists at a time; game code reaches it through `Engine::current()`.
+///
+/// A frame is: first-frame steps of newly enabled components; the physics step with its trigger
+/// and collision events; the per-frame steps; the delayed calls and timed sequences that are due;
+/// then the end-of-frame work: deferred destroys, a scene load, the save store's commit.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  /// Runs one frame that advances game time by `dt` seconds (1/60 in headless runs).
+  void frame(double dt);
+
+  Log& log() { return log_; }
+  World& world() { return world_; }
+  Clock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  SceneManager& scenes() { return scenes_; }
+  PrefStore& prefs() { return *prefs_; }
+  Device& device() { return device_; }
+  Random& random() { return random_; }
+  Statics& statics() { return statics_; }
+  ClassRegistry& classes() { return classes_; }
+  ContactQueue& contacts() { return contacts_; }
+
+  /// The focused UI object, if any.
+  Ref<GameObject> selected;
+
+ private:
+  Log log_;
+  ClassRegistry classes_;
+  Clock clock_;
+  Statics statics_;
+  Device device_;
+  Random random_;
+  std::unique_ptr<PrefStore> prefs_;
+  Scheduler scheduler_;
+  ContactQueue contacts_;
+  World world_;
+  SceneManager scenes_;
+};
+
+}  // namespace fb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb {
+
+/// One line of the game's log, kept verbatim (colour mark-up included).
+struct LogLine {
+  enum class Level { Info, Error };
+  Level level = Level::Info;
+  std::string text;
+};
+
+/// The engine log: single lines, kept in memory for tests and handed to a sink (the headless
+/// runner prints them). Only the newest `kKeep` lines are kept so a long run does not grow.
+class Log {
+ public:
+  static constexpr std::size_t kKeep = 20000;
+  using Sink = std::function<void(const LogLine&)>;
+
+  void info(std::string_view text);
+  void error(std::string_view text);
+
+  void setSink(Sink sink) { sink_ = std::move(sink); }
+  const std::deque<LogLine>& lines() const { return lines_; }
+  bool contains(std::string_view fragment) const;
+  std::size_t count(std::string_view fragment) const;
+  void clear() { lines_.clear(); }
+
+ private:
+  void add(LogLine::Level level, std::string_view text);
+
+  std::deque<LogLine> lines_;
+  Sink sink_;
+};
+
+}  // namespace fb

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fb {
+
+class Log;
+class SqliteFile;
+
+/// The persistent key-value preference store: 32-bit ints, 32-bit floats and strings.
+///
+/// Reads and writes go to an in-memory copy; `commit()` writes what changed since the last
+/// commit in one SQLite transaction (the engine calls it at the end of every frame in which
+/// something changed, and `save()` calls it at once). A crash therefore loses at most the frame
+/// in progress. Reading a key as the wrong type gives the default.
+class PrefStore {
+ public:
+  using Value = std::variant<std::int32_t, float, std::string>;
+  enum class Type { Int, Float, String };
+  struct Entry {
+    std::string key;
+    Value value;
+  };
+
+  /// Opens (or creates) "prefs.db" in `dir`. A file that is not a valid store is moved aside
+  /// (its name gains ".corrupt-<time>") and a fresh one is made; a folder that cannot be written
+  /// gives an in-memory store. Both cases write an error line to `log`.
+  static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log);
+  /// A store that lives in memory only (tests, or a folder that cannot be written).
+  static std::unique_ptr<PrefStore> inMemory(Log& log);
+
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  bool hasKey(const std::string& key) const;
+  std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const;
+  float getFloat(const std::string& key, float fallback = 0.0f) const;
+  std::string getString(const std::string& key, const std::string& fallback = "") const;
+  std::optional<Type> typeOf(const std::string& key) const;
+
+  void setInt(const std::string& key, std::int32_t value);
+  void setFloat(const std::string& key, float value);
+  void setString(const std::string& key, const std::string& value);
+  void deleteKey(const std::string& key);
+  void deleteAll();
+
+  /// Commits at once.
+  void save();
+  /// Writes the changes since the last commit in one transaction; does nothing when none.
+  /// Returns false (and logs) when the write failed; the changes stay pending for the next try.
+  bool commit();
+  bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+
+  /// Every entry, sorted by key.
+  std::vector<Entry> entries() const;
+  /// Whether the store is backed by a file (false for the in-memory fallback).
+  bool persistent() const { return file_ != nullptr; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  PrefStore(Log& log, std::unique_ptr<SqliteFile> file, std::filesystem::path path);
+  static std::unique_ptr<PrefStore> unwritable(const std::filesystem::path& dir,
+                                               const std::string& reason, Log& log);
+  void set(const std::string& key, Value value);
+  void load();
+  bool writeChanges();
+  bool writeKey(const std::string& key);
+
+  Log& log_;
+  std::unique_ptr<SqliteFile> file_;
+  std::filesystem::path path_;
+  std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> dirty_;
+  bool clearAll_ = false;
+  bool commitFailing_ = false;
+};
+
+}  // namespace fb

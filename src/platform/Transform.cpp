@@ -1,0 +1,74 @@
+#include "platform/Transform.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+
+namespace fb {
+
+namespace {
+const Transform* parentOf(const Transform& t) {
+  GameObject* parent = t.gameObject().parent();
+  return parent ? &parent->transform() : nullptr;
+}
+}  // namespace
+
+glm::mat4 Transform::localToWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  const Transform* parent = parentOf(*this);
+  return parent ? parent->localToWorld() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+  const Transform* parent = parentOf(*this);
+  if (!parent) return localPosition_;
+  return glm::vec3(parent->localToWorld() * glm::vec4(localPosition_, 1.0f));
+}
+
+glm::quat Transform::rotation() const {
+  const Transform* parent = parentOf(*this);
+  return parent ? glm::normalize(parent->rotation() * localRotation_) : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  const Transform* parent = parentOf(*this);
+  return parent ? parent->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+  const Transform* parent = parentOf(*this);
+  localPosition_ =
+      parent ? glm::vec3(glm::inverse(parent->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+  const Transform* parent = parentOf(*this);
+  localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
+}
+
+void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+float Transform::yawDegrees() const {
+  glm::vec3 f = forward();
+  float yaw = glm::degrees(std::atan2(f.x, f.z));
+  return yaw < 0.0f ? yaw + 360.0f : yaw;
+}
+
+glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
+  if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
+  glm::vec3 f = glm::normalize(forward);
+  glm::vec3 u = std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f ? glm::vec3(0, 0, 1) : up;
+  // glm's quatLookAt looks down -z; the game's forward is +z.
+  return glm::normalize(glm::quatLookAtLH(f, u));
+}
+
+glm::quat yawRotation(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
+
+}  // namespace fb

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace fb {
+
+class ClassRegistry;
+class Log;
+
+/// Owns every object of the running game and drives the components' lifecycle.
+///
+/// Nothing changes a list while it is walked: objects activated during a callback are created
+/// and enabled at once but get their first frame at the next start pass; destroys take effect at
+/// the end of the frame.
+class World {
+ public:
+  World(ClassRegistry& classes, Log& log);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// A new active object, a root unless `parent` is given.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  /// A copy of `original` and everything below it, components included.
+  GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+  /// Destroys the object and its children at the end of the frame.
+  void destroy(GameObject& object);
+  /// Destroys now (scene unloads, shutdown).
+  void destroyNow(GameObject& object);
+
+  /// While building (a scene or a copy), onCreate and onEnable wait until the outermost
+  /// endBuild, so every field a builder sets is in place when they run.
+  void beginBuild() { ++building_; }
+  void endBuild();
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  /// The first active object of that name in hierarchy order, else the first inactive one.
+  GameObject* find(std::string_view name) const;
+  /// The first component of class T on an active object, in hierarchy order.
+  template <class T>
+  T* findObjectOfType() const {
+    T* found = nullptr;
+    visit([&found](GameObject& o) {
+      if (found || !o.activeInHierarchy()) return;
+      found = o.getComponent<T>();
+    });
+    return found;
+  }
+  /// The first component whose class is `info`, on an active object, in hierarchy order.
+  Component* findByClass(const ClassInfo& info) const;
+  /// Calls `fn` on every object, depth first in hierarchy order.
+  template <class Fn>
+  void visit(Fn&& fn) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) visitTree(*roots_[i], fn);
+  }
+
+  void runStarts();
+  void runFrameSteps();
+  void flushDestroys();
+  std::size_t objectCount() const { return owned_.size(); }
+  std::size_t frameStepCount() const {
+    return frameList_.size() -
+           static_cast<std::size_t>(std::count(frameList_.begin(), frameList_.end(), nullptr));
+  }
+
+  int currentScene() const { return currentScene_; }
+  void setCurrentScene(int scene) { currentScene_ = scene; }
+  static constexpr int kKeptAliveScene = -1;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  template <class Fn>
+  static void visitTree(GameObject& o, Fn& fn) {
+    fn(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) visitTree(*o.children_[i], fn);
+  }
+  GameObject& adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+  GameObject& copyTree(const GameObject& original, GameObject* parent);
+  void registered(Component& c);
+  void activateTree(GameObject& o);
+  void deactivateTree(GameObject& o);
+  void enable(Component& c);
+  void disable(Component& c);
+  void queueStart(Component& c);
+  void destroyTree(GameObject& o);
+  void release(GameObject& o);
+  void addRoot(GameObject& o);
+  void removeRoot(GameObject& o);
+
+  ClassRegistry& classes_;
+  Log& log_;
+  int building_ = 0;
+  int currentScene_ = 0;
+  std::vector<std::unique_ptr<GameObject>> owned_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> frameList_;
+  bool frameListHasHoles_ = false;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> starting_;
+  std::vector<Ref<GameObject>> doomed_;
+  std::vector<Ref<GameObject>> dying_;
+};
+
+}  // namespace fb

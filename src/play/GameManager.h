@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "play/GameStatus.h"
+
+namespace fb {
+
+class LevelManager;
+struct Levels;
+
+/// The level controller of a driving scene: sets the chosen level up, owns the play state, the
+/// gameplay panels (addressed by slot), the HUD texts and the flags through which paid services
+/// wait for a rewarded ad.
+class GameManager : public Behaviour<GameManager> {
+ public:
+  /// Gameplay panel slots.
+  enum Slot {
+    LevelCompletePanel = 0,
+    LevelFailedPanel = 1,
+    PausePanel = 2,
+    TollPanel = 3,
+    LevelStartPanel = 4,
+    CheckpointSavedPanel = 6,
+    NotEnoughCoinsPanel = 7,
+    ServicePanel = 8,
+    RepairPanel = 9,
+    CrashNoticePanel = 10,
+    GettingReadyPanel = 11,
+    CheckpointRestartPanel = 12,
+  };
+  static constexpr int kSlots = 13;
+
+  static ClassInfo describe();
+
+  /// The controller of the running level.
+  static GameManager* Instance();
+  static GameStatus gameStatus();
+  static void setGameStatus(GameStatus status);
+
+  GameManager() = default;
+
+  std::vector<Ref<GameObject>> _GamePlayCanvas;
+  Ref<GameObject> PoliceCheckPopUp;
+  Ref<GameObject> DoorButton;
+  Ref<GameObject> GoldCoinBlast;
+  Ref<GameObject> DiamondBlast;
+  Ref<Text> LevelReward;
+  Ref<Text> TotalReward;
+  Ref<Text> TotalCrash;
+  Ref<GameObject> FreeCoinsButton;
+  Ref<Text> doubleRewardText;
+  Ref<Text> _leveldescription;
+  Ref<Text> Passengers;
+  Ref<Text> CrashText;
+  Ref<Text> GameCash;
+  Ref<CanvasGroup> ControlButtons;
+  Ref<GameObject> WashingBar;
+  Ref<Image> WashingFillBar;
+  Ref<GameObject> CrashPopUp;
+  std::vector<Ref<GameObject>> TransportGameStatsPanel;
+  Ref<GameObject> ParkingGameStatsPanel;
+  std::vector<Ref<GameObject>> CrashWarningSprite;
+  Ref<GameObject> RepairingBar;
+  Ref<Image> repairingFillBar;
+  Ref<Text> LevelText;
+  std::vector<Ref<GameObject>> PlayerBuses;
+  std::vector<Ref<GameObject>> Crashparticles;
+  std::vector<Ref<GameObject>> HappyEmojiesParticles;
+  Ref<GameObject> ConfettiBlastRainbowParticle;
+  Ref<GameObject> StartButtton;
+  Ref<Text> StartText;
+  Ref<Text> RemaingTimeText;
+  Ref<Image> ControlChangeButton;
+  /// [0] gyro, [1] touch buttons, [2] steering wheel.
+  std::vector<std::string> ControlsSprite;
+  Ref<GameObject> AdLoadingPanel;
+  Ref<Text> AdLoadingText;
+  bool isAdTimerStart = false;
+  Ref<GameObject> TrafficControl;
+  Ref<GameObject> HudnavigationCanvas;
+  Ref<GameObject> GetVehiclePopUp;
+  int StationPassengerLenght = 0;
+  bool isbool = false;
+  bool isPayToll = false;
+  bool isPayService = false;
+  bool isPayRepair = false;
+  bool isRestartCheckpoint = false;
+  bool IsGetFreeCoins = false;
+  bool isBusReward = false;
+
+  void ChangeControls();
+  /// Hides the on-screen driving controls: transparent, not interactable, not blocking touches.
+  void hideDrivingControls();
+  void showDrivingControls();
+  /// The panel at `slot`, or nullptr.
+  GameObject* panel(int slot) const;
+
+  void onCreate() override;
+  void onFirstFrame() override;
+
+ private:
+  void ActivateTraffic();
+  Sequence LevelSart();
+  void startLevelPlay(const Levels& levels, int mode, GameObject* bus);
+  void startOpenWorld(GameObject* bus);
+  GameObject* chosenBus();
+  void showControlScheme();
+
+  LevelManager* levelManager = nullptr;  // cached on the first frame; lives with the scene
+  float totalTime = 60.0f;
+  float timecount = 0.0f;
+  bool isDoorOpen = false;
+};
+
+}  // namespace fb

@@ -1,0 +1,187 @@
+#include "progress/DataController.h"
+
+#include "platform/Engine.h"
+#include "platform/Published.h"
+
+namespace fb {
+
+namespace {
+PrefStore& prefs() {
+  return Engine::current().prefs();
+}
+
+std::string modeKey(const char* suffix) {
+  return "M" + std::to_string(DataController::lastSelectedGameMode()) + suffix;
+}
+
+// Balances are 32-bit and the store applies no bound, so sums wrap as 32-bit arithmetic does.
+int wrappingAdd(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+}  // namespace
+
+struct DataController::Notifications {
+  Event<> coinsChanged;
+  Event<> goldChanged;
+  Event<float> sfxVolumeChanged;
+  Event<float> musicVolumeChanged;
+};
+
+ClassInfo DataController::describe() {
+  return ClassInfo("DataController");
+}
+
+DataController::Notifications& DataController::notifications() {
+  return Engine::current().statics().get<Notifications>();
+}
+
+DataController* DataController::instance() {
+  return published<DataController>().lookUp();
+}
+
+void DataController::onCreate() {
+  published<DataController>().publish(this);
+  if (!prefs().hasKey("coins")) AddCoins(460);
+}
+
+int DataController::lastSelectedGameMode() {
+  return prefs().getInt("lastSelectedGameMode", 0);
+}
+void DataController::setLastSelectedGameMode(int mode) {
+  prefs().setInt("lastSelectedGameMode", mode);
+}
+int DataController::lastSelectedLevel() {
+  return prefs().getInt(modeKey("lastSelectedLevel"), 0);
+}
+void DataController::setLastSelectedLevel(int level) {
+  prefs().setInt(modeKey("lastSelectedLevel"), level);
+}
+int DataController::lastSelectedInventoryItem() {
+  return prefs().getInt("lastSelectedInventoryItem", 0);
+}
+void DataController::setLastSelectedInventoryItem(int item) {
+  prefs().setInt("lastSelectedInventoryItem", item);
+}
+std::string DataController::SceneToLoad() {
+  return prefs().getString("SelectedModeName", "CityMode");
+}
+void DataController::setSceneToLoad(const std::string& scene) {
+  prefs().setString("SelectedModeName", scene);
+}
+int DataController::shopBtn() {
+  return prefs().getInt("shopBtn", 0);
+}
+void DataController::setShopBtn(int index) {
+  prefs().setInt("shopBtn", index);
+}
+int DataController::UnlockAllGame() {
+  return prefs().getInt("UnlockAllGame", 0);
+}
+void DataController::setUnlockAllGame(int count) {
+  prefs().setInt("UnlockAllGame", count);
+}
+
+int DataController::subscribeCoinsChanged(CoinChangedDelegate handler) {
+  return notifications().coinsChanged.subscribe(std::move(handler));
+}
+void DataController::unsubscribeCoinsChanged(int id) {
+  notifications().coinsChanged.unsubscribe(id);
+}
+int DataController::subscribeGoldChanged(GoldChangedDelegate handler) {
+  return notifications().goldChanged.subscribe(std::move(handler));
+}
+void DataController::unsubscribeGoldChanged(int id) {
+  notifications().goldChanged.unsubscribe(id);
+}
+int DataController::subscribeSfxVolumeChanged(sfxVolumeChangedDelegate handler) {
+  return notifications().sfxVolumeChanged.subscribe(std::move(handler));
+}
+void DataController::unsubscribeSfxVolumeChanged(int id) {
+  notifications().sfxVolumeChanged.unsubscribe(id);
+}
+int DataController::subscribeMusicVolumeChanged(musicVolumeChangedDelegate handler) {
+  return notifications().musicVolumeChanged.subscribe(std::move(handler));
+}
+void DataController::unsubscribeMusicVolumeChanged(int id) {
+  notifications().musicVolumeChanged.unsubscribe(id);
+}
+
+// A negative balance never settles in the cache: every read goes back to the store until the
+// stored value is repaired.
+int DataController::readBalance(int& cache, const char* key) {
+  if (cache < 0) cache = prefs().getInt(key, 0);
+  return cache;
+}
+
+int DataController::changeBalance(int& cache, const char* key, int delta, const Event<>& changed) {
+  int balance = readBalance(cache, key);
+  cache = wrappingAdd(balance, delta);
+  prefs().setInt(key, cache);
+  if (!changed.empty()) changed.raise();
+  return cache;
+}
+
+int DataController::coins() {
+  return readBalance(_coins, "coins");
+}
+int DataController::AddCoins(int coin) {
+  return changeBalance(_coins, "coins", coin, notifications().coinsChanged);
+}
+int DataController::RemoveCoins(int coin) {
+  return changeBalance(_coins, "coins", wrappingAdd(0, -coin), notifications().coinsChanged);
+}
+int DataController::golds() {
+  return readBalance(_gold, "gold");
+}
+int DataController::AddGold(int gold) {
+  return changeBalance(_gold, "gold", gold, notifications().goldChanged);
+}
+int DataController::RemoveGold(int gold) {
+  return changeBalance(_gold, "gold", wrappingAdd(0, -gold), notifications().goldChanged);
+}
+
+void DataController::SetUnlockLevel(int levelID) {
+  std::string key = modeKey("levelUnlocked") + std::to_string(levelID);
+  prefs().setInt(key, wrappingAdd(prefs().getInt(key, 0), 1));
+}
+
+bool DataController::GetUnlockLevel(int levelID) {
+  return prefs().hasKey(modeKey("levelUnlocked") + std::to_string(levelID));
+}
+
+bool DataController::GetUnlockInventoryItem(int itemID) {
+  if (itemID == 0) prefs().setInt("InventoryItemUnlocked0", 1);
+  return prefs().hasKey("InventoryItemUnlocked" + std::to_string(itemID));
+}
+
+void DataController::SetUnlockInventoryItem(int itemID) {
+  prefs().setInt("InventoryItemUnlocked" + std::to_string(itemID), 1);
+}
+
+float DataController::readVolume(float& cache, const char* key) {
+  if (cache == -1.0f) cache = prefs().getFloat(key, 1.0f);
+  return cache;
+}
+
+void DataController::writeVolume(float& cache, const char* key, float value,
+                                 const Event<float>& changed) {
+  if (value == cache) return;
+  cache = value;
+  prefs().setFloat(key, value);
+  if (!changed.empty()) changed.raise(value);
+}
+
+float DataController::sfxVolume() {
+  return readVolume(_sfxVolume, "sfx");
+}
+void DataController::setSfxVolume(float value) {
+  writeVolume(_sfxVolume, "sfx", value, notifications().sfxVolumeChanged);
+}
+float DataController::musicVolume() {
+  return readVolume(_musicVolume, "music");
+}
+void DataController::setMusicVolume(float value) {
+  writeVolume(_musicVolume, "music", value, notifications().musicVolumeChanged);
+}
+
+}  // namespace fb

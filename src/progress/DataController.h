@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace fb {
+
+/// The progress store: coins and gold with a write-through cache and change notifications, the
+/// two volumes, level and bus unlocks, and the remembered choices of mode, level, bus and scene.
+/// Everything the game remembers between runs goes through here.
+class DataController : public Behaviour<DataController> {
+ public:
+  using CoinChangedDelegate = std::function<void()>;
+  using GoldChangedDelegate = std::function<void()>;
+  using sfxVolumeChangedDelegate = std::function<void(float newVolume)>;
+  using musicVolumeChangedDelegate = std::function<void(float newVolume)>;
+
+  static ClassInfo describe();
+
+  /// The published store, or one found in the loaded scenes; nullptr when there is none.
+  static DataController* instance();
+
+  static int lastSelectedGameMode();
+  static void setLastSelectedGameMode(int mode);
+  /// Remembered per mode: the key follows the mode selected at the moment of the call.
+  static int lastSelectedLevel();
+  static void setLastSelectedLevel(int level);
+  static int lastSelectedInventoryItem();
+  static void setLastSelectedInventoryItem(int item);
+  static std::string SceneToLoad();
+  static void setSceneToLoad(const std::string& scene);
+  static int shopBtn();
+  static void setShopBtn(int index);
+  static int UnlockAllGame();
+  static void setUnlockAllGame(int count);
+
+  static int subscribeCoinsChanged(CoinChangedDelegate handler);
+  static void unsubscribeCoinsChanged(int id);
+  static int subscribeGoldChanged(GoldChangedDelegate handler);
+  static void unsubscribeGoldChanged(int id);
+  static int subscribeSfxVolumeChanged(sfxVolumeChangedDelegate handler);
+  static void unsubscribeSfxVolumeChanged(int id);
+  static int subscribeMusicVolumeChanged(musicVolumeChangedDelegate handler);
+  static void unsubscribeMusicVolumeChanged(int id);
+
+  int coins();
+  int AddCoins(int coin);
+  int RemoveCoins(int coin);
+  int golds();
+  int AddGold(int gold);
+  int RemoveGold(int gold);
+
+  void SetUnlockLevel(int levelID);
+  bool GetUnlockLevel(int levelID);
+  bool GetUnlockInventoryItem(int itemID);
+  void SetUnlockInventoryItem(int itemID);
+
+  float sfxVolume();
+  void setSfxVolume(float value);
+  float musicVolume();
+  void setMusicVolume(float value);
+
+  void onCreate() override;
+
+ private:
+  struct Notifications;
+  static Notifications& notifications();
+  int readBalance(int& cache, const char* key);
+  int changeBalance(int& cache, const char* key, int delta, const Event<>& changed);
+  float readVolume(float& cache, const char* key);
+  void writeVolume(float& cache, const char* key, float value, const Event<float>& changed);
+
+  int _coins = -1;
+  int _gold = -1;
+  float _sfxVolume = -1.0f;
+  float _musicVolume = -1.0f;
+};
+
+}  // namespace fb

@@ -1,0 +1,25 @@
+#include "scenes/BusFleet.h"
+
+#include "platform/RigidBody.h"
+#include "platform/VehicleController.h"
+#include "scenes/BusCatalog.h"
+
+namespace fb {
+
+std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog) {
+  GameObject& fleet = kit.object("PlayerBuses");
+  std::vector<Ref<GameObject>> buses;
+  for (const BusSpec& spec : catalog.buses()) {
+    GameObject& bus = kit.object(spec.name, &fleet, false);
+    bus.setTag("Player");
+    RigidBody& body = bus.addComponent<RigidBody>();
+    body.mass = spec.mass;
+    body.drag = 0.01f;
+    bus.addComponent<Collider>();
+    bus.addComponent<VehicleController>();
+    buses.emplace_back(&bus);
+  }
+  return buses;
+}
+
+}  // namespace fb

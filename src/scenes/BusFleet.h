@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "scenes/SceneKit.h"
+
+namespace fb {
+
+class BusCatalog;
+
+/// Builds one inactive bus per garage bus, in garage order; the level start activates the
+/// chosen one.
+class BusFleet {
+ public:
+  static std::vector<Ref<GameObject>> build(SceneKit& kit, const BusCatalog& catalog);
+};
+
+}  // namespace fb

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace fb {
+
+class Log;
+
+/// Reads fields of a content file and reports every problem as one error line that names the
+/// file, the place in it (a level, a stop) and the field, giving a fallback so loading goes on.
+class ContentReader {
+ public:
+  ContentReader(Log& log, std::filesystem::path file) : log_(log), file_(std::move(file)) {}
+
+  /// Parses the file; nullopt (with an error line) when it is missing or not JSON.
+  std::optional<nlohmann::json> parse();
+
+  int integer(const nlohmann::json& j, const char* field, const std::string& where, int fallback,
+              bool required = true);
+  float number(const nlohmann::json& j, const char* field, const std::string& where, float fallback,
+               bool required = true);
+  std::string text(const nlohmann::json& j, const char* field, const std::string& where,
+                   const std::string& fallback, bool required = true);
+  bool flag(const nlohmann::json& j, const char* field, const std::string& where, bool fallback);
+  glm::vec3 vec3(const nlohmann::json& j, const char* field, const std::string& where,
+                 glm::vec3 fallback, bool required = true);
+  /// The array under `field`, or an empty one (with an error when required).
+  const nlohmann::json& array(const nlohmann::json& j, const char* field, const std::string& where,
+                              bool required = true);
+
+  void error(const std::string& where, const std::string& field, const std::string& problem);
+  int errors() const { return errors_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  const nlohmann::json* field(const nlohmann::json& j, const char* name, const std::string& where,
+                              bool required);
+
+  Log& log_;
+  std::filesystem::path file_;
+  int errors_ = 0;
+};
+
+}  // namespace fb

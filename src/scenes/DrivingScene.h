@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fb {
+
+class BusCatalog;
+class World;
+struct DrivingSceneSpec;
+
+/// Builds a driving scene: the level controller with its UI, the level table, the buses and the
+/// traffic root.
+class DrivingScene {
+ public:
+  static void build(World& world, const DrivingSceneSpec& spec, const BusCatalog& buses);
+};
+
+}  // namespace fb

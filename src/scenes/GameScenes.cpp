@@ -1,0 +1,67 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "progress/ApplicationController.h"
+#include "progress/DataController.h"
+#include "scenes/DrivingScene.h"
+#include "scenes/GameContent.h"
+#include "scenes/SceneKit.h"
+
+namespace fb {
+
+namespace {
+void buildSplash(World& world) {
+  GameScenes::buildPersistent(world);
+  SceneKit kit(world);
+  GameObject& canvas = kit.object("SplashCanvas");
+  canvas.addComponent<Canvas>();
+  kit.text("Title", &canvas, "Farebox");
+}
+
+void buildMainMenu(World& world) {
+  SceneKit kit(world);
+  GameObject& canvas = kit.object("MainMenuCanvas");
+  canvas.addComponent<Canvas>();
+  kit.text("Title", &canvas, "Farebox");
+}
+}  // namespace
+
+void GameScenes::buildPersistent(World& world) {
+  for (GameObject* root : world.roots()) {
+    if (root->keptAlive() && root->name() == "GameServices") return;  // a launch makes them once
+  }
+  GameObject& services = world.create("GameServices");
+  services.keepAlive();
+  services.addComponent<DataController>();
+  services.addComponent<ApplicationController>();
+}
+
+void GameScenes::registerAll(Engine& engine, const GameContent& content) {
+  SceneManager& scenes = engine.scenes();
+  scenes.add("Splash", buildSplash);
+  scenes.add("MainMenu", buildMainMenu);
+  for (const char* name : kDrivingScenes) {
+    const DrivingSceneSpec* spec = content.drivingScene(name);
+    const BusCatalog* buses = &content.buses;
+    scenes.add(name, [spec, buses, name](World& world) {
+      DrivingSceneSpec empty{name, {}, {}};
+      DrivingScene::build(world, spec ? *spec : empty, *buses);
+    });
+  }
+}
+
+std::string GameScenes::sceneForMode(int mode) {
+  switch (mode) {
+    case 1:
+      return "OffRoadMode";
+    case 2:
+      return "SnowMode";
+    case 4:
+      return "ParkingMode";
+    default:
+      return "CityMode";
+  }
+}
+
+}  // namespace fb

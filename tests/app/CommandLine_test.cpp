@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fb {
+namespace {
+
+TEST(CommandLine, TakesEveryFlag) {
+  std::string error;
+  std::optional<CommandLine> line = CommandLine::parse(
+      {"--headless", "--data-dir", "/tmp/fb", "--scene",   "MainMenu",  "--mode", "2",
+       "--level",    "5",          "--bus",   "1",         "--seconds", "6.5",    "--dt",
+       "0.02",       "--seed",     "42",      "--offline", "--script",  "s.txt"},
+      error);
+  ASSERT_TRUE(line) << error;
+  const RunOptions& o = line->options;
+  EXPECT_TRUE(line->headless);
+  EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/fb"));
+  EXPECT_EQ(o.scene, "MainMenu");
+  EXPECT_EQ(o.mode, 2);
+  EXPECT_EQ(o.level, 5);
+  EXPECT_EQ(o.bus, 1);
+  EXPECT_EQ(o.seconds, 6.5);
+  EXPECT_DOUBLE_EQ(o.dt, 0.02);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.script, std::filesystem::path("s.txt"));
+}
+
+TEST(CommandLine, LeavesWhatIsNotGivenToTheGame) {
+  std::string error;
+  std::optional<CommandLine> line = CommandLine::parse({}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_FALSE(line->headless);
+  EXPECT_FALSE(line->options.mode || line->options.level || line->options.bus);
+  EXPECT_FALSE(line->options.seconds || line->options.scene || line->options.script);
+  EXPECT_DOUBLE_EQ(line->options.dt, 1.0 / 60.0);
+  EXPECT_TRUE(line->options.dataDir) << "the save always has a home";
+}
+
+struct BadFlags {
+  std::vector<std::string> args;
+  const char* problem;
+};
+
+class CommandLineRejects : public ::testing::TestWithParam<BadFlags> {};
+
+TEST_P(CommandLineRejects, WithTheReason) {
+  std::string error;
+  EXPECT_FALSE(CommandLine::parse(GetParam().args, error));
+  EXPECT_EQ(error, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CommandLineRejects,
+    ::testing::Values(
+        BadFlags{{"--bogus"}, "unknown argument '--bogus'"},
+        BadFlags{{"level.txt"}, "unknown argument 'level.txt'"},
+        BadFlags{{"--headless", "--mode"}, "--mode needs a value"},
+        BadFlags{{"--scene", ""}, "--scene needs a value"},
+        BadFlags{{"--mode", "snow"}, "bad --mode value 'snow': expected a game mode from 0 to 4"},
+        BadFlags{{"--bus", "-1"}, "bad --bus value '-1': expected a whole number, 0 or more"},
+        BadFlags{{"--level", "1.5"}, "bad --level value '1.5': expected a whole number, 0 or more"},
+        BadFlags{{"--seed", "-3"}, "bad --seed value '-3': expected a whole number, 0 or more"},
+        BadFlags{{"--seconds", "-1"}, "bad --seconds value '-1': expected seconds, 0 or more"},
+        BadFlags{{"--seconds", "nan"}, "bad --seconds value 'nan': expected seconds, 0 or more"},
+        BadFlags{{"--data-dir", ""}, "--data-dir needs a value"},
+        BadFlags{{"--mode", "5"}, "bad --mode value '5': expected a game mode from 0 to 4"},
+        BadFlags{{"--dt", "0"}, "bad --dt value '0': expected seconds, at least 0.0001"},
+        BadFlags{{"--dt", "1e-300"}, "bad --dt value '1e-300': expected seconds, at least 0.0001"},
+        BadFlags{{"--dt", "1/60"}, "bad --dt value '1/60': expected seconds, at least 0.0001"}));
+
+}  // namespace
+}  // namespace fb

@@ -1,0 +1,87 @@
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/AppTest.h"
+#include "app/HeadlessRunner.h"
+
+namespace fb {
+namespace {
+
+// Three lines come first (a comment, a blank line, a good line), so a bad line is line 4 or later.
+constexpr const char* kStart = "# a demo\n\n0 dump status   # a comment after a line\n";
+
+struct BadLine {
+  const char* lines;
+  int line;
+  const char* problem;
+};
+
+class ScriptRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptRejects, TheRunBeforeTheGameStartsNamingTheLine) {
+  test::TempDir dir;
+  RunOptions options;
+  options.script = dir.write("script.txt", std::string(kStart) + GetParam().lines + "\n0 quit\n");
+  std::ostringstream out;
+  EXPECT_EQ(HeadlessRunner(out).run(options), HeadlessRunner::kBadInput);
+  std::string expected = "error: " + options.script->string() + ":" +
+                         std::to_string(GetParam().line) + ": " + GetParam().problem;
+  EXPECT_NE(out.str().find(expected), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("status InGame"), std::string::npos) << "no line may have run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptRejects,
+    ::testing::Values(
+        BadLine{"1 jump", 4, "unknown verb 'jump'"},
+        BadLine{"1 click", 4, "expected 'click NAME', got 0 words after 'click'"},
+        BadLine{"1 dump bus now", 4, "expected 'dump prefs|bus|status|traffic|NAME', got 2 words"},
+        BadLine{"1 quit now", 4, "expected 'quit', got 1 word after 'quit'"},
+        BadLine{"1 set-pref int coins", 4, "expected 'set-pref int|float|string KEY VALUE'"},
+        BadLine{"1 call A.b 1 2", 4, "expected 'call CLASS.OPERATION [ARG]', got 3 words"},
+        BadLine{"3", 4, "a time with no verb after it"},
+        BadLine{"soon click Go", 4, "bad time 'soon'"}, BadLine{"-1 quit", 4, "bad time '-1'"},
+        BadLine{"inf quit", 4, "bad time 'inf'"},
+        BadLine{"2 dump status\n\n1 dump status", 6, "time 1 comes before the previous line's 2"},
+        BadLine{"1 set-pref int coins 12abc", 4, "bad int '12abc'"},
+        BadLine{"1 set-pref int coins 3000000000", 4, "bad int '3000000000'"},
+        BadLine{"1 set-pref float sfx loud", 4, "bad float 'loud'"},
+        BadLine{"1 set-pref float sfx 1e40", 4, "bad float '1e40'"},
+        BadLine{"1 set-pref long coins 5", 4, "unknown pref type 'long'"},
+        BadLine{"1 call GameManager", 4, "expected CLASS.OPERATION after 'call'"},
+        BadLine{"1 call .ChangeControls", 4, "expected CLASS.OPERATION after 'call'"},
+        BadLine{"1 click \"Lets go", 4, "a quote is not closed"}));
+
+TEST(Script, ReadsWordsTimesAndArgumentsAsWritten) {
+  std::string error;
+  std::optional<Script> script = Script::parse(
+      "  0 set-pref string title \"Snow # 1 \\\"hard\\\"\"\n"
+      "0 call GameManager.ChangeControls 7   # an int\n"
+      "2.5 call A.b seven\n"
+      "2.5 call A.b \"7\"\n"
+      "3 dump \"bus\"\n"
+      "3 dump bus\n",
+      "s.txt", error);
+  ASSERT_TRUE(script) << error;
+  const auto& c = script->commands();
+  ASSERT_EQ(c.size(), 6u);
+  EXPECT_EQ(c[0].line, 1);
+  EXPECT_EQ(c[0].name, "title");
+  EXPECT_EQ(std::get<std::string>(c[0].value), "Snow # 1 \"hard\"");
+  EXPECT_EQ(c[1].name, "GameManager");
+  EXPECT_EQ(c[1].operation, "ChangeControls");
+  EXPECT_EQ(std::get<int>(c[1].argument), 7);
+  EXPECT_DOUBLE_EQ(c[2].time, 2.5);
+  EXPECT_EQ(std::get<std::string>(c[2].argument), "seven");
+  EXPECT_EQ(std::get<std::string>(c[3].argument), "7") << "a quoted word stays text";
+  EXPECT_EQ(c[4].verb, Verb::DumpObject) << "a quoted name is an object, even 'bus'";
+  EXPECT_EQ(c[4].name, "bus");
+  EXPECT_EQ(c[5].verb, Verb::DumpBus);
+}
+
+}  // namespace
+}  // namespace fb

@@ -1,0 +1,151 @@
+#include "progress/DataController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "progress/ApplicationController.h"
+
+namespace fb {
+namespace {
+
+// A game with the progress store on its own object, on a fresh in-memory save store.
+class ProgressStore : public ::testing::Test {
+ protected:
+  void SetUp() override { createStore(); }
+
+  void createStore() {
+    GameObject& o = engine.world().create("GameServices");
+    store = &o.addComponent<DataController>();
+    o.addComponent<ApplicationController>();
+  }
+  PrefStore& prefs() { return engine.prefs(); }
+
+  Engine engine;
+  DataController* store = nullptr;
+};
+
+TEST_F(ProgressStore, FirstRunGrantsCoinsOnceAndDefaultsTheRest) {
+  EXPECT_EQ(store->coins(), 460);
+  EXPECT_EQ(prefs().getInt("coins"), 460);
+  EXPECT_EQ(store->golds(), 0);
+  EXPECT_EQ(store->sfxVolume(), 1.0f);
+  EXPECT_EQ(store->musicVolume(), 1.0f);
+  EXPECT_EQ(DataController::SceneToLoad(), "CityMode");
+  EXPECT_EQ(DataController::lastSelectedGameMode(), 0);
+  EXPECT_EQ(DataController::lastSelectedLevel(), 0);
+  EXPECT_EQ(DataController::lastSelectedInventoryItem(), 0);
+
+  // A second store object finds the key and grants nothing more.
+  store->RemoveCoins(60);
+  createStore();
+  EXPECT_EQ(store->coins(), 400);
+}
+
+TEST_F(ProgressStore, TheGrantRaisesOneCoinNotification) {
+  engine.world().destroyNow(*engine.world().find("GameServices"));
+  prefs().deleteAll();
+  int raised = 0;
+  DataController::subscribeCoinsChanged([&raised] { ++raised; });
+  createStore();
+  EXPECT_EQ(raised, 1);
+}
+
+TEST_F(ProgressStore, BalancesChangeAndNotifyEvenBelowZero) {
+  int coinEvents = 0;
+  int id = DataController::subscribeCoinsChanged([&coinEvents] { ++coinEvents; });
+  EXPECT_EQ(store->AddCoins(20), 480);
+  EXPECT_EQ(coinEvents, 1);
+  EXPECT_EQ(store->RemoveCoins(500), -20);
+  EXPECT_EQ(prefs().getInt("coins"), -20);
+  DataController::unsubscribeCoinsChanged(id);
+  store->AddCoins(1);
+  EXPECT_EQ(coinEvents, 2);
+
+  EXPECT_EQ(store->AddGold(5), 5);
+  EXPECT_EQ(prefs().getInt("gold"), 5);
+  EXPECT_EQ(store->golds(), 5);
+  EXPECT_EQ(store->coins(), -19);
+}
+
+TEST_F(ProgressStore, ANegativeBalanceIsReadFromTheStoreUntilRepaired) {
+  prefs().setInt("coins", -20);
+  GameObject& o = engine.world().create("Another");
+  DataController& second = o.addComponent<DataController>();
+  EXPECT_EQ(second.coins(), -20);
+  prefs().setInt("coins", 0);
+  EXPECT_EQ(second.coins(), 0);  // the negative value never settled in the cache
+  prefs().setInt("coins", 35);
+  EXPECT_EQ(second.coins(), 0);  // a good value does
+}
+
+TEST_F(ProgressStore, PerModeKeysFollowTheSelectedMode) {
+  DataController::setLastSelectedGameMode(2);
+  store->SetUnlockLevel(3);
+  EXPECT_EQ(prefs().getInt("M2levelUnlocked3"), 1);
+  store->SetUnlockLevel(3);
+  EXPECT_EQ(prefs().getInt("M2levelUnlocked3"), 2);
+  EXPECT_TRUE(store->GetUnlockLevel(3));
+  DataController::setLastSelectedGameMode(0);
+  EXPECT_FALSE(store->GetUnlockLevel(3));
+
+  DataController::setLastSelectedGameMode(4);
+  DataController::setLastSelectedLevel(7);
+  EXPECT_EQ(prefs().getInt("M4lastSelectedLevel"), 7);
+  DataController::setLastSelectedGameMode(0);
+  EXPECT_EQ(DataController::lastSelectedLevel(), 0);
+  EXPECT_EQ(ApplicationController::LastSelectedLevel(), 0);
+}
+
+TEST_F(ProgressStore, BusZeroIsAlwaysOwned) {
+  EXPECT_FALSE(prefs().hasKey("InventoryItemUnlocked0"));
+  EXPECT_TRUE(store->GetUnlockInventoryItem(0));
+  EXPECT_EQ(prefs().getInt("InventoryItemUnlocked0"), 1);
+  EXPECT_FALSE(store->GetUnlockInventoryItem(4));
+  store->SetUnlockInventoryItem(4);
+  EXPECT_TRUE(store->GetUnlockInventoryItem(4));
+  EXPECT_EQ(prefs().getInt("InventoryItemUnlocked4"), 1);
+}
+
+TEST_F(ProgressStore, VolumesNotifyOnlyOnChange) {
+  std::vector<float> heard;
+  DataController::subscribeSfxVolumeChanged([&heard](float v) { heard.push_back(v); });
+  EXPECT_EQ(store->sfxVolume(), 1.0f);
+  store->setSfxVolume(1.0f);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(prefs().hasKey("sfx"));
+  store->setSfxVolume(0.5f);
+  EXPECT_EQ(heard, std::vector<float>{0.5f});
+  EXPECT_EQ(prefs().getFloat("sfx"), 0.5f);
+
+  // Before the first read the cache holds nothing, so even the default value is stored.
+  std::vector<float> music;
+  DataController::subscribeMusicVolumeChanged([&music](float v) { music.push_back(v); });
+  store->setMusicVolume(1.0f);
+  EXPECT_EQ(music, std::vector<float>{1.0f});
+  EXPECT_TRUE(prefs().hasKey("music"));
+}
+
+TEST_F(ProgressStore, InstanceIsFoundAgainAfterItsObjectIsGone) {
+  EXPECT_EQ(DataController::instance(), store);
+  engine.world().destroyNow(*engine.world().find("GameServices"));
+  EXPECT_EQ(DataController::instance(), nullptr);
+  createStore();
+  EXPECT_EQ(DataController::instance(), store);
+}
+
+TEST(SelectionFacade, ForwardsToTheStoreAndKeepsTheLevelInMemory) {
+  {
+    Engine engine;
+    ApplicationController::setSelectedGameMode(4);
+    ApplicationController::setSelectedInventoryItem(3);
+    ApplicationController::SelectedLevel() = 6;
+    EXPECT_EQ(engine.prefs().getInt("lastSelectedGameMode"), 4);
+    EXPECT_EQ(engine.prefs().getInt("lastSelectedInventoryItem"), 3);
+    EXPECT_EQ(ApplicationController::SelectedLevel(), 6);
+  }
+  Engine next;
+  EXPECT_EQ(ApplicationController::SelectedLevel(), 0);  // a new game starts at 0
+}
+
+}  // namespace
+}  // namespace fb
