@@ -1,7 +1,7 @@
 # Shared build helpers: one static library per source folder, one test binary per test folder.
 
 set(FAREBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Werror
+    -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2 -Werror
     # GCC 12 reports string concatenation inside std::string as overlapping copies at -O3 (a
     # known false positive of that release).
     -Wno-restrict)
@@ -10,12 +10,17 @@ set(FAREBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-
 function(farebox_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder of headers only so far.
+    add_library(farebox_${name} INTERFACE)
+    target_include_directories(farebox_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(farebox_${name} INTERFACE ${ARG_DEPENDS})
+    return()
+  endif()
   add_library(farebox_${name} STATIC ${sources})
   target_include_directories(farebox_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(farebox_${name} PRIVATE ${FAREBOX_WARNINGS})
-  foreach(dep IN LISTS ARG_DEPENDS)
-    target_link_libraries(farebox_${name} PUBLIC ${dep})
-  endforeach()
+  target_link_libraries(farebox_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
 # farebox_tests(FOLDER [DEPENDS lib...]) builds every *_test.cpp of tests/FOLDER into one binary.

@@ -7,10 +7,14 @@ allowed() {
   case $1 in
     platform) echo "platform" ;;
     progress) echo "platform progress" ;;
-    play) echo "platform progress play" ;;
-    scenes) echo "platform progress play scenes" ;;
-    app) echo "platform progress play scenes app" ;;
-    *) echo "platform progress play route frontend audio ads device $1" ;;
+    audio) echo "platform progress audio" ;;
+    device) echo "platform device" ;;
+    frontend) echo "platform progress audio ads frontend" ;;
+    route) echo "platform progress audio play route" ;;
+    play) echo "platform progress audio frontend ads route play" ;;
+    ads) echo "platform progress frontend play route ads" ;;
+    scenes) echo "platform progress audio frontend ads route play device scenes" ;;
+    *) echo "platform progress audio frontend ads route play device scenes app" ;;
   esac
 }
 for dir in "$src"/*/; do

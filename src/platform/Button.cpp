@@ -20,4 +20,15 @@ bool Button::press() {
   return true;
 }
 
+bool clickObject(GameObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const CanvasGroup* group = o->getComponent<CanvasGroup>();
+    if (group && !group->blocksRaycasts) return false;
+  }
+  const auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) components[i]->onPointerClick();
+  return true;
+}
+
 }  // namespace fb

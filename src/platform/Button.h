@@ -18,6 +18,12 @@ class Button : public Behaviour<Button> {
   bool pressable() const;
   /// A player's press; false (and nothing happens) when not pressable.
   bool press();
+  void onPointerClick() override { press(); }
 };
+
+/// A player's click on an object: every component of it hears it (the button presses, a click
+/// sound plays), unless the object is inactive or a canvas group above it lets touches through.
+/// Returns whether the click reached the object.
+bool clickObject(GameObject& object);
 
 }  // namespace fb

@@ -18,7 +18,8 @@ struct Collision;
 /// A behaviour attached to an object. The engine calls, in this order:
 /// onCreate (once, when its object is first active), onEnable (each time it becomes enabled on an
 /// active object), onFirstFrame (once, before its first onFrame, only while enabled on an active
-/// object), onFrame (every frame), onDisable, onDestroy. Trigger and collision events reach the
+/// object), onFrame (every frame), onDisable, onDestroy. onFixedStep runs on every physics step
+/// (1/60 s of game time) before the frame's steps. Trigger and collision events reach the
 /// components of the object that carries the rigid body, after the physics step.
 class Component : public Trackable {
  public:
@@ -48,6 +49,9 @@ class Component : public Trackable {
   virtual void onEnable() {}
   virtual void onFirstFrame() {}
   virtual void onFrame() {}
+  virtual void onFixedStep() {}
+  /// A pointer click on this component's object (a button press, a click sound).
+  virtual void onPointerClick() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onTriggerEnter(Collider& /*volume*/) {}
@@ -70,7 +74,9 @@ class Component : public Trackable {
   bool started_ = false;
   bool startQueued_ = false;
   bool hasFrameStep_ = false;
+  bool hasFixedStep_ = false;
   int frameSlot_ = -1;
+  int fixedSlot_ = -1;
 };
 
 /// Base of the game's components: gives the class its ClassInfo (from `T::describe()`, where a
@@ -97,6 +103,12 @@ class Behaviour : public Component {
 template <class T>
 constexpr bool hasFrameStep() {
   return !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+}
+
+/// Whether T overrides onFixedStep: only such components sit on the physics-step list.
+template <class T>
+constexpr bool hasFixedStep() {
+  return !std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>;
 }
 
 }  // namespace fb

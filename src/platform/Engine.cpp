@@ -42,6 +42,12 @@ bool Engine::exists() {
 void Engine::frame(double dt) {
   clock_.beginFrame(dt);
   world_.runStarts();
+  // A slow frame runs as many physics steps as its time covers, so no simulated time is lost.
+  fixedBacklog_ += clock_.deltaTime();
+  while (fixedBacklog_ + 1e-9 >= kFixedStep) {
+    world_.runFixedSteps();
+    fixedBacklog_ -= kFixedStep;
+  }
   contacts_.deliver();
   world_.runStarts();
   world_.runFrameSteps();

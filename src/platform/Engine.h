@@ -30,8 +30,9 @@ struct EngineOptions {
 /// One running game: its objects, scenes, clock, timers, save store, log and statics. Exactly one
 /// exists at a time; game code reaches it through `Engine::current()`.
 ///
-/// A frame is: first-frame steps of newly enabled components; the physics step with its trigger
-/// and collision events; the per-frame steps; the delayed calls and timed sequences that are due;
+/// A frame is: first-frame steps of newly enabled components; the physics steps (as many fixed
+/// steps of `kFixedStep` as the frame's time covers) with their trigger and collision events; the
+/// per-frame steps; the delayed calls and timed sequences that are due;
 /// then the end-of-frame work: deferred destroys, a scene load, the save store's commit.
 class Engine {
  public:
@@ -42,6 +43,9 @@ class Engine {
 
   static Engine& current();
   static bool exists();
+
+  /// Seconds of game time one physics step covers.
+  static constexpr double kFixedStep = 1.0 / 60.0;
 
   /// Runs one frame that advances game time by `dt` seconds (1/60 in headless runs).
   void frame(double dt);
@@ -71,6 +75,7 @@ class Engine {
   std::unique_ptr<PrefStore> prefs_;
   Scheduler scheduler_;
   ContactQueue contacts_;
+  double fixedBacklog_ = 0.0;
   World world_;
   SceneManager scenes_;
 };

@@ -99,9 +99,10 @@ void GameObject::keepAlive() {
   scene_ = World::kKeptAliveScene;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component, bool frameStep) {
+void GameObject::attach(std::unique_ptr<Component> component, bool frameStep, bool fixedStep) {
   component->object_ = this;
   component->hasFrameStep_ = frameStep;
+  component->hasFixedStep_ = fixedStep;
   Component& c = *component;
   components_.push_back(std::move(component));
   world_->registered(c);

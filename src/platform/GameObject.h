@@ -54,7 +54,7 @@ class GameObject final : public Trackable {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
-    attach(std::move(owned), fb::hasFrameStep<T>());
+    attach(std::move(owned), fb::hasFrameStep<T>(), fb::hasFixedStep<T>());
     return c;
   }
   template <class T>
@@ -83,7 +83,7 @@ class GameObject final : public Trackable {
 
  private:
   friend class World;
-  void attach(std::unique_ptr<Component> component, bool frameStep);
+  void attach(std::unique_ptr<Component> component, bool frameStep, bool fixedStep);
   void detachFromParent();
 
   World* world_;

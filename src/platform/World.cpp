@@ -55,7 +55,7 @@ GameObject& World::copyTree(const GameObject& original, GameObject* parent) {
       log_.error("cannot copy component " + c->classInfo().name() + " of " + original.name_);
       continue;
     }
-    copy.attach(std::move(clone), c->hasFrameStep_);
+    copy.attach(std::move(clone), c->hasFrameStep_, c->hasFixedStep_);
   }
   for (const GameObject* child : original.children_) copyTree(*child, &copy);
   return copy;
@@ -102,23 +102,48 @@ void World::deactivateTree(GameObject& o) {
   }
 }
 
+void World::StepList::add(Component& c) {
+  c.*slot_ = static_cast<int>(items_.size());
+  items_.push_back(&c);
+}
+
+void World::StepList::remove(Component& c) {
+  if (c.*slot_ < 0) return;
+  items_[static_cast<std::size_t>(c.*slot_)] = nullptr;
+  c.*slot_ = -1;
+  holes_ = true;
+}
+
+template <class Fn>
+void World::StepList::run(Fn&& step) {
+  const std::size_t n = items_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = items_[i];
+    if (c && c->started_) step(*c);
+  }
+  if (!holes_) return;
+  std::size_t kept = 0;
+  for (Component* c : items_) {
+    if (!c) continue;
+    c->*slot_ = static_cast<int>(kept);
+    items_[kept++] = c;
+  }
+  items_.resize(kept);
+  holes_ = false;
+}
+
 void World::enable(Component& c) {
   c.live_ = true;
-  if (c.hasFrameStep_) {
-    c.frameSlot_ = static_cast<int>(frameList_.size());
-    frameList_.push_back(&c);
-  }
+  if (c.hasFrameStep_) frameSteps_.add(c);
+  if (c.hasFixedStep_) fixedSteps_.add(c);
   if (!c.started_) queueStart(c);
   c.onEnable();
 }
 
 void World::disable(Component& c) {
   c.live_ = false;
-  if (c.frameSlot_ >= 0) {
-    frameList_[static_cast<std::size_t>(c.frameSlot_)] = nullptr;
-    c.frameSlot_ = -1;
-    frameListHasHoles_ = true;
-  }
+  frameSteps_.remove(c);
+  fixedSteps_.remove(c);
   c.onDisable();
 }
 
@@ -145,21 +170,11 @@ void World::runStarts() {
 }
 
 void World::runFrameSteps() {
-  // Components enabled during this walk are appended past `n` and step from the next frame.
-  const std::size_t n = frameList_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = frameList_[i];
-    if (c && c->started_) c->onFrame();
-  }
-  if (!frameListHasHoles_) return;
-  std::size_t kept = 0;
-  for (Component* c : frameList_) {
-    if (!c) continue;
-    c->frameSlot_ = static_cast<int>(kept);
-    frameList_[kept++] = c;
-  }
-  frameList_.resize(kept);
-  frameListHasHoles_ = false;
+  frameSteps_.run([](Component& c) { c.onFrame(); });
+}
+
+void World::runFixedSteps() {
+  fixedSteps_.run([](Component& c) { c.onFixedStep(); });
 }
 
 void World::destroy(GameObject& object) {

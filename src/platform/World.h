@@ -62,12 +62,12 @@ class World {
 
   void runStarts();
   void runFrameSteps();
+  void runFixedSteps();
   void flushDestroys();
   std::size_t objectCount() const { return owned_.size(); }
-  std::size_t frameStepCount() const {
-    return frameList_.size() -
-           static_cast<std::size_t>(std::count(frameList_.begin(), frameList_.end(), nullptr));
-  }
+  /// Components on the per-frame and physics-step lists (holes left by disabled ones excluded).
+  std::size_t frameStepCount() const { return frameSteps_.live(); }
+  std::size_t fixedStepCount() const { return fixedSteps_.live(); }
 
   int currentScene() const { return currentScene_; }
   void setCurrentScene(int scene) { currentScene_ = scene; }
@@ -101,8 +101,26 @@ class World {
   int currentScene_ = 0;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> frameList_;
-  bool frameListHasHoles_ = false;
+  /// Components stepped every frame (or physics step). Components enabled during a walk are
+  /// appended past its end and step from the next walk; disabled ones leave a hole.
+  class StepList {
+   public:
+    explicit StepList(int Component::*slot) : slot_(slot) {}
+    void add(Component& c);
+    void remove(Component& c);
+    template <class Fn>
+    void run(Fn&& step);
+    std::size_t live() const {
+      return items_.size() - static_cast<std::size_t>(std::count(items_.begin(), items_.end(), nullptr));
+    }
+
+   private:
+    int Component::*slot_;
+    std::vector<Component*> items_;
+    bool holes_ = false;
+  };
+  StepList frameSteps_{&Component::frameSlot_};
+  StepList fixedSteps_{&Component::fixedSlot_};
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> starting_;
   std::vector<Ref<GameObject>> doomed_;

@@ -1,5 +1,8 @@
 #include "play/GameManager.h"
 
+#include "audio/GameplaySoundController.h"
+#include "frontend/LoadingController.h"
+#include "frontend/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/Published.h"
 #include "platform/TrafficSystem.h"
@@ -7,6 +10,8 @@
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "route/PlayerBusBridge.h"
+#include "route/WaypointController.h"
 
 namespace fb {
 
@@ -24,7 +29,32 @@ void placeAt(GameObject& bus, const GameObject& spawn) {
 ClassInfo GameManager::describe() {
   return ClassInfo("GameManager")
       .op("ChangeControls", &GameManager::ChangeControls)
-      .op("ActivateTraffic", &GameManager::ActivateTraffic);
+      .op("ActivateTraffic", &GameManager::ActivateTraffic)
+      .op("DisplayGameWin", &GameManager::DisplayGameWin)
+      .op("DisplayGameOver", &GameManager::DisplayGameOver)
+      .op("Pause", &GameManager::Pause)
+      .op("Resume", &GameManager::Resume)
+      .op("Home", &GameManager::Home)
+      .op("Restart", &GameManager::Restart)
+      .op("Next", &GameManager::Next)
+      .op("PayTollByCash", &GameManager::PayTollByCash)
+      .op("PayServiceByCash", &GameManager::PayServiceByCash)
+      .op("PayReapirByCash", &GameManager::PayReapirByCash)
+      .op("PayToRestartCheckPoint", &GameManager::PayToRestartCheckPoint)
+      .op("PayTollByVideoAd", &GameManager::PayTollByVideoAd)
+      .op("PayServiceByVideoAd", &GameManager::PayServiceByVideoAd)
+      .op("PayReapirByVideoAd", &GameManager::PayReapirByVideoAd)
+      .op("WatchVideoToRestartCheckpoint", &GameManager::WatchVideoToRestartCheckpoint)
+      .op("GetFreeCoins", &GameManager::GetFreeCoins)
+      .op("WatchAdToGetVehicle", &GameManager::WatchAdToGetVehicle)
+      .op("ResetPos", &GameManager::ResetPos)
+      .op("RemoveGamecash", &GameManager::RemoveGamecash)
+      .op("updateGamecash", &GameManager::updateGamecash)
+      .op("DoorControl", &GameManager::DoorControl)
+      .op("GetttingReadyStartClick", &GameManager::GetttingReadyStartClick)
+      .op("PopUpCrossButton", &GameManager::PopUpCrossButton)
+      .op("StartCountCountDown", &GameManager::StartCountCountDown)
+      .op("DoorClose", &GameManager::DoorClose);
 }
 
 GameManager* GameManager::Instance() {
@@ -44,8 +74,11 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onFirstFrame() {
-  levelManager = LevelManager::instance();
+  levelManager = Ref<LevelManager>(LevelManager::instance());
+  loadingController = LoadingController::instance();
   setGameStatus(GameStatus::InGame);
+  // Counted once per level, so every boarded passenger walks out before the level is won.
+  WaypointController::passengerCount() = 0;
 
   int mode = ApplicationController::SelectedGameMode();
   GameObject* bus = chosenBus();
@@ -172,6 +205,310 @@ void GameManager::showDrivingControls() {
 GameObject* GameManager::panel(int slot) const {
   if (slot < 0 || static_cast<std::size_t>(slot) >= _GamePlayCanvas.size()) return nullptr;
   return _GamePlayCanvas[static_cast<std::size_t>(slot)].get();
+}
+
+// --- Level outcome and flow buttons -----------------------------------------------------
+
+namespace {
+void playFromPool(AudioLibrary id) {
+  if (GameplaySoundController* sound = GameplaySoundController::instance()) sound->playFromPool(id);
+}
+
+void stopPlayerEngine() {
+  if (VehicleController* vehicle = VehicleController::current()) vehicle->stopEngine();
+}
+
+void setActive(const Ref<GameObject>& o, bool active) {
+  if (GameObject* object = o.get()) object->setActive(active);
+}
+}  // namespace
+
+const LevelsData* GameManager::currentLevel() const {
+  const Levels* levels =
+      levelManager ? levelManager->levelsOf(ApplicationController::SelectedGameMode()) : nullptr;
+  int level = ApplicationController::SelectedLevel();
+  if (!levels || level < 0 || static_cast<std::size_t>(level) >= levels->levelData.size()) {
+    return nullptr;
+  }
+  return &levels->levelData[static_cast<std::size_t>(level)];
+}
+
+int GameManager::stopCount() const {
+  const LevelsData* level = currentLevel();
+  return level ? static_cast<int>(level->EndPoints.size()) : 0;
+}
+
+void GameManager::DisplayGameWin() {
+  setGameStatus(GameStatus::GameOver);
+  if (GameObject* complete = panel(LevelCompletePanel)) complete->setActive(true);
+  stopPlayerEngine();
+  playFromPool(AudioLibrary::LevelComplete);
+  DataController* store = DataController::instance();
+  if (store) store->SetUnlockLevel(ApplicationController::SelectedLevel() + 1);
+  const LevelsData* level = currentLevel();
+  int reward = level ? level->LevelReward : 0;
+  if (store) store->AddCoins(reward);
+  if (LevelReward) LevelReward->text = std::to_string(reward);
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (TotalCrash) TotalCrash->text = std::to_string(bus ? bus->CrashCount : 0);
+  if (TotalReward) TotalReward->text = std::to_string(reward);
+  if (doubleRewardText && TotalReward) {
+    doubleRewardText->text = "Get 2x " + std::to_string(2 * std::stoi(TotalReward->text));
+  }
+  if (store && !store->GetUnlockInventoryItem(4)) setActive(GetVehiclePopUp, true);
+}
+
+void GameManager::DisplayGameOver() {
+  setGameStatus(GameStatus::GameOver);
+  setActive(HudnavigationCanvas, false);
+  if (GameObject* failed = panel(LevelFailedPanel)) failed->setActive(true);
+  stopPlayerEngine();
+  playFromPool(AudioLibrary::LevelFailed);
+}
+
+void GameManager::Pause() {
+  setGameStatus(GameStatus::Pause);
+  setActive(HudnavigationCanvas, false);
+  if (GameObject* pause = panel(PausePanel)) pause->setActive(true);
+}
+
+void GameManager::Resume() {
+  if (gameStatus() == GameStatus::Pause) setGameStatus(GameStatus::InGame);
+  if (GameObject* pause = panel(PausePanel)) pause->setActive(false);
+  setActive(HudnavigationCanvas, true);
+}
+
+void GameManager::load(const std::string& scene) {
+  isbool = true;
+  if (LoadingController* loading = loadingController.get()) loading->DisplayLoading(scene);
+}
+
+void GameManager::Home() {
+  load(toString(Scenes::MainMenu));
+}
+
+void GameManager::Restart() {
+  load(DataController::SceneToLoad());
+}
+
+void GameManager::Next() {
+  int& level = ApplicationController::SelectedLevel();
+  level += 1;
+  int levels = ApplicationController::SelectedGameMode() == 4 ? 18 : 10;
+  if (level >= levels) level = 0;
+  ApplicationController::setLastSelectedLevel(level);
+  load(DataController::SceneToLoad());
+}
+
+void GameManager::onFrame() {
+  runAdCountdown();
+}
+
+void GameManager::runAdCountdown() {
+  if (!Engine::current().device().internetReachable() || !isAdTimerStart) return;
+  bool textShown = AdLoadingText && AdLoadingText->gameObject().activeInHierarchy();
+  if (timecount < totalTime && gameStatus() != GameStatus::GameOver) {
+    timecount += Engine::current().clock().deltaTime();
+    if (timecount > totalTime - 4.0f && !textShown) setActive(AdLoadingPanel, true);
+    if (AdLoadingText) {
+      AdLoadingText->text = "Commercial Ad is Loading In " +
+                            std::to_string(static_cast<int>(totalTime - timecount)) + "S";
+    }
+    textShown = AdLoadingText && AdLoadingText->gameObject().activeInHierarchy();
+  }
+  if (timecount >= totalTime && textShown && gameStatus() != GameStatus::GameOver) {
+    setActive(AdLoadingPanel, false);
+    int mode = ApplicationController::SelectedGameMode();
+    if (mode == 0 || mode == 1 || mode == 2) isAdTimerStart = false;
+    requestInterstitial();
+    timecount = 0.0f;
+  }
+}
+
+// --- Paid services and recovery ----------------------------------------------------------
+
+bool GameManager::payWithCoins(int price) {
+  DataController* store = DataController::instance();
+  if (!store || store->coins() < price) {
+    startSequence(NotEnoughCash());
+    return false;
+  }
+  RemoveGamecash(price);
+  updateGamecash();
+  return true;
+}
+
+void GameManager::PayTollByCash() {
+  if (!payWithCoins(500)) return;
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (bus && bus->TollPlazaAnimator) bus->TollPlazaAnimator->setEnabled(true);
+  if (bus && bus->tollPlazaVolume) bus->tollPlazaVolume->setEnabled(false);
+  if (GameObject* toll = panel(TollPanel)) toll->setActive(false);
+}
+
+void GameManager::PayServiceByCash() {
+  if (!payWithCoins(1000)) return;
+  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->ServiceStart();
+  if (GameObject* service = panel(ServicePanel)) service->setActive(false);
+  hideDrivingControls();
+  setActive(WashingBar, true);
+}
+
+void GameManager::PayReapirByCash() {
+  if (!payWithCoins(1000)) return;
+  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->ReapiringStart();
+  if (GameObject* repair = panel(RepairPanel)) repair->setActive(false);
+  hideDrivingControls();
+  setActive(RepairingBar, true);
+}
+
+void GameManager::PayToRestartCheckPoint() {
+  if (!payWithCoins(1000)) return;
+  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->EnablePhysics();
+  ResetPos();
+  if (GameObject* restart = panel(CheckpointRestartPanel)) restart->setActive(false);
+}
+
+void GameManager::ResetPos() {
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (!bus) return;
+  GameObject& object = bus->gameObject();
+  object.setActive(false);
+  if (GameObject* checkpoint = bus->lastCheckPointPosition.get()) {
+    glm::vec3 at = checkpoint->transform().position() + glm::vec3(0.0f, 5.0f, 0.0f);
+    object.transform().setPositionAndRotation(at, checkpoint->transform().rotation());
+  }
+  object.setActive(true);
+}
+
+void GameManager::RemoveGamecash(int coins) {
+  if (DataController* store = DataController::instance()) store->RemoveCoins(coins);
+}
+
+void GameManager::updateGamecash() {
+  DataController* store = DataController::instance();
+  if (GameCash && store) GameCash->text = std::to_string(store->coins());
+}
+
+Sequence GameManager::NotEnoughCash() {
+  if (GameObject* notEnough = panel(NotEnoughCoinsPanel)) notEnough->setActive(true);
+  co_await seconds(1.5);
+  if (GameObject* notEnough = panel(NotEnoughCoinsPanel)) notEnough->setActive(false);
+}
+
+// The game has no ad service yet: without one an ad offer does nothing and sets no flag.
+void GameManager::requestRewarded(bool& /*flag*/) {}
+
+void GameManager::requestInterstitial() {}
+
+void GameManager::PayTollByVideoAd() {
+  requestRewarded(isPayToll);
+}
+void GameManager::PayServiceByVideoAd() {
+  requestRewarded(isPayService);
+}
+void GameManager::PayReapirByVideoAd() {
+  requestRewarded(isPayRepair);
+}
+void GameManager::WatchVideoToRestartCheckpoint() {
+  requestRewarded(isRestartCheckpoint);
+}
+void GameManager::GetFreeCoins() {
+  requestRewarded(IsGetFreeCoins);
+}
+void GameManager::WatchAdToGetVehicle() {
+  requestRewarded(isBusReward);
+}
+
+// --- Doors and boarding ------------------------------------------------------------------
+
+void GameManager::GetttingReadyStartClick() {
+  if (GameObject* ready = panel(GettingReadyPanel)) ready->setActive(false);
+  setActive(DoorButton, true);
+  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->isGettingStartPressed = true;
+}
+
+void GameManager::DoorControl() {
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (!bus) return;
+  if (!isDoorOpen) {
+    setActive(bus->VcCam_DoorOpen, true);
+    if (bus->BusDoor) bus->BusDoor->setTrigger("Open");
+    isDoorOpen = true;
+    setActive(DoorButton, false);
+    invoke("StartCountCountDown", 3.0);
+    startSequence(EnableWaypoint());
+    if (bus->destinationCount == stopCount()) startSequence(activatepassengers());
+    return;
+  }
+  bus->EnablePhysics();
+  if (bus->BusDoor) bus->BusDoor->setTrigger("Close");
+  setActive(DoorButton, false);
+  isDoorOpen = false;
+  invoke("DoorClose", 2.0);
+  moveRouteTarget(bus->destinationCount);
+  showDrivingControls();
+}
+
+// The target moves to the next leg. Content that ends a route without a target for the next
+// leg is refused by the level loader; here it is reported, not indexed past the end.
+void GameManager::moveRouteTarget(int stop) {
+  const LevelsData* level = currentLevel();
+  if (!level) return;
+  auto count = static_cast<int>(level->Destinations.size());
+  if (stop < 1 || stop >= count) {
+    Engine::current().log().error("Destinations has no entry " + std::to_string(stop) +
+                                  " for the leg after stop " + std::to_string(stop));
+    if (stop >= 1 && stop - 1 < count)
+      setActive(level->Destinations[static_cast<std::size_t>(stop - 1)], false);
+    return;
+  }
+  setActive(level->Destinations[static_cast<std::size_t>(stop - 1)], false);
+  setActive(level->Destinations[static_cast<std::size_t>(stop)], true);
+}
+
+void GameManager::StartCountCountDown() {
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (bus && bus->destinationCount < stopCount()) isAdTimerStart = true;
+}
+
+void GameManager::DoorClose() {
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (!bus) return;
+  setActive(bus->VcCam_DoorOpen, false);
+  bus->isGettingStartPressed = false;
+}
+
+void GameManager::PopUpCrossButton() {
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (bus) bus->EnablePhysics();
+}
+
+Sequence GameManager::EnableWaypoint() {
+  co_await seconds(3);
+  const LevelsData* level = currentLevel();
+  std::size_t count = level ? level->LevelPassenger.size() : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    level = currentLevel();
+    GameObject* passenger = level ? level->LevelPassenger[i].get() : nullptr;
+    if (!passenger || !passenger->activeInHierarchy()) continue;
+    Ref<GameObject> waiting(passenger);
+    co_await seconds(2);
+    if (GameObject* p = waiting.get()) {
+      if (auto* walker = p->getComponent<WaypointController>()) walker->setEnabled(true);
+    }
+    ++StationPassengerLenght;
+  }
+}
+
+Sequence GameManager::activatepassengers() {
+  const LevelsData* level = currentLevel();
+  std::size_t count = level ? level->LevelPassenger.size() : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    co_await seconds(2);
+    level = currentLevel();
+    if (level) setActive(level->LevelPassenger[i], true);
+  }
 }
 
 }  // namespace fb

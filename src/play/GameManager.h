@@ -13,7 +13,10 @@
 namespace fb {
 
 class LevelManager;
+class LoadingController;
+class PlayerBusBridge;
 struct Levels;
+struct LevelsData;
 
 /// The level controller of a driving scene: sets the chosen level up, owns the play state, the
 /// gameplay panels (addressed by slot), the HUD texts and the flags through which paid services
@@ -95,6 +98,36 @@ class GameManager : public Behaviour<GameManager> {
   bool IsGetFreeCoins = false;
   bool isBusReward = false;
 
+  // Level outcome and flow buttons.
+  void DisplayGameWin();
+  void DisplayGameOver();
+  void Pause();
+  void Resume();
+  void Home();
+  void Restart();
+  void Next();
+
+  // Paid services and recovery.
+  void PayTollByCash();
+  void PayServiceByCash();
+  void PayReapirByCash();
+  void PayToRestartCheckPoint();
+  void PayTollByVideoAd();
+  void PayServiceByVideoAd();
+  void PayReapirByVideoAd();
+  void WatchVideoToRestartCheckpoint();
+  void GetFreeCoins();
+  void WatchAdToGetVehicle();
+  /// Puts the bus back 5 units above the last checkpoint, facing its way.
+  void ResetPos();
+  void RemoveGamecash(int coins);
+  void updateGamecash();
+
+  // Doors and boarding.
+  void DoorControl();
+  void GetttingReadyStartClick();
+  void PopUpCrossButton();
+
   void ChangeControls();
   /// Hides the on-screen driving controls: transparent, not interactable, not blocking touches.
   void hideDrivingControls();
@@ -104,16 +137,31 @@ class GameManager : public Behaviour<GameManager> {
 
   void onCreate() override;
   void onFirstFrame() override;
+  /// The in-level ad countdown.
+  void onFrame() override;
 
  private:
   void ActivateTraffic();
   Sequence LevelSart();
+  Sequence NotEnoughCash();
+  void StartCountCountDown();
+  void DoorClose();
+  Sequence EnableWaypoint();
+  Sequence activatepassengers();
   void startLevelPlay(const Levels& levels, int mode, GameObject* bus);
   void startOpenWorld(GameObject* bus);
   GameObject* chosenBus();
   void showControlScheme();
-
-  LevelManager* levelManager = nullptr;  // cached on the first frame; lives with the scene
+  const LevelsData* currentLevel() const;
+  int stopCount() const;
+  bool payWithCoins(int price);
+  void load(const std::string& scene);
+  void runAdCountdown();
+  void moveRouteTarget(int stop);
+  void requestRewarded(bool& flag);
+  void requestInterstitial();
+  Ref<LevelManager> levelManager;
+  Ref<LoadingController> loadingController;
   float totalTime = 60.0f;
   float timecount = 0.0f;
   bool isDoorOpen = false;

@@ -89,6 +89,14 @@ class SteppingProbe final : public Recording<SteppingProbe> {
   void onFrame() override { note("onFrame"); }
 };
 
+/// A probe on the physics-step list.
+class PhysicsProbe final : public Recording<PhysicsProbe> {
+ public:
+  using Recording::Recording;
+  static ClassInfo describe() { return ClassInfo("PhysicsProbe"); }
+  void onFixedStep() override { note("onFixedStep"); }
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   World& world() { return engine.world(); }

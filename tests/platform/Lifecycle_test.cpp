@@ -37,11 +37,12 @@ TEST_F(Lifecycle, ABuildDefersCreationToTheOutermostEndBuild) {
   EXPECT_EQ(calls.take(), Lines{}) << "an inner endBuild is not the outermost";
 
   world().endBuild();
-  EXPECT_EQ(calls.take(), (Lines{"gate.onCreate", "gate saw its builder's setting", "gate.onEnable",
-                                 "bay.onCreate", "bay.onEnable", "yard.onCreate", "yard.onEnable"}));
+  EXPECT_EQ(calls.take(),
+            (Lines{"gate.onCreate", "gate saw its builder's setting", "gate.onEnable",
+                   "bay.onCreate", "bay.onEnable", "yard.onCreate", "yard.onEnable"}));
   step();
-  EXPECT_EQ(calls.take(), (Lines{"gate.onFirstFrame", "bay.onFirstFrame", "yard.onFirstFrame",
-                                 "bay.onFrame"}));
+  EXPECT_EQ(calls.take(),
+            (Lines{"gate.onFirstFrame", "bay.onFirstFrame", "yard.onFirstFrame", "bay.onFrame"}));
 }
 
 TEST_F(Lifecycle, AnObjectCreatedInactiveWaitsUntilItIsActivated) {
@@ -61,8 +62,8 @@ TEST_F(Lifecycle, AnObjectCreatedInactiveWaitsUntilItIsActivated) {
   EXPECT_EQ(calls.take(),
             (Lines{"bus.onCreate", "bus.onEnable", "driver.onCreate", "driver.onEnable"}));
   step();
-  EXPECT_EQ(calls.take(), (Lines{"bus.onFirstFrame", "driver.onFirstFrame", "bus.onFrame",
-                                 "driver.onFrame"}));
+  EXPECT_EQ(calls.take(),
+            (Lines{"bus.onFirstFrame", "driver.onFirstFrame", "bus.onFrame", "driver.onFrame"}));
 
   // Off and on again is only disable and enable: creation and the first frame happen once.
   bus.setActive(false);
@@ -123,8 +124,8 @@ TEST_F(Lifecycle, ActivationChangesInsideCallbacksTakeEffectAtOnce) {
   EXPECT_EQ(calls.take(), (Lines{"first.onEnable", "second.onCreate", "second.onEnable"}));
 
   // Activated during the per-frame walk: created and enabled at once, stepped from next frame.
-  SteppingProbe& dispatcher = world().create("dispatcher").addComponent<SteppingProbe>(
-      calls, "dispatcher");
+  SteppingProbe& dispatcher =
+      world().create("dispatcher").addComponent<SteppingProbe>(calls, "dispatcher");
   GameObject& coach = world().create("coach");
   coach.setActive(false);
   coach.addComponent<SteppingProbe>(calls, "coach");
@@ -141,6 +142,14 @@ TEST_F(Lifecycle, ActivationChangesInsideCallbacksTakeEffectAtOnce) {
   dispatcher.then("onFrame", [&coachProbe] { coachProbe.setEnabled(false); });
   step();
   EXPECT_EQ(calls.take(), (Lines{"dispatcher.onFrame", "coach.onDisable"}));
+
+  // Switched on again during the walk, already started: it still waits for the next frame.
+  dispatcher.then("onFrame", [&coachProbe] { coachProbe.setEnabled(true); });
+  step();
+  EXPECT_EQ(calls.take(), (Lines{"dispatcher.onFrame", "coach.onEnable"}));
+  step();
+  EXPECT_EQ(calls.take(), (Lines{"dispatcher.onFrame", "coach.onFrame"}));
+  coachProbe.setEnabled(false);
 
   // Enabled by a first frame: it starts in the same pass and steps this frame.
   SteppingProbe& ticket = world().create("ticket").addComponent<SteppingProbe>(calls, "ticket");
@@ -170,8 +179,8 @@ TEST_F(Lifecycle, ReparentingAcrossAnInactiveParentDisablesAndEnables) {
 }
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameThenDisablesAndDestroys) {
-  SteppingProbe& dispatcher = world().create("dispatcher").addComponent<SteppingProbe>(
-      calls, "dispatcher");
+  SteppingProbe& dispatcher =
+      world().create("dispatcher").addComponent<SteppingProbe>(calls, "dispatcher");
   GameObject& bus = world().create("bus");
   bus.addComponent<SteppingProbe>(calls, "bus");
   GameObject& driver = world().create("driver", &bus);
@@ -188,9 +197,9 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameThenDisablesAndDestroys) {
     calls.add(busRef && driverProbeRef ? "still there" : "gone");
   });
   step();
-  EXPECT_EQ(calls.take(), (Lines{"dispatcher.onFrame", "still there", "bus.onFrame",
-                                 "bus.onDisable", "driver.onDisable", "bus.onDestroy",
-                                 "driver.onDestroy"}));
+  EXPECT_EQ(calls.take(),
+            (Lines{"dispatcher.onFrame", "still there", "bus.onFrame", "bus.onDisable",
+                   "driver.onDisable", "bus.onDestroy", "driver.onDestroy"}));
   EXPECT_FALSE(busRef);
   EXPECT_FALSE(driverRef);
   EXPECT_FALSE(driverProbeRef);
@@ -285,10 +294,10 @@ TEST_F(Lifecycle, InstantiateCreatesTheCopyOnlyOnceItIsWhole) {
     calls.add("spawner.onCreate returns");
   });
   depot.setActive(true);
-  EXPECT_EQ(calls.take(), (Lines{"spawner.onCreate", "bus.onCreate", "seat is there",
-                                 "bus.onEnable", "seat.onCreate", "seat.onEnable",
-                                 "spawner.onCreate returns", "spawner.onEnable", "gate.onCreate",
-                                 "gate.onEnable"}));
+  EXPECT_EQ(calls.take(),
+            (Lines{"spawner.onCreate", "bus.onCreate", "seat is there", "bus.onEnable",
+                   "seat.onCreate", "seat.onEnable", "spawner.onCreate returns", "spawner.onEnable",
+                   "gate.onCreate", "gate.onEnable"}));
 
   // Inside a build the copy waits for the outermost endBuild like everything else.
   world().beginBuild();
@@ -321,6 +330,7 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
   GameObject& keeper = world().create("keeper");
   keeper.keepAlive();
   SteppingProbe& walker = keeper.addComponent<SteppingProbe>(calls, "walker");
+  keeper.addComponent<PhysicsProbe>(calls, "wheels");
   engine.scenes().onLoaded(walker, [this](const std::string& name, int index) {
     calls.add("loaded " + name + " " + std::to_string(index));
   });
@@ -328,6 +338,7 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
   Probe& body = bus.addComponent<Probe>(calls, "body");
   SteppingProbe& wakeup = bus.addComponent<SteppingProbe>(calls, "wakeup");
   wakeup.setEnabled(false);
+  bus.addComponent<Probe>(calls, "asleep").setEnabled(false);
   Collider& stop = world().create("stop").addComponent<Collider>();
   stop.isTrigger = true;
   GameObject& doomed = world().create("doomed");
@@ -357,12 +368,16 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
   EXPECT_EQ(calls.take(), (Lines{
                               // first-frame steps of what was enabled since the last frame
                               "late.onFirstFrame",
-                              // contacts, to every component of the body
+                              // physics steps: one, as the frame is one step long
+                              "wheels.onFixedStep",
+                              // contacts, to every component of the body, enabled or not
                               "body.onTriggerEnter",
                               "wakeup.onEnable",
                               "wakeup.onTriggerEnter",
+                              "asleep.onTriggerEnter",
                               "body.onCollisionStart",
                               "wakeup.onCollisionStart",
+                              "asleep.onCollisionStart",
                               // first-frame steps of what the contacts enabled
                               "wakeup.onFirstFrame",
                               // per-frame steps
@@ -379,6 +394,7 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
                               "wakeup.onDisable",
                               "body.onDestroy",
                               "wakeup.onDestroy",
+                              "asleep.onDestroy",
                               "old.onDisable",
                               "old.onDestroy",
                               "build Route",

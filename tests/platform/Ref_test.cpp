@@ -1,10 +1,11 @@
 // Refs read as absent once their target is gone, even when its slot is reused, even in a later
 // game; and each game starts with fresh statics.
 
+#include "platform/Ref.h"
+
 #include <cstdint>
 
 #include "platform/EngineFixture.h"
-#include "platform/Ref.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
 

@@ -25,8 +25,8 @@ class SceneTest : public EngineTest {
 
 TEST_F(SceneTest, ALoadReplacesEveryRootThatIsNotKeptAlive) {
   ASSERT_TRUE(engine.scenes().loadNow("Menu"));
-  EXPECT_EQ(calls.take(), (Lines{"Menu.onCreate", "Menu.onEnable", "Menu/sign.onCreate",
-                                 "Menu/sign.onEnable"}));
+  EXPECT_EQ(calls.take(),
+            (Lines{"Menu.onCreate", "Menu.onEnable", "Menu/sign.onCreate", "Menu/sign.onEnable"}));
   GameObject& radio = world().create("radio");
   GameObject& speaker = world().create("speaker", &radio);
   speaker.addComponent<Probe>(calls, "speaker");
@@ -68,8 +68,9 @@ TEST_F(SceneTest, OnLoadedHearsTheNameAndIndexOfEachLoadWhileItsOwnerLives) {
   engine.scenes().onLoaded(keeper, [this](const std::string& name, int index) {
     calls.add("manager heard " + name + " " + std::to_string(index));
   });
-  engine.scenes().onLoaded(*world().find("Menu")->getComponent<Probe>(),
-                           [this](const std::string& name, int) { calls.add("menu heard " + name); });
+  engine.scenes().onLoaded(
+      *world().find("Menu")->getComponent<Probe>(),
+      [this](const std::string& name, int) { calls.add("menu heard " + name); });
   // Spawns a panel per stop on each load, every panel subscribing too, so the list of
   // subscribers grows while this handler runs.
   const char* tag = "spawner";
@@ -155,8 +156,8 @@ TEST_F(SceneTest, ADuplicateThatRemovesItselfWhileTheSceneIsBuiltNeverRuns) {
                                  "manager 2.onDisable", "manager 2.onDestroy"}));
   // The first load of a run is done at once, outside any frame.
   engine.scenes().loadNow("Garage");
-  EXPECT_EQ(calls.take(), (Lines{"manager 3.onCreate", "manager 3.onEnable",
-                                 "manager 3.onDisable", "manager 3.onDestroy"}));
+  EXPECT_EQ(calls.take(), (Lines{"manager 3.onCreate", "manager 3.onEnable", "manager 3.onDisable",
+                                 "manager 3.onDestroy"}));
   step();
   EXPECT_EQ(calls.take(), (Lines{"manager 1.onFrame"}));
   EXPECT_EQ(world().roots().size(), 1u);

@@ -15,7 +15,9 @@ namespace {
 
 using Frames = std::vector<std::uint64_t>;
 
-std::uint64_t frameNow() { return Engine::current().clock().frame(); }
+std::uint64_t frameNow() {
+  return Engine::current().clock().frame();
+}
 
 /// At frame `startAt` it asks for a delayed call and starts a sequence with the same delay, and
 /// notes the frame in which each one arrives.
@@ -49,9 +51,8 @@ TEST(SchedulerTiming, AWaitEndsAtTheFirstFrameWhoseTimeHasReachedIt) {
     std::uint64_t frames;  // after the frame it was asked in
   };
   const Case cases[] = {
-      {1.0 / 60, 1.5, 90},       {1.0 / 60, 0.0, 1},   {1.0 / 60, -1.0, 1},
-      {1.0 / 60, 1.0 / 60, 1},   {1.0 / 60, 0.001, 1}, {1.0 / 60, 0.02, 2},
-      {1.0 / 60, 10.0, 600},     {1.0 / 30, 1.5, 45},
+      {1.0 / 60, 1.5, 90},  {1.0 / 60, 0.0, 1},  {1.0 / 60, -1.0, 1},   {1.0 / 60, 1.0 / 60, 1},
+      {1.0 / 60, 0.001, 1}, {1.0 / 60, 0.02, 2}, {1.0 / 60, 10.0, 600}, {1.0 / 30, 1.5, 45},
       {0.7, 2.1, 3},  // 0.7 as a float is just below 0.7: the sum falls short by a hair
   };
   for (const Case& c : cases) {
@@ -104,7 +105,9 @@ class Sequencer final : public Recording<Sequencer> {
   }
 };
 
-Witness::~Witness() { log->add("witness gone with " + owner->label()); }
+Witness::~Witness() {
+  log->add("witness gone with " + owner->label());
+}
 
 Sequence immediate(CallLog& log) {
   log.add("done at once");
@@ -114,8 +117,8 @@ Sequence immediate(CallLog& log) {
 using SchedulerTest = EngineTest;
 
 TEST_F(SchedulerTest, StartRunsTheFirstStepsAtOnceAndEachWaitEndsAFrameLater) {
-  SteppingProbe& dispatcher = world().create("dispatcher").addComponent<SteppingProbe>(
-      calls, "dispatcher");
+  SteppingProbe& dispatcher =
+      world().create("dispatcher").addComponent<SteppingProbe>(calls, "dispatcher");
   Sequencer& bus = world().create("bus").addComponent<Sequencer>(calls, "bus");
   step();
   calls.take();

@@ -1,13 +1,13 @@
 // World values through parents, re-parenting that keeps an object where it is, and headings.
 
+#include "platform/Transform.h"
+
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/EngineFixture.h"
-#include "platform/Transform.h"
 
 namespace fb::test {
 namespace {
@@ -21,8 +21,8 @@ glm::quat euler(float pitch, float yaw, float roll) {
 ::testing::AssertionResult near(const glm::vec3& actual, const glm::vec3& expected) {
   if (glm::length(actual - expected) <= kTolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 // q and -q are the same rotation.
@@ -33,7 +33,9 @@ glm::quat euler(float pitch, float yaw, float roll) {
   return ::testing::AssertionFailure() << "rotations differ, dot " << glm::dot(actual, expected);
 }
 
-float headingGap(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); }
+float headingGap(float a, float b) {
+  return std::abs(std::remainder(a - b, 360.0f));
+}
 
 struct Place {
   glm::vec3 position;
@@ -128,9 +130,9 @@ TEST_F(TransformTest, LookRotationLooksAlongForwardWithTheRightHeading) {
     float yaw;
   };
   const Case cases[] = {
-      {{0, 0, 1}, 0},    {{1, 0, 0}, 90},  {{0, 0, -1}, 180},   {{-1, 0, 0}, 270},
-      {{1, 0, 1}, 45},   {{3, 0, 3}, 45},  {{-1, 0, -1}, 225},  {{1, 0.5f, 1}, 45},
-      {{0.2f, -2, -1}, 168.690068f},
+      {{0, 0, 1}, 0},     {{1, 0, 0}, 90},    {{0, 0, -1}, 180},
+      {{-1, 0, 0}, 270},  {{1, 0, 1}, 45},    {{3, 0, 3}, 45},
+      {{-1, 0, -1}, 225}, {{1, 0.5f, 1}, 45}, {{0.2f, -2, -1}, 168.690068f},
   };
   GameObject& bus = world().create("bus");
   for (const Case& c : cases) {
@@ -162,7 +164,7 @@ TEST_F(TransformTest, YawRotationTurnsAboutTheVertical) {
     glm::vec3 forward;
   };
   const Case cases[] = {
-      {0, 0, {0, 0, 1}},    {90, 90, {1, 0, 0}},   {180, 180, {0, 0, -1}},
+      {0, 0, {0, 0, 1}},      {90, 90, {1, 0, 0}},    {180, 180, {0, 0, -1}},
       {270, 270, {-1, 0, 0}}, {-90, 270, {-1, 0, 0}}, {450, 90, {1, 0, 0}},
   };
   GameObject& bus = world().create("bus");

@@ -93,11 +93,17 @@ TEST_F(UiTest, ListenersBoundByNameSkipTargetsThatAreGone) {
   EXPECT_TRUE(menu.button->press());
   EXPECT_EQ(calls.take(), (Lines{"sound.ping", "clicked"}));
 
-  // A listener that binds another one while the press is raised: the new one hears the next.
-  menu.button->onClick.add([&] { menu.button->onClick.bind(sound, "Ping"); });
+  // A listener that adds more while the press is raised: the new ones hear the next press.
+  Listeners<>& onClick = menu.button->onClick;
+  onClick.add([&] {
+    onClick.bind(sound, "Ping");
+    // Enough that the list of listeners has to grow.
+    for (int i = 0; i < 4; ++i) onClick.add([this] { calls.add("added during a press"); });
+  });
+  onClick.add([this] { calls.add("last"); });
   EXPECT_TRUE(menu.button->press());
-  EXPECT_EQ(calls.take(), (Lines{"sound.ping", "clicked"}));
-  menu.button->onClick.removeAdded();
+  EXPECT_EQ(calls.take(), (Lines{"sound.ping", "clicked", "last"}));
+  onClick.removeAdded();
   EXPECT_TRUE(menu.button->press());
   EXPECT_EQ(calls.take(), (Lines{"sound.ping", "sound.ping"}));
 }
@@ -108,7 +114,7 @@ TEST_F(UiTest, ASliderRaisesOnlyWhenItsClampedValueChanges) {
     std::vector<float> raised;
   };
   const Case cases[] = {
-      {5.0f, {5.0f}}, {5.0f, {}},   {12.0f, {10.0f}}, {15.0f, {}},    {10.0f, {}},
+      {5.0f, {5.0f}},  {5.0f, {}}, {12.0f, {10.0f}}, {15.0f, {}}, {10.0f, {}},
       {-3.0f, {0.0f}}, {0.0f, {}}, {2.5f, {2.5f}},   {2.5f, {}},
   };
   Slider& volume = world().create("volume").addComponent<Slider>();

@@ -1,0 +1,26 @@
+#include "frontend/LoadingController.h"
+
+#include "platform/Engine.h"
+#include "platform/Published.h"
+
+namespace fb {
+
+ClassInfo LoadingController::describe() {
+  return ClassInfo("LoadingController").op("DisplayLoading", &LoadingController::DisplayLoading);
+}
+
+LoadingController* LoadingController::instance() {
+  return published<LoadingController>().lookUp();
+}
+
+void LoadingController::DisplayLoading(const std::string& s) {
+  if (ContainerGo) ContainerGo->setActive(true);
+  startSequence(LoadScene(s));
+}
+
+Sequence LoadingController::LoadScene(std::string _scene) {
+  co_await seconds(TimeToLoad);
+  Engine::current().scenes().load(_scene);
+}
+
+}  // namespace fb

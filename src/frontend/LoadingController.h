@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace fb {
+
+/// A scene's loading screen: shows its panel, waits, then loads the asked-for scene in place of
+/// everything loaded.
+class LoadingController : public Behaviour<LoadingController> {
+ public:
+  static ClassInfo describe();
+  /// The published loading screen, or one found in the loaded scenes.
+  static LoadingController* instance();
+
+  /// The loading panel, hidden until a load starts.
+  Ref<GameObject> ContainerGo;
+  /// Seconds between showing the panel and starting the load.
+  float TimeToLoad = 1.0f;
+
+  void DisplayLoading(const std::string& s);
+
+ private:
+  Sequence LoadScene(std::string _scene);
+};
+
+}  // namespace fb

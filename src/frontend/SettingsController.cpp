@@ -1,0 +1,47 @@
+#include "frontend/SettingsController.h"
+
+#include "platform/Published.h"
+#include "progress/DataController.h"
+
+namespace fb {
+
+ClassInfo SettingsController::describe() {
+  return ClassInfo("SettingsController")
+      .op("MasterVol", &SettingsController::MasterVol)
+      .op("MusicVol", &SettingsController::MusicVol);
+}
+
+SettingsController* SettingsController::instance() {
+  return published<SettingsController>().lookUp();
+}
+
+void SettingsController::onCreate() {
+  published<SettingsController>().publish(this);
+}
+
+void SettingsController::onFirstFrame() {
+  DataController* store = DataController::instance();
+  if (!store) return;
+  MusicVolumeChanged(store->musicVolume());
+  SfxVolumeChanged(store->sfxVolume());
+}
+
+void SettingsController::MasterVol() {
+  DataController* store = DataController::instance();
+  if (MasterSliderVol && store) store->setSfxVolume(MasterSliderVol->value());
+}
+
+void SettingsController::MusicVol() {
+  DataController* store = DataController::instance();
+  if (MusicSliderVol && store) store->setMusicVolume(MusicSliderVol->value());
+}
+
+void SettingsController::SfxVolumeChanged(float newVolume) {
+  if (MasterSliderVol) MasterSliderVol->setValue(newVolume);
+}
+
+void SettingsController::MusicVolumeChanged(float newVolume) {
+  if (MusicSliderVol) MusicSliderVol->setValue(newVolume);
+}
+
+}  // namespace fb

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace fb {
+
+/// A marker component some scenes carry; it has no behaviour.
+class CheckpointManager : public Behaviour<CheckpointManager> {
+ public:
+  static ClassInfo describe() { return ClassInfo("CheckpointManager"); }
+};
+
+}  // namespace fb

@@ -1,0 +1,9 @@
+#include "route/RepairingShopHandler.h"
+
+namespace fb {
+
+ClassInfo RepairingShopHandler::describe() {
+  return ClassInfo("RepairingShopHandler");
+}
+
+}  // namespace fb

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace fb {
+
+/// A marker component some scenes carry; it has no behaviour.
+class TrafficData : public Behaviour<TrafficData> {
+ public:
+  static ClassInfo describe() { return ClassInfo("TrafficData"); }
+};
+
+}  // namespace fb
