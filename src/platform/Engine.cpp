@@ -43,7 +43,7 @@ void Engine::frame(double dt) {
   clock_.beginFrame(dt);
   world_.runStarts();
   // A slow frame runs as many physics steps as its time covers, so no simulated time is lost.
-  fixedBacklog_ += clock_.deltaTime();
+  fixedBacklog_ += clock_.exactDeltaTime();
   while (fixedBacklog_ + 1e-9 >= kFixedStep) {
     world_.runFixedSteps();
     fixedBacklog_ -= kFixedStep;

@@ -111,7 +111,8 @@ class World {
     template <class Fn>
     void run(Fn&& step);
     std::size_t live() const {
-      return items_.size() - static_cast<std::size_t>(std::count(items_.begin(), items_.end(), nullptr));
+      return items_.size() -
+             static_cast<std::size_t>(std::count(items_.begin(), items_.end(), nullptr));
     }
 
    private:

@@ -406,7 +406,7 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
   EXPECT_FALSE(engine.prefs().hasPendingChanges());
   EXPECT_EQ(walkTime, frameStart);
   EXPECT_EQ(buildTime, frameStart);
-  EXPECT_DOUBLE_EQ(engine.clock().time(), frameStart + static_cast<float>(kDt));
+  EXPECT_DOUBLE_EQ(engine.clock().time(), frameStart + kDt);
 }
 
 }  // namespace
