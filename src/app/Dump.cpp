@@ -88,6 +88,10 @@ std::string Dump::traffic(int vehicles) {
   return "traffic vehicles=" + std::to_string(vehicles);
 }
 
+std::string Dump::sound(std::string_view name, double time) {
+  return "sound " + std::string(name) + " t=" + number(time);
+}
+
 // Escaped so a text with quotes or line breaks still reads as one field of one line.
 std::string Dump::quoted(const std::string& text) {
   std::string out = "\"";

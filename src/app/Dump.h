@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/GameStatus.h"
@@ -24,6 +25,8 @@ class Dump {
   static std::vector<std::string> prefs(const PrefStore& store);
   static std::string status(GameStatus status);
   static std::string traffic(int vehicles);
+  /// `sound NAME t=SECONDS`.
+  static std::string sound(std::string_view name, double time);
 
  private:
   static std::string vector(const glm::vec3& v);

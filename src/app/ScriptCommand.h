@@ -22,6 +22,7 @@ enum class Verb {
   DumpStatus,
   DumpTraffic,
   DumpObject,
+  DumpSounds,
   Load,
   Quit,
 };

@@ -126,6 +126,7 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "bus") command.verb = Verb::DumpBus;
   if (what.text == "status") command.verb = Verb::DumpStatus;
   if (what.text == "traffic") command.verb = Verb::DumpTraffic;
+  if (what.text == "sounds") command.verb = Verb::DumpSounds;
   return command;
 }
 

@@ -1,11 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
+
 #include "app/Dump.h"
 #include "app/SceneList.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
 #include "platform/Collision.h"
 #include "platform/Engine.h"
+#include "platform/SilentAudioBackend.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
 #include "play/GameManager.h"
@@ -16,7 +19,7 @@ namespace fb {
 namespace {
 bool isDump(Verb verb) {
   return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
-         verb == Verb::DumpTraffic || verb == Verb::DumpObject;
+         verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -66,6 +69,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::DumpStatus:
     case Verb::DumpTraffic:
     case Verb::DumpObject:
+    case Verb::DumpSounds:
       return dump(c);
   }
   return false;
@@ -79,6 +83,8 @@ bool ScriptRunner::dump(const ScriptCommand& c) {
     log.info(Dump::status(GameManager::gameStatus()));
   } else if (c.verb == Verb::DumpTraffic) {
     log.info(Dump::traffic(TrafficSystem::vehicleCount()));
+  } else if (c.verb == Verb::DumpSounds) {
+    sounds();
   } else if (c.verb == Verb::DumpBus) {
     GameObject* b = bus(c);
     if (!b) return false;
@@ -96,11 +102,35 @@ bool ScriptRunner::click(const ScriptCommand& c) {
   if (!o) return false;
   Button* button = o->getComponent<Button>();
   if (!button) return fail(c, "'" + c.name + "' has no button to click");
-  if (!button->press()) {
-    const char* why = button->isActiveAndEnabled() ? "it is not interactable" : "it is inactive";
-    echo("the button " + c.name + " did not react: " + why);
-  }
+  // Asked before the click, which may close the button's own panel.
+  const char* why = !button->isActiveAndEnabled() ? "it is inactive"
+                    : !button->pressable()        ? "it is not interactable"
+                                                  : nullptr;
+  // A player's click: every component of the object hears it, so its click sound plays too.
+  if (!clickObject(*o) && !why) why = "a canvas group above it lets clicks through";
+  if (why) echo("the button " + c.name + " did not react: " + why);
   return true;
+}
+
+// The sound id a pool played each sound as, else its clip's name.
+void ScriptRunner::sounds() {
+  Log& log = engine_.log();
+  const auto* silent = dynamic_cast<const SilentAudioBackend*>(&engine_.audio());
+  if (!silent) {
+    log.error("dump sounds: this audio back end keeps no record of what it played");
+    return;
+  }
+  const std::uint64_t from = std::max(soundsSeen_, silent->oldestKept());
+  if (from > soundsSeen_) {
+    log.info("sounds: the oldest " + std::to_string(from - soundsSeen_) +
+             " audio records since the last dump were not kept");
+  }
+  for (std::uint64_t serial = from; serial < silent->recorded(); ++serial) {
+    const SilentAudioBackend::Record& r = silent->at(serial);
+    if (r.kind != SilentAudioBackend::Record::Kind::Play) continue;
+    log.info(Dump::sound(r.cue.view().empty() ? r.clip.view() : r.cue.view(), r.time));
+  }
+  soundsSeen_ = silent->recorded();
 }
 
 bool ScriptRunner::call(const ScriptCommand& c) {

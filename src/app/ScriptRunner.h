@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,7 @@ class ScriptRunner {
   bool run(const ScriptCommand& c);
   bool dump(const ScriptCommand& c);
   bool click(const ScriptCommand& c);
+  void sounds();
   bool call(const ScriptCommand& c);
   bool contact(const ScriptCommand& c);
   void setPref(const ScriptCommand& c);
@@ -49,6 +51,7 @@ class ScriptRunner {
   Engine& engine_;
   Script script_;
   std::size_t next_ = 0;
+  std::uint64_t soundsSeen_ = 0;  // audio records that a `dump sounds` has looked at
   bool quit_ = false;
   bool failed_ = false;
   std::optional<std::string> firstScene_;

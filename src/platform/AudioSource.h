@@ -1,39 +1,43 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 
 namespace fb {
 
-/// A sound asset, by name, with its length.
-struct AudioClip {
-  std::string name;
-  float length = 0.0f;
-};
-
-/// A source that plays a clip at a volume. The audio back end makes it heard.
+/// A source that plays a clip at a volume. Every start, stop and volume change goes to the
+/// engine's audio back end, which makes it heard.
 class AudioSource : public Behaviour<AudioSource> {
  public:
   static ClassInfo describe() { return ClassInfo("AudioSource"); }
 
   std::shared_ptr<const AudioClip> clip;
-  float volume = 1.0f;
   bool loop = false;
+  /// Starts the clip each time the source is enabled.
   bool playOnAwake = false;
   bool mute = false;
 
-  void play() {
-    playing_ = true;
-    ++plays_;
-  }
-  void stop() { playing_ = false; }
-  bool isPlaying() const { return playing_; }
+  float volume() const { return volume_; }
+  /// Every call reaches the back end, even with the same value, so its records show each one.
+  void setVolume(float volume);
+  /// Starts the clip from its beginning. A source with no clip, or not enabled on an active
+  /// object, plays nothing and writes an error line. `cue` is handed to the back end as is.
+  void play(std::string_view cue = {});
+  void stop();
+  /// A looping clip sounds until stopped, another until its length has passed.
+  bool isPlaying() const;
   int playCount() const { return plays_; }
 
+  void onEnable() override;
+  void onDisable() override;
+
  private:
+  float volume_ = 1.0f;
   bool playing_ = false;
+  double startedAt_ = 0.0;
   int plays_ = 0;
 };
 

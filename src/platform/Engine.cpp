@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/SilentAudioBackend.h"
+
 namespace fb {
 
 namespace {
@@ -9,7 +11,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : device_(log_),
+    : audio_(std::make_unique<SilentAudioBackend>(clock_)),
+      device_(log_),
       random_(options.seed),
       prefs_(options.dataDir ? PrefStore::open(*options.dataDir, log_) : PrefStore::inMemory(log_)),
       scheduler_(clock_),
@@ -37,6 +40,10 @@ Engine& Engine::current() {
 
 bool Engine::exists() {
   return g_current != nullptr;
+}
+
+void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
+  audio_ = audio ? std::move(audio) : std::make_unique<SilentAudioBackend>(clock_);
 }
 
 void Engine::frame(double dt) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/AudioBackend.h"
 #include "platform/ClassInfo.h"
 #include "platform/Clock.h"
 #include "platform/ContactQueue.h"
@@ -61,6 +62,10 @@ class Engine {
   Statics& statics() { return statics_; }
   ClassRegistry& classes() { return classes_; }
   ContactQueue& contacts() { return contacts_; }
+  /// Where sources are heard: a silent, recording one until the window sets its mixer.
+  AudioBackend& audio() { return *audio_; }
+  /// Replaces the back end, before any source plays; none puts a silent one back.
+  void setAudio(std::unique_ptr<AudioBackend> audio);
 
   /// The focused UI object, if any.
   Ref<GameObject> selected;
@@ -69,6 +74,7 @@ class Engine {
   Log log_;
   ClassRegistry classes_;
   Clock clock_;
+  std::unique_ptr<AudioBackend> audio_;  // outlives the world, whose sources stop as they go
   Statics statics_;
   Device device_;
   Random random_;

@@ -8,10 +8,13 @@
 #include "platform/Collision.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "route/ErrorOnce.h"
 
 namespace fb {
 
 class GameManager;
+struct LevelsData;
 class RepairingShopHandler;
 class ServiceShopHandler;
 
@@ -84,6 +87,37 @@ class PlayerBusBridge : public Behaviour<PlayerBusBridge> {
   void onFirstFrame() override;
   void onTriggerEnter(Collider& volume) override;
   void onCollisionStart(const Collision& collision) override;
+
+ private:
+  using Entry = void (PlayerBusBridge::*)(Collider&);
+  using Show = Sequence (PlayerBusBridge::*)();
+
+  void enterTollPlaza(Collider& volume);
+  void parkBus(Collider& volume);
+  void collectCoin(Collider& volume);
+  void collectDiamond(Collider& volume);
+  void saveCheckPoint(Collider& volume);
+  void moveObstacle(Collider& volume);
+  void enterServiceShop(Collider& volume);
+  void enterRepairShop(Collider& volume);
+  void crashFromHill(Collider& volume);
+  void inspect(Collider& volume);
+
+  void collect(Collider& volume, Ref<GameObject> GameManager::*blast, Show show);
+  void arriveAtLastStop(const LevelsData& level);
+  void hideEndPoints(const LevelsData& level);
+  void hitTraffic(GameObject& vehicle, const Collision& collision);
+  GameObject* startPoint();
+  void showPanel(int slot, bool shown);
+  void showCountdown(bool counting);
+  void writeCountdown();
+  Ref<GameObject> pickEffect(std::vector<Ref<GameObject>> GameManager::*effects, const char* name);
+  void finishService();
+  void finishRepair();
+  Sequence fill(Ref<Image> bar, void (PlayerBusBridge::*finish)());
+  Sequence blink(Ref<GameObject> effect, double shownFor);
+
+  ErrorOnce errors_;
 };
 
 }  // namespace fb

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "route/ErrorOnce.h"
 
 namespace fb {
 
@@ -40,6 +41,16 @@ class WaypointController : public Behaviour<WaypointController> {
   void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
+
+ private:
+  bool walk(const std::vector<Ref<GameObject>>& path);
+  void board();
+  void getOff();
+  void leaveForTheBus();
+  void takeSeat(int seat);
+  void fire(const char* trigger);
+
+  ErrorOnce errors_;
 };
 
 }  // namespace fb

@@ -7,6 +7,47 @@
 namespace fb {
 
 namespace {
+constexpr int kMostSeats = 60;
+
+// A straight walk in through the door: only for a bus file whose own paths cannot be used.
+CabinSpec plainCabin() {
+  CabinSpec cabin;
+  for (std::size_t i = 0; i < CabinSpec::kBoardingPoints; ++i) {
+    cabin.boardingPath.emplace_back(1.0f - 0.4f * static_cast<float>(i), 0.0f, 0.0f);
+  }
+  cabin.dropPath = {{-1.8f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.5f, 0.0f, 0.0f}};
+  return cabin;
+}
+
+CabinSpec readCabin(ContentReader& in, const nlohmann::json& j) {
+  CabinSpec cabin;
+  cabin.boardingPath = in.points(j, "boardingPath", "cabin");
+  cabin.dropPath = in.points(j, "dropPath", "cabin");
+  bool usable = true;
+  if (cabin.boardingPath.size() != CabinSpec::kBoardingPoints) {
+    in.error("cabin", "boardingPath",
+             "expected 8 points: the kerb, the door, the stairs, the top step, then the aisle to "
+             "a seat");
+    usable = false;
+  }
+  if (cabin.dropPath.size() < 2) {
+    in.error("cabin", "dropPath", "expected at least 2 points, from the seats out of the door");
+    usable = false;
+  }
+  return usable ? cabin : plainCabin();
+}
+
+void readStats(ContentReader& in, const nlohmann::json& j, const std::string& where, BusSpec& bus) {
+  const nlohmann::json& stats = in.array(j, "stats", where);
+  if (stats.size() != 3) {
+    in.error(where, "stats", "expected three stat values");
+    return;
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    bus.stats[i] = stats[i].is_number() ? std::clamp(stats[i].get<float>(), 0.0f, 1.0f) : 0.5f;
+  }
+}
+
 BusSpec readBus(ContentReader& in, const nlohmann::json& j, const std::string& where) {
   BusSpec bus;
   bus.name = in.text(j, "name", where, "Bus");
@@ -15,28 +56,35 @@ BusSpec readBus(ContentReader& in, const nlohmann::json& j, const std::string& w
     in.error(where, "price", "must not be negative");
     bus.price = 0;
   }
-  const nlohmann::json& stats = in.array(j, "stats", where);
-  if (stats.size() != 3) {
-    in.error(where, "stats", "expected three stat values");
-  } else {
-    for (std::size_t i = 0; i < 3; ++i) {
-      bus.stats[i] = stats[i].is_number() ? std::clamp(stats[i].get<float>(), 0.0f, 1.0f) : 0.5f;
-    }
-  }
+  readStats(in, j, where, bus);
   bus.size = in.vec3(j, "size", where, bus.size, false);
   bus.mass = in.number(j, "mass", where, bus.mass, false);
   bus.color = in.text(j, "color", where, bus.color, false);
+  // Unless given, the door is at the front of the right side.
+  glm::vec3 frontRight(bus.size.x / 2.0f, 0.0f, bus.size.z / 2.0f - 1.5f);
+  bus.door = in.vec3(j, "door", where, frontRight, false);
+  bus.seats = in.integer(j, "seats", where, bus.seats, false);
+  if (bus.seats < 1 || bus.seats > kMostSeats) {
+    in.error(where, "seats", "expected 1 to 60 seated figures");
+    bus.seats = std::clamp(bus.seats, 1, kMostSeats);
+  }
   return bus;
 }
 }  // namespace
 
 BusCatalog BusCatalog::load(const std::filesystem::path& file, Log& log) {
   BusCatalog catalog;
+  catalog.cabin_ = plainCabin();
   ContentReader in(log, file);
   if (auto j = in.parse()) {
     const nlohmann::json& buses = in.array(*j, "buses", "");
     for (std::size_t i = 0; i < buses.size(); ++i) {
       catalog.buses_.push_back(readBus(in, buses[i], "bus " + std::to_string(i)));
+    }
+    if (j->contains("cabin")) {
+      catalog.cabin_ = readCabin(in, (*j)["cabin"]);
+    } else {
+      in.error("", "cabin", "is missing: passengers walk straight in");
     }
   }
   if (catalog.buses_.empty()) {
@@ -44,6 +92,14 @@ BusCatalog BusCatalog::load(const std::filesystem::path& file, Log& log) {
     catalog.buses_.push_back(BusSpec{.name = "Bus"});
   }
   return catalog;
+}
+
+SeatLimit BusCatalog::fewestSeats() const {
+  SeatLimit limit;
+  for (const BusSpec& bus : buses_) {
+    if (bus.seats < limit.seats) limit = SeatLimit{bus.seats, bus.name};
+  }
+  return limit;
 }
 
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,27 @@ struct BusSpec {
   glm::vec3 size{2.5f, 3.2f, 11.0f};
   float mass = 9000.0f;
   std::string color = "#f2c230";
+  /// The passenger door in bus-local metres (x right, z forward), on the kerb side.
+  glm::vec3 door{1.25f, 0.0f, 4.0f};
+  /// Seated figures: one shows for each passenger on board.
+  int seats = 12;
+};
+
+/// The walks every bus offers its passengers, in metres from the door in bus-local axes.
+struct CabinSpec {
+  /// From the kerb up the stairs to a seat: eight points, the stairs at the third, the boarding
+  /// sound from the fifth and walking again at the seventh.
+  std::vector<glm::vec3> boardingPath;
+  /// From the seats out of the door and away.
+  std::vector<glm::vec3> dropPath;
+
+  static constexpr std::size_t kBoardingPoints = 8;
+};
+
+/// What every bus of the garage can seat: the fewest seated figures, and the bus that has them.
+struct SeatLimit {
+  int seats = std::numeric_limits<int>::max();
+  std::string bus;
 };
 
 /// The buses, in garage order; every driving scene and the garage read the same list.
@@ -30,9 +52,12 @@ class BusCatalog {
   static BusCatalog load(const std::filesystem::path& file, Log& log);
 
   const std::vector<BusSpec>& buses() const { return buses_; }
+  const CabinSpec& cabin() const { return cabin_; }
+  SeatLimit fewestSeats() const;
 
  private:
   std::vector<BusSpec> buses_;
+  CabinSpec cabin_;
 };
 
 }  // namespace fb

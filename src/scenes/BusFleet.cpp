@@ -2,11 +2,14 @@
 
 #include "platform/RigidBody.h"
 #include "platform/VehicleController.h"
+#include "route/PlayerBusBridge.h"
+#include "scenes/BusCabin.h"
 #include "scenes/BusCatalog.h"
 
 namespace fb {
 
-std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog) {
+std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog,
+                                             GameObject& explosion) {
   GameObject& fleet = kit.object("PlayerBuses");
   std::vector<Ref<GameObject>> buses;
   for (const BusSpec& spec : catalog.buses()) {
@@ -17,6 +20,9 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     body.drag = 0.01f;
     bus.addComponent<Collider>();
     bus.addComponent<VehicleController>();
+    PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
+    bridge.Explosion = &explosion;
+    BusCabin::build(kit, bridge, spec, catalog.cabin());
     buses.emplace_back(&bus);
   }
   return buses;

@@ -10,10 +10,12 @@ namespace fb {
 class BusCatalog;
 
 /// Builds one inactive bus per garage bus, in garage order; the level start activates the
-/// chosen one.
+/// chosen one. Each carries the bus component with its cabin (BusCabin) and shares the scene's
+/// one explosion effect.
 class BusFleet {
  public:
-  static std::vector<Ref<GameObject>> build(SceneKit& kit, const BusCatalog& catalog);
+  static std::vector<Ref<GameObject>> build(SceneKit& kit, const BusCatalog& catalog,
+                                            GameObject& explosion);
 };
 
 }  // namespace fb

@@ -117,4 +117,37 @@ const nlohmann::json& ContentReader::array(const nlohmann::json& j, const char* 
   return *f;
 }
 
+Placement ContentReader::placement(const nlohmann::json& j, const std::string& where) {
+  Placement p;
+  p.position = vec3(j, "position", where, p.position);
+  p.yaw = number(j, "yaw", where, 0.0f, false);
+  return p;
+}
+
+std::vector<Placement> ContentReader::placements(const nlohmann::json& j, const char* name,
+                                                 const std::string& where,
+                                                 const std::string& item) {
+  std::vector<Placement> out;
+  const nlohmann::json& list = array(j, name, where, false);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    out.push_back(placement(list[i], where + ": " + item + " " + std::to_string(i + 1)));
+  }
+  return out;
+}
+
+std::vector<glm::vec3> ContentReader::points(const nlohmann::json& j, const char* name,
+                                             const std::string& where) {
+  std::vector<glm::vec3> out;
+  const nlohmann::json& list = array(j, name, where);
+  for (const nlohmann::json& point : list) {
+    if (!point.is_array() || point.size() != 3 || !point[0].is_number() ||
+        !point[1].is_number() || !point[2].is_number()) {
+      error(where, name, "expected a list of [x, y, z] points");
+      return {};
+    }
+    out.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
+  }
+  return out;
+}
+
 }  // namespace fb

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "scenes/Placement.h"
 
 namespace fb {
 
@@ -28,6 +31,14 @@ class ContentReader {
   bool flag(const nlohmann::json& j, const char* field, const std::string& where, bool fallback);
   glm::vec3 vec3(const nlohmann::json& j, const char* field, const std::string& where,
                  glm::vec3 fallback, bool required = true);
+  /// `position` (required) and `yaw` (optional) of the object `j`.
+  Placement placement(const nlohmann::json& j, const std::string& where);
+  /// The placements listed under `field`, each named "<item> <n>" in its errors.
+  std::vector<Placement> placements(const nlohmann::json& j, const char* field,
+                                    const std::string& where, const std::string& item);
+  /// The [x, y, z] points listed under `field`.
+  std::vector<glm::vec3> points(const nlohmann::json& j, const char* field,
+                                const std::string& where);
   /// The array under `field`, or an empty one (with an error when required).
   const nlohmann::json& array(const nlohmann::json& j, const char* field, const std::string& where,
                               bool required = true);

@@ -6,8 +6,8 @@ class BusCatalog;
 class World;
 struct DrivingSceneSpec;
 
-/// Builds a driving scene: the level controller with its UI, the level table, the buses and the
-/// traffic root.
+/// Builds a driving scene: the level controller with its UI, the level table, the buses with the
+/// shared explosion effect, the traffic and the loading screen.
 class DrivingScene {
  public:
   static void build(World& world, const DrivingSceneSpec& spec, const BusCatalog& buses);

@@ -1,11 +1,14 @@
 #include "scenes/GameScenes.h"
 
+#include "frontend/SplashLoadingController.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameContent.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/MenuSettingsFile.h"
 #include "scenes/SceneKit.h"
 
 namespace fb {
@@ -17,14 +20,9 @@ void buildSplash(World& world) {
   GameObject& canvas = kit.object("SplashCanvas");
   canvas.addComponent<Canvas>();
   kit.text("Title", &canvas, "Farebox");
+  canvas.addComponent<SplashLoadingController>().TimeToLoad = 2.0f;
 }
 
-void buildMainMenu(World& world) {
-  SceneKit kit(world);
-  GameObject& canvas = kit.object("MainMenuCanvas");
-  canvas.addComponent<Canvas>();
-  kit.text("Title", &canvas, "Farebox");
-}
 }  // namespace
 
 void GameScenes::buildPersistent(World& world) {
@@ -39,8 +37,11 @@ void GameScenes::buildPersistent(World& world) {
 
 void GameScenes::registerAll(Engine& engine, const GameContent& content) {
   SceneManager& scenes = engine.scenes();
+  MenuSettings::current() =
+      MenuSettingsFile::load(GameContent::defaultDir() / "settings.json", engine.log());
   scenes.add("Splash", buildSplash);
-  scenes.add("MainMenu", buildMainMenu);
+  const BusCatalog* garage = &content.buses;
+  scenes.add("MainMenu", [garage](World& world) { MainMenuScene::build(world, *garage); });
   for (const char* name : kDrivingScenes) {
     const DrivingSceneSpec* spec = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;

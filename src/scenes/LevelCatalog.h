@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "scenes/BusCatalog.h"
+#include "scenes/Placement.h"
+
 namespace fb {
 
 class Log;
-
-/// A point of a level: where something stands and which way it faces.
-struct Placement {
-  glm::vec3 position{0.0f};
-  /// Heading in degrees around the vertical axis (0 faces +z, 90 faces +x).
-  float yaw = 0.0f;
-};
 
 /// A stop of a route: the zone the bus parks in, and who waits there.
 struct StopSpec {
@@ -24,15 +20,52 @@ struct StopSpec {
   std::vector<Placement> passengers;
 };
 
+/// Something solid of a fixed size: a traffic vehicle, or a plain prop such as a cone.
+struct BodySpec {
+  /// Props only: what it is ("Cone", "Barrier"); it names the prop.
+  std::string kind;
+  Placement at;
+  /// Width, height, length in metres.
+  glm::vec3 size{1.0f};
+};
+
+/// A checkpoint and the zones past it from which the bus can only go on by restarting at the
+/// last checkpoint passed.
+struct CheckpointSpec {
+  Placement at;
+  std::vector<Placement> crashZones;
+};
+
+/// What a level places along its route besides its stops; each list in the order the route
+/// meets it.
+struct RouteSpec {
+  std::vector<Placement> tolls;
+  std::vector<Placement> washStations;
+  std::vector<Placement> repairShops;
+  std::vector<CheckpointSpec> checkpoints;
+  std::vector<Placement> inspections;
+  std::vector<Placement> coins;
+  std::vector<Placement> diamonds;
+  std::vector<Placement> moveables;
+  std::vector<Placement> landMines;
+  std::vector<BodySpec> traffic;
+  std::vector<BodySpec> props;
+};
+
 struct LevelSpec {
   std::string description;
   int reward = 0;
   Placement spawn;
+  /// In route order; in Parking, the zones.
   std::vector<StopSpec> stops;
+  RouteSpec route;
   /// Parking: the view shown once the bus is parked at the last zone.
   std::optional<Placement> camPosOnComplete;
   /// Parking: whether the lot has a door that opens once the bus is parked.
   bool parkAreaDoor = false;
+
+  /// The passengers who board during the level: everyone waiting at a stop.
+  int boardingPassengers() const;
 };
 
 struct ModeSpec {
@@ -49,6 +82,7 @@ struct PickUpSpec {
 struct OpenWorldSpec {
   Placement spawn;
   std::vector<PickUpSpec> pickups;
+  std::vector<BodySpec> traffic;
 };
 
 /// One driving scene's level file: the modes played in it and, for the city, the open world.
@@ -58,14 +92,19 @@ struct DrivingSceneSpec {
   std::optional<OpenWorldSpec> openWorld;
 };
 
-/// Reads level files. Every problem is an error line naming the file, the level and the field;
-/// a broken level becomes an empty one so the mode keeps its count.
+/// Reads level files. Every problem is an error line naming the file, the level, the stop and
+/// the field. A level whose route could not be played to its end (see RouteCheck) is refused and
+/// the plain fallback level takes its place, so the mode keeps its count and every level plays.
 class LevelCatalog {
  public:
   /// Level counts per mode index: City, OffRoad, Snow, the open world (none), Parking.
   static constexpr int kModeLevels[5] = {10, 10, 10, 0, 18};
+  static constexpr int kParkingMode = 4;
 
-  static DrivingSceneSpec load(const std::filesystem::path& file, Log& log);
+  /// `seats` is what the garage's buses can seat: no level may board more.
+  static DrivingSceneSpec load(const std::filesystem::path& file, Log& log, SeatLimit seats = {});
+  /// Two stops, one passenger: a level any bus can play and win.
+  static LevelSpec fallbackLevel();
 };
 
 }  // namespace fb

@@ -2,49 +2,77 @@
 
 #include "platform/Animator.h"
 #include "play/LevelManager.h"
+#include "route/WaypointController.h"
+#include "scenes/LevelCatalog.h"
+#include "scenes/LevelChoice.h"
+#include "scenes/RoutePropsBuilder.h"
 
 namespace fb {
 
 void LevelTableBuilder::build(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& spec) {
   table._levels.resize(5);
+  // Driving freely, the open world's pick-ups are the ones to find first.
+  bool freeDrive = LevelChoice::of(spec) == nullptr;
+  if (freeDrive) buildOpenWorld(kit, table, spec);
   for (const ModeSpec& mode : spec.modes) {
     Levels& levels = table._levels[static_cast<std::size_t>(mode.mode)];
     levels.ModeName = mode.name;
     GameObject& parent = kit.object(mode.name + "Levels", &table.gameObject());
-    buildMode(kit, levels, parent, mode.levels);
+    buildMode(kit, levels, parent, mode);
   }
-  buildOpenWorld(kit, table, spec);
+  if (!freeDrive) buildOpenWorld(kit, table, spec);
 }
 
 void LevelTableBuilder::buildMode(SceneKit& kit, Levels& levels, GameObject& parent,
-                                  const std::vector<LevelSpec>& specs) {
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+                                  const ModeSpec& mode) {
+  std::size_t count = mode.levels.size();
+  levels.levels.resize(count);
+  levels.levelData.resize(count);
+  levels.BusSpawnPoints.resize(count);
+  auto buildOne = [&](std::size_t i) {
     std::string number = std::to_string(i + 1);
     GameObject& root = kit.object("Level" + number, &parent, false);
-    levels.levels.emplace_back(&root);
-    levels.BusSpawnPoints.emplace_back(
-        &kit.placed("BusSpawnPoint" + number, &parent, specs[i].spawn));
-    buildLevel(kit, levels, root, specs[i]);
+    levels.levels[i] = &root;
+    levels.BusSpawnPoints[i] = &kit.placed("BusSpawnPoint" + number, &parent, mode.levels[i].spawn);
+    levels.levelData[i] = buildLevel(kit, root, mode.levels[i]);
+  };
+  std::optional<std::size_t> chosen = LevelChoice::in(mode);
+  if (chosen) buildOne(*chosen);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i != chosen) buildOne(i);
   }
 }
 
-void LevelTableBuilder::buildLevel(SceneKit& kit, Levels& levels, GameObject& root,
-                                   const LevelSpec& spec) {
+LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& spec) {
   LevelsData data;
   data.LevelReward = spec.reward;
   data.LevelDescription = spec.description;
-  for (std::size_t k = 0; k < spec.stops.size(); ++k) {
-    const StopSpec& stop = spec.stops[k];
-    std::string number = std::to_string(k + 1);
-    GameObject& target = kit.placed("Destination" + number, &root, stop.at, k == 0);
-    data.Destinations.emplace_back(&target);
-    kit.volume("ParkZone" + number, &target, "ParkBus", stop.at.position);
-    data.EndPoints.emplace_back(&kit.placed("EndPoint" + number, &root, stop.at));
-    for (std::size_t p = 0; p < stop.passengers.size(); ++p) {
-      std::string name = "Passenger" + number + "_" + std::to_string(p + 1);
-      data.LevelPassenger.emplace_back(&kit.placed(name, &target, stop.passengers[p]));
-    }
+  for (std::size_t k = 0; k < spec.stops.size(); ++k) buildStop(kit, data, root, spec.stops[k], k);
+  RoutePropsBuilder::build(kit, root, spec.route);
+  buildParkingLot(kit, data, root, spec);
+  return data;
+}
+
+// One target per stop, so closing the doors at any stop before the last has a next target.
+void LevelTableBuilder::buildStop(SceneKit& kit, LevelsData& data, GameObject& root,
+                                  const StopSpec& stop, std::size_t k) {
+  std::string number = std::to_string(k + 1);
+  GameObject& target = kit.placed("Destination" + number, &root, stop.at, k == 0);
+  data.Destinations.emplace_back(&target);
+  kit.volume("ParkBus" + number, &target, "ParkBus", stop.at);
+  data.EndPoints.emplace_back(&kit.placed("EndPoint" + number, &root, stop.at));
+  for (std::size_t p = 0; p < stop.passengers.size(); ++p) {
+    std::string name = "Passenger" + number + "_" + std::to_string(p + 1);
+    GameObject& passenger = kit.placed(name, &target, stop.passengers[p]);
+    passenger.addComponent<Animator>();
+    // The door control starts each walker in turn once the doors are open.
+    passenger.addComponent<WaypointController>().setEnabled(false);
+    data.LevelPassenger.emplace_back(&passenger);
   }
+}
+
+void LevelTableBuilder::buildParkingLot(SceneKit& kit, LevelsData& data, GameObject& root,
+                                        const LevelSpec& spec) {
   if (spec.camPosOnComplete) {
     data.camPosOnComplete = &kit.placed("camPosOnComplete", &root, *spec.camPosOnComplete, false);
   }
@@ -53,7 +81,6 @@ void LevelTableBuilder::buildLevel(SceneKit& kit, Levels& levels, GameObject& ro
     door.setEnabled(false);
     data.parkAreaDoorAnimator = &door;
   }
-  levels.levelData.push_back(std::move(data));
 }
 
 void LevelTableBuilder::buildOpenWorld(SceneKit& kit, LevelManager& table,
@@ -65,7 +92,7 @@ void LevelTableBuilder::buildOpenWorld(SceneKit& kit, LevelManager& table,
   table.PickUps = &pickups;
   for (std::size_t i = 0; i < spec.openWorld->pickups.size(); ++i) {
     const PickUpSpec& p = spec.openWorld->pickups[i];
-    kit.volume(p.tag + std::to_string(i + 1), &pickups, p.tag, p.position);
+    kit.volume(p.tag + std::to_string(i + 1), &pickups, p.tag, Placement{p.position, 0.0f});
   }
 }
 

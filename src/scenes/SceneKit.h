@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/World.h"
-#include "scenes/LevelCatalog.h"
+#include "scenes/Placement.h"
 
 namespace fb {
 
@@ -22,13 +22,24 @@ class SceneKit {
   GameObject& placed(const std::string& name, GameObject* parent, const Placement& at,
                      bool active = true);
   Text& text(const std::string& name, GameObject* parent, const std::string& content);
-  Button& button(const std::string& name, GameObject* parent, const std::string& caption = "");
+  /// Its click plays ButtonClick through the driving scene's sound controller, or the main
+  /// menu's when `gameplayClick` is false.
+  Button& button(const std::string& name, GameObject* parent, const std::string& caption = "",
+                 bool gameplayClick = true);
   Image& image(const std::string& name, GameObject* parent, const std::string& sprite);
+  /// An object at a point of its parent (parent-local metres), facing the parent's way.
+  GameObject& local(const std::string& name, GameObject& parent, const glm::vec3& at,
+                    bool active = true);
+  /// A solid body of `size` metres (width, height, length): a collider, not a trigger.
+  GameObject& solid(const std::string& name, GameObject* parent, const Placement& at,
+                    const glm::vec3& size);
+  /// Makes a press of `button` hide `target`, for panels no game operation hides.
+  static void closesOnClick(Button& button, GameObject& target);
   /// An inactive panel: shown by activating it.
   GameObject& panel(const std::string& name, GameObject* parent);
-  /// A trigger volume tagged `tag`.
+  /// A trigger volume tagged `tag`; scripts enter it by its name.
   Collider& volume(const std::string& name, GameObject* parent, const std::string& tag,
-                   const glm::vec3& position);
+                   const Placement& at);
 
   World& world() { return world_; }
 

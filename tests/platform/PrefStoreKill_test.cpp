@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/SqliteFile.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -31,24 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "prefstore-kill-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 int killCount() {
   const char* text = std::getenv("FAREBOX_KILLS");

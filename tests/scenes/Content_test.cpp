@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include "platform/Log.h"
+#include "scenes/ContentReader.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelCatalog.h"
+#include "scenes/RouteCheck.h"
+#include "support/TempDir.h"
 
 namespace fb {
 namespace {
@@ -33,19 +36,47 @@ TEST(ShippedContent, LoadsCleanWithTheGamesLevelCounts) {
   EXPECT_TRUE(content.drivingScene("CityMode")->openWorld.has_value());
 }
 
+const LevelSpec& firstLevel(const GameContent& content, const char* scene) {
+  return content.drivingScene(scene)->modes.at(0).levels.at(0);
+}
+
+// The first level of each mode is where a new player learns its route.
+TEST(ShippedContent, TheFirstLevelsAreWholeRoutes) {
+  Log log;
+  GameContent content = GameContent::load(GameContent::defaultDir(), log);
+  for (const char* scene : {"CityMode", "OffRoadMode", "SnowMode", "ParkingMode"}) {
+    const LevelSpec& level = firstLevel(content, scene);
+    ASSERT_EQ(level.stops.size(), 3u) << scene;
+    EXPECT_FALSE(level.stops[0].passengers.empty()) << scene;
+    EXPECT_FALSE(level.stops[1].passengers.empty()) << scene;
+  }
+  const RouteSpec& city = firstLevel(content, "CityMode").route;
+  const std::size_t kinds[] = {city.tolls.size(),       city.washStations.size(),
+                               city.repairShops.size(), city.checkpoints.size(),
+                               city.inspections.size(), city.coins.size(),
+                               city.diamonds.size(),    city.moveables.size(),
+                               city.landMines.size(),   city.traffic.size()};
+  for (std::size_t count : kinds) EXPECT_GE(count, 1u) << "City level 1 shows every route event";
+  ASSERT_EQ(city.checkpoints.size(), 1u);
+  EXPECT_FALSE(city.checkpoints[0].crashZones.empty());
+  EXPECT_EQ(firstLevel(content, "CityMode").stops[0].passengers.size(), 2u);
+  EXPECT_EQ(firstLevel(content, "CityMode").stops[1].passengers.size(), 3u);
+
+  const LevelSpec& lot = firstLevel(content, "ParkingMode");
+  EXPECT_TRUE(lot.camPosOnComplete.has_value());
+  EXPECT_TRUE(lot.parkAreaDoor);
+  EXPECT_FALSE(lot.route.props.empty());
+}
+
 // A level file written by hand, with one thing wrong in it.
 class BrokenLevelFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/farebox-content-XXXXXX";
-    dir = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { dir = temp.path(); }
 
-  DrivingSceneSpec load(const std::string& json) {
+  DrivingSceneSpec load(const std::string& json, SeatLimit seats = {}) {
     fs::path file = dir / "CityMode.json";
     std::ofstream(file) << json;
-    return LevelCatalog::load(file, log);
+    return LevelCatalog::load(file, log, seats);
   }
   std::string firstError() const { return log.lines().empty() ? "" : log.lines().front().text; }
 
@@ -54,16 +85,18 @@ class BrokenLevelFile : public ::testing::Test {
                "stops": [{"position": [0, 0, 10]}])" +
            fields + "}";
   }
-  static std::string file(const std::string& levels) {
-    return R"({"scene": "CityMode", "modes": [{"mode": 0, "name": "City", "levels": [)" + levels +
-           "]}]}";
+  static std::string file(const std::string& levels, int mode = 0) {
+    const char* name = mode == LevelCatalog::kParkingMode ? "Parking" : "City";
+    return R"({"scene": "CityMode", "modes": [{"mode": )" + std::to_string(mode) +
+           R"(, "name": ")" + name + R"(", "levels": [)" + levels + "]}]}";
   }
-  static std::string tenLevels(const std::string& third) {
+  static std::string tenLevels(const std::string& third, int count = 10) {
     std::string levels;
-    for (int i = 0; i < 10; ++i) levels += (i ? "," : "") + (i == 2 ? third : level(""));
+    for (int i = 0; i < count; ++i) levels += (i ? "," : "") + (i == 2 ? third : level(""));
     return levels;
   }
 
+  test::TempDir temp{"farebox-content"};
   fs::path dir;
   Log log;
 };
@@ -85,6 +118,16 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
       {file(tenLevels(R"({"description": "d", "reward": 1, "spawn": {"position": [0, 0, 0]},
                           "stops": []})")),
        "City level 3: field 'stops': a route needs at least one stop"},
+      {file(tenLevels(level(R"(, "tolls": {"position": [0, 0, 5]})"))),
+       "City level 3: field 'tolls': expected a list"},
+      {file(tenLevels(level(R"(, "checkpoints": [{"position": [0, 0, 5],
+                                                 "crashZones": [{"position": [1, 2]}]}])"))),
+       "City level 3: checkpoint 1: crash zone 1: field 'position': expected three numbers"},
+      {file(tenLevels(level(R"(, "traffic": [{"position": [0, 0, 5], "size": [2, 0, 4]}])"))),
+       "City level 3: vehicle 1: field 'size': expected three sizes above 0"},
+      {file(tenLevels(level(R"(, "props": [{"kind": "cone 1", "position": [0, 0, 5],
+                                            "size": [1, 1, 1]}])"))),
+       "City level 3: prop 1: field 'kind': expected a name of letters"},
       {file(level("")), "field 'levels': has 1 levels, the game has 10 for this mode"},
       {"{ not json", "CityMode.json: is not a JSON object"},
       {R"({"scene": "CityMode", "modes": [{"mode": 3, "name": "Free", "levels": []}]})",
@@ -97,6 +140,89 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
         << "wanted: " << c.error << "\ngot: " << firstError();
     for (const ModeSpec& mode : spec.modes) EXPECT_EQ(mode.levels.size(), 10u);
   }
+}
+
+// A level whose route cannot be played to its end does not ship: the plain fallback level, which
+// any bus can play and win, takes its place.
+TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
+  struct Case {
+    const char* what;
+    std::string json;
+    SeatLimit seats;
+    std::string error;
+  };
+  const std::string waiting = R"("passengers": [{"position": [3, 0, 10]}])";
+  const std::string crowd = R"("passengers": [{"position": [3, 0, 10]}, {"position": [4, 0, 10]},
+                                              {"position": [5, 0, 10]}])";
+  auto route = [](const std::string& stops) {
+    return R"({"description": "refused", "reward": 100, "spawn": {"position": [0, 0, 0]},
+               "stops": [)" +
+           stops + "]}";
+  };
+  const Case cases[] = {
+      {"a stop before the last with nobody waiting",
+       file(tenLevels(route(R"({"position": [0, 0, 10]}, {"position": [0, 0, 20]})"))),
+       {},
+       "City level 3: stop 1: field 'passengers': a stop before the last needs a waiting "
+       "passenger"},
+      {"somebody waiting at the last stop",
+       file(tenLevels(route(R"({"position": [0, 0, 10], )" + waiting + "}"))),
+       {},
+       "City level 3: stop 1: field 'passengers': nobody can board at the last stop"},
+      {"more passengers than the smallest bus seats",
+       file(tenLevels(route(R"({"position": [0, 0, 10], )" + crowd + R"(},
+                               {"position": [0, 0, 20], )" + waiting + R"(},
+                               {"position": [0, 0, 30]})"))),
+       {3, "Tiny Bus"},
+       "City level 3: field 'stops': 4 passengers board, more than the 3 seated figures of the "
+       "bus 'Tiny Bus'"},
+      {"a parking level without zones",
+       file(tenLevels(route(""), 18), LevelCatalog::kParkingMode),
+       {},
+       "Parking level 3: field 'stops': a parking level needs at least one zone"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    DrivingSceneSpec spec = load(c.json, c.seats);
+    EXPECT_TRUE(log.contains(c.error)) << c.what << "\nwanted: " << c.error << "\ngot: "
+                                       << firstError();
+    EXPECT_TRUE(log.contains("level 3: refused: the plain fallback level is played")) << c.what;
+    ASSERT_EQ(spec.modes.size(), 1u);
+    const std::vector<LevelSpec>& levels = spec.modes[0].levels;
+    EXPECT_EQ(levels.at(2).description, LevelCatalog::fallbackLevel().description) << c.what;
+    EXPECT_EQ(levels.at(1).description, "d") << "the other levels stay";
+  }
+}
+
+// It stands in for refused levels in every mode, so it must pass the checks itself, with a bus
+// of one seat.
+TEST_F(BrokenLevelFile, TheFallbackLevelItselfPassesTheChecks) {
+  ContentReader in(log, "fallback");
+  for (bool parking : {false, true}) {
+    EXPECT_TRUE(RouteCheck::passes(in, LevelCatalog::fallbackLevel(), "fallback", parking,
+                                   SeatLimit{1, "One Seat"}));
+  }
+  EXPECT_TRUE(log.lines().empty()) << firstError();
+}
+
+// The buses' seats reach the level check: the garage's smallest bus bounds every level.
+TEST_F(BrokenLevelFile, TheGaragesSmallestBusBoundsEveryLevel) {
+  fs::create_directories(dir / "levels");
+  for (const char* scene : {"CityMode", "OffRoadMode", "SnowMode", "ParkingMode"}) {
+    std::string name = std::string(scene) + ".json";
+    fs::copy_file(GameContent::defaultDir() / "levels" / name, dir / "levels" / name);
+  }
+  std::ofstream(dir / "buses.json")
+      << R"({"cabin": {"boardingPath": [[1,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],
+                                        [0,0,0]], "dropPath": [[0,0,0],[1,0,0]]},
+             "buses": [{"name": "Big", "price": 0, "stats": [1, 1, 1], "seats": 30},
+                       {"name": "Mini", "price": 10, "stats": [1, 1, 1], "seats": 2}]})";
+  GameContent content = GameContent::load(dir, log);
+  EXPECT_TRUE(log.contains("City level 1: field 'stops': 5 passengers board, more than the 2 "
+                           "seated figures of the bus 'Mini'"))
+      << firstError();
+  EXPECT_EQ(content.drivingScene("CityMode")->modes[0].levels[0].description,
+            LevelCatalog::fallbackLevel().description);
 }
 
 TEST_F(BrokenLevelFile, AMissingFileGivesAnEmptySceneAndOneError) {
@@ -118,6 +244,37 @@ TEST_F(BrokenLevelFile, ABrokenBusFileKeepsOneBusToDrive) {
   std::ofstream(dir / "buses.json") << "[]";
   EXPECT_EQ(BusCatalog::load(dir / "buses.json", log).buses().size(), 1u);
   EXPECT_TRUE(log.contains("is not a JSON object"));
+}
+
+// A bus file whose cabin or seats cannot be used still seats and boards passengers.
+TEST_F(BrokenLevelFile, ABrokenCabinStillLetsPassengersBoard) {
+  struct Case {
+    std::string cabin;
+    int seats;
+    std::string error;
+  };
+  const std::string dropPath = R"("dropPath": [[0, 0, 0], [3, 0, 0]])";
+  const Case cases[] = {
+      {R"("cabin": {"boardingPath": [[1, 0, 0], [0, 0, 0]], )" + dropPath + "},", 12,
+       "buses.json: cabin: field 'boardingPath': expected 8 points"},
+      {R"("cabin": {"boardingPath": [[1, 0, 0], [0, 0]], )" + dropPath + "},", 12,
+       "cabin: field 'boardingPath': expected a list of [x, y, z] points"},
+      {R"("cabin": {"boardingPath": [], "dropPath": [[0, 0, 0]]},)", 12,
+       "cabin: field 'dropPath': expected at least 2 points"},
+      {"", 0, "buses.json: field 'cabin': is missing"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    std::ofstream(dir / "buses.json")
+        << "{" + c.cabin + R"("buses": [{"name": "A", "price": 0, "stats": [1, 1, 1], "seats": )" +
+               std::to_string(c.seats) + "}]}";
+    BusCatalog catalog = BusCatalog::load(dir / "buses.json", log);
+    EXPECT_TRUE(log.contains(c.error)) << "wanted: " << c.error << "\ngot: " << firstError();
+    EXPECT_EQ(catalog.cabin().boardingPath.size(), CabinSpec::kBoardingPoints);
+    EXPECT_GE(catalog.cabin().dropPath.size(), 2u);
+    EXPECT_GE(catalog.fewestSeats().seats, 1);
+  }
+  EXPECT_TRUE(log.contains("bus 0: field 'seats': expected 1 to 60 seated figures"));
 }
 
 }  // namespace

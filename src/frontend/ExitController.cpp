@@ -1,0 +1,25 @@
+#include "frontend/ExitController.h"
+
+#include "frontend/MainMenuManager.h"
+#include "platform/Engine.h"
+
+namespace fb {
+
+ClassInfo ExitController::describe() {
+  return ClassInfo("ExitController").op("No", &ExitController::No).op("Yes", &ExitController::Yes);
+}
+
+void ExitController::onFirstFrame() {
+  mainMenuManager = MainMenuManager::instance();
+}
+
+void ExitController::No() {
+  if (MainMenuManager* menu = mainMenuManager.get()) menu->BackBTnClik();
+}
+
+void ExitController::Yes() {
+  Engine::current().prefs().save();
+  Engine::current().device().quit();
+}
+
+}  // namespace fb

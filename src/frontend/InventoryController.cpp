@@ -1,0 +1,136 @@
+#include "frontend/InventoryController.h"
+
+#include "frontend/MainMenuManager.h"
+#include "platform/Engine.h"
+#include "platform/Published.h"
+#include "progress/DataController.h"
+
+namespace fb {
+
+namespace {
+void setActive(const Ref<GameObject>& o, bool active) {
+  if (GameObject* object = o.get()) object->setActive(active);
+}
+}  // namespace
+
+ClassInfo InventoryController::describe() {
+  return ClassInfo("InventoryController")
+      .op("Display", &InventoryController::Display)
+      .op("SelectInventoryItem", &InventoryController::SelectInventoryItem)
+      .op("cancelInventoryItem", &InventoryController::cancelInventoryItem)
+      .op("BuyInventoryItem", &InventoryController::BuyInventoryItem)
+      .op("UnlockingInventoryItem", &InventoryController::UnlockingInventoryItem)
+      .op("UnlockInventoryItem", &InventoryController::UnlockInventoryItem);
+}
+
+InventoryController* InventoryController::instance() {
+  return published<InventoryController>().lookUp();
+}
+
+void InventoryController::onCreate() {
+  published<InventoryController>().publish(this);
+}
+
+void InventoryController::onFirstFrame() {
+  _dataController = DataController::instance();
+}
+
+DataController* InventoryController::store() {
+  if (!_dataController) _dataController = DataController::instance();
+  return _dataController.get();
+}
+
+void InventoryController::UnlockingInventoryItem() {
+  inventoryItemButtonsLength = static_cast<int>(InventoryItems.size());
+  DataController* s = store();
+  for (int n = 0; n < inventoryItemButtonsLength; ++n) {
+    bool owned = s && s->GetUnlockInventoryItem(n);
+    setActive(InventoryItems[static_cast<std::size_t>(n)].inventoryItemlockButtons, !owned);
+  }
+}
+
+void InventoryController::showOwned(bool owned) {
+  setActive(Buy, !owned);
+  setActive(WatchVideo, !owned);
+  setActive(Next, owned);
+}
+
+// A bus outside the garage's lists (a stored index from an older game) shows nothing rather
+// than reading past them.
+void InventoryController::show(int bus) {
+  auto t = static_cast<std::size_t>(bus);
+  if (bus < 0 || t >= Items.size() || t >= InventoryItems.size() || t >= WeaponsStates.size()) {
+    Engine::current().log().error("the garage has no bus " + std::to_string(bus));
+    return;
+  }
+  for (const Ref<GameObject>& item : Items) setActive(item, false);
+  setActive(Items[t], true);
+  const InventoryItemStats& stats = WeaponsStates[t];
+  const float fills[] = {stats.Damage, stats.Recoil, stats.MagClip};
+  for (std::size_t i = 0; i < WeaponsStatsFillBar.size() && i < 3; ++i) {
+    if (WeaponsStatsFillBar[i]) WeaponsStatsFillBar[i]->setFillAmount(fills[i]);
+  }
+  for (const InventoryItem& item : InventoryItems) setActive(item.selectedImage, false);
+  DataController* s = store();
+  bool owned = s && s->GetUnlockInventoryItem(bus);
+  if (owned) DataController::setLastSelectedInventoryItem(bus);
+  showOwned(owned);
+  if (!owned && PriceText) PriceText->text = std::to_string(InventoryItems[t].price);
+}
+
+void InventoryController::SelectInventoryItem(int a) {
+  itemsLength = static_cast<int>(Items.size());
+  int n = tempSelectedItem + a;
+  if (n >= itemsLength) n = 0;
+  if (n < 0) n = itemsLength - 1;
+  tempSelectedItem = n;
+  show(tempSelectedItem);
+}
+
+void InventoryController::Display() {
+  UnlockingInventoryItem();
+  tempSelectedItem = DataController::lastSelectedInventoryItem();
+  show(tempSelectedItem);
+}
+
+void InventoryController::cancelInventoryItem() {
+  tempSelectedItem = DataController::lastSelectedInventoryItem();
+  show(tempSelectedItem);
+}
+
+void InventoryController::BuyInventoryItem(const std::string& buyType) {
+  if (buyType == "cash") {
+    auto t = static_cast<std::size_t>(tempSelectedItem);
+    DataController* s = store();
+    if (!s || t >= InventoryItems.size()) return;
+    int price = InventoryItems[t].price;
+    if (s->coins() < price) {
+      startSequence(NotEnoughCash());
+      return;
+    }
+    UnlockInventoryItem();
+    showOwned(true);
+    s->RemoveCoins(price);
+    MainMenuManager* menu = MainMenuManager::instance();
+    if (menu && menu->GameCashText) menu->GameCashText->text = std::to_string(s->coins());
+  }
+  // "ad": the game has no ad service yet, and without one the offer does nothing.
+}
+
+void InventoryController::UnlockInventoryItem() {
+  DataController* s = store();
+  if (s) s->SetUnlockInventoryItem(tempSelectedItem);
+  auto t = static_cast<std::size_t>(tempSelectedItem);
+  if (t < InventoryItems.size()) setActive(InventoryItems[t].inventoryItemlockButtons, false);
+  DataController::setLastSelectedInventoryItem(tempSelectedItem);
+}
+
+Sequence InventoryController::NotEnoughCash() {
+  MainMenuManager* menu = MainMenuManager::instance();
+  Ref<GameObject> popUp(menu ? menu->panel(MainMenuManager::NotEnoughCoins) : nullptr);
+  if (popUp) popUp->setActive(true);
+  co_await seconds(1.5);
+  if (popUp) popUp->setActive(false);
+}
+
+}  // namespace fb

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/InventoryItem.h"
+#include "frontend/InventoryItemStats.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace fb {
+
+class DataController;
+
+/// The bus garage: browse the buses with their stat bars, buy a locked one with coins or a
+/// rewarded ad, and leave with an unlocked bus chosen.
+class InventoryController : public Behaviour<InventoryController> {
+ public:
+  static ClassInfo describe();
+  static InventoryController* instance();
+
+  std::vector<InventoryItem> InventoryItems;
+  std::vector<InventoryItemStats> WeaponsStates;
+  std::vector<Ref<GameObject>> Items;
+  Ref<GameObject> Buy;
+  Ref<GameObject> Next;
+  Ref<GameObject> WatchVideo;
+  Ref<Text> PriceText;
+  std::vector<Ref<Image>> WeaponsStatsFillBar;
+  bool isBuyVehicle = false;
+
+  void Display();
+  void SelectInventoryItem(int a);
+  void cancelInventoryItem();
+  void BuyInventoryItem(const std::string& buyType);
+  void UnlockingInventoryItem();
+  void UnlockInventoryItem();
+
+  /// The browsed bus.
+  int browsed() const { return tempSelectedItem; }
+
+  void onCreate() override;
+  void onFirstFrame() override;
+
+ private:
+  void show(int bus);
+  void showOwned(bool owned);
+  Sequence NotEnoughCash();
+  DataController* store();
+
+  int tempSelectedItem = 0;
+  int inventoryItemButtonsLength = 0;
+  Ref<DataController> _dataController;
+  int itemsLength = 0;
+};
+
+}  // namespace fb

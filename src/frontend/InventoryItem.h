@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace fb {
+
+/// One bus of the garage.
+struct InventoryItem {
+  /// A highlight of the bus; hidden on every browse step.
+  Ref<GameObject> selectedImage;
+  /// The lock overlay, shown while the bus is locked.
+  Ref<GameObject> inventoryItemlockButtons;
+  int price = 0;
+};
+
+}  // namespace fb

@@ -1,0 +1,90 @@
+#include "frontend/LevelSelection.h"
+
+#include "frontend/LoadingController.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Published.h"
+#include "platform/Text.h"
+#include "progress/ApplicationController.h"
+#include "progress/DataController.h"
+
+namespace fb {
+
+ClassInfo LevelSelection::describe() {
+  return ClassInfo("LevelSelection")
+      .op("UnlockingLevel", &LevelSelection::UnlockingLevel)
+      .op("Play", &LevelSelection::Play);
+}
+
+LevelSelection* LevelSelection::Instance() {
+  return published<LevelSelection>().get();
+}
+
+void LevelSelection::onCreate() {
+  published<LevelSelection>().publish(this);
+  button.assign(static_cast<std::size_t>(std::max(NumberOfLevels, 0)), Ref<GameObject>());
+}
+
+void LevelSelection::onFirstFrame() {
+  loadingController = LoadingController::instance();
+  dataController = DataController::instance();
+  if (!buttonPrefab || !panelToAttachButtonsTo) {
+    Engine::current().log().error("LevelSelection has no button template or grid to build");
+    return;
+  }
+  World& world = gameObject().world();
+  for (int i = 0; i < NumberOfLevels; ++i) {
+    std::string label = std::to_string(i + 1);
+    GameObject& copy = world.instantiate(*buttonPrefab, panelToAttachButtonsTo.get());
+    copy.setName(label);
+    copy.setActive(true);
+    if (GameObject* number = copy.child(1)) {
+      if (auto* text = number->getComponent<Text>()) text->text = label;
+    }
+    copy.transform().setLocalPosition(glm::vec3(0.0f));
+    copy.transform().setLocalScale(glm::vec3(1.0f));
+    button[static_cast<std::size_t>(i)] = &copy;
+  }
+}
+
+void LevelSelection::showChild(GameObject& levelButton, std::size_t child, bool shown) {
+  if (GameObject* c = levelButton.child(child)) c->setActive(shown);
+}
+
+void LevelSelection::lockButton(GameObject& levelButton, bool locked) {
+  if (auto* b = levelButton.getComponent<Button>()) b->interactable = !locked;
+  showChild(levelButton, 2, locked);
+}
+
+void LevelSelection::UnlockingLevel() {
+  levelButtonsLength = NumberOfLevels;
+  if (levelButtonsLength < 1) return;
+  int candidate = 0;
+  for (const Ref<GameObject>& b : button) {
+    if (b) showChild(*b, 0, false);
+  }
+  DataController* store = dataController ? dataController.get() : DataController::instance();
+  for (int i = 1; i < levelButtonsLength; ++i) {
+    GameObject* b = button[static_cast<std::size_t>(i)].get();
+    bool unlocked = store && store->GetUnlockLevel(i);
+    if (b) lockButton(*b, !unlocked);
+    if (unlocked) {
+      candidate = i;
+      Engine::current().log().info(std::to_string(i));
+    }
+  }
+  lastSelectedLevel = candidate;
+  GameObject* selected = button[static_cast<std::size_t>(candidate)].get();
+  if (selected) showChild(*selected, 0, true);
+  DataController::setLastSelectedLevel(candidate);
+  ApplicationController::SelectedLevel() = DataController::lastSelectedLevel();
+  Engine::current().selected = selected;
+}
+
+void LevelSelection::Play() {
+  if (LoadingController* loading = loadingController.get()) {
+    loading->DisplayLoading(DataController::SceneToLoad());
+  }
+}
+
+}  // namespace fb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace fb {
+
+class DataController;
+class LoadingController;
+
+/// The menu's level grid: numbered buttons built once from a template, locked and selected per
+/// mode from the progress store.
+class LevelSelection : public Behaviour<LevelSelection> {
+ public:
+  static ClassInfo describe();
+  /// The published grid.
+  static LevelSelection* Instance();
+
+  /// Buttons built: the largest level count of any mode.
+  int NumberOfLevels = 18;
+  /// How many of the buttons each mode shows.
+  std::vector<int> ModeLevels{10, 10, 10, 0, 18};
+  /// Children: 0 the selected marker, 1 the number label, 2 the lock icon.
+  Ref<GameObject> buttonPrefab;
+  Ref<GameObject> panelToAttachButtonsTo;
+  std::vector<Ref<GameObject>> button;
+
+  void UnlockingLevel();
+  void Play();
+
+  void onCreate() override;
+  void onFirstFrame() override;
+
+ private:
+  void lockButton(GameObject& levelButton, bool locked);
+  static void showChild(GameObject& levelButton, std::size_t child, bool shown);
+
+  Ref<LoadingController> loadingController;
+  Ref<DataController> dataController;
+  int levelButtonsLength = 0;
+  int lastSelectedLevel = 0;
+};
+
+}  // namespace fb

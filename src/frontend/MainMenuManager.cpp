@@ -1,0 +1,139 @@
+#include "frontend/MainMenuManager.h"
+
+#include "frontend/MenuSettings.h"
+#include "platform/Engine.h"
+#include "platform/Published.h"
+#include "platform/PulseTween.h"
+#include "progress/DataController.h"
+
+namespace fb {
+
+ClassInfo MainMenuManager::describe() {
+  return ClassInfo("MainMenuManager")
+      .op("OnclickBtn", &MainMenuManager::OnclickBtn)
+      .op("BackBTnClik", &MainMenuManager::BackBTnClik)
+      .op("MainMenuBackBtnClick", &MainMenuManager::MainMenuBackBtnClick)
+      .op("GetFreeCash", &MainMenuManager::GetFreeCash)
+      .op("UnlockAllGamePressed", &MainMenuManager::UnlockAllGamePressed)
+      .op("Get1000Coins", &MainMenuManager::Get1000Coins)
+      .op("RateUs", &MainMenuManager::RateUs)
+      .op("MoreGames", &MainMenuManager::MoreGames)
+      .op("UTM", &MainMenuManager::UTM)
+      .op("ShowBannerAd", &MainMenuManager::ShowBannerAd)
+      .op("ActivateFakeLoading", &MainMenuManager::ActivateFakeLoading);
+}
+
+MainMenuManager* MainMenuManager::instance() {
+  return published<MainMenuManager>().lookUp();
+}
+
+GameObject* MainMenuManager::panel(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= CanvasList.size()) return nullptr;
+  return CanvasList[static_cast<std::size_t>(index)].get();
+}
+
+void MainMenuManager::onFirstFrame() {
+  _canvas.emplace_back(panel(Root));
+  DataController* store = DataController::instance();
+  if (GameCashText && store) GameCashText->text = std::to_string(store->coins());
+  if (DataController::UnlockAllGame() == 10 && UnlockAllGameButton) {
+    UnlockAllGameButton->setActive(false);
+  }
+  ShowBannerAd();
+}
+
+void MainMenuManager::hideTop() {
+  if (!_canvas.empty() && _canvas.back()) _canvas.back()->setActive(false);
+}
+
+void MainMenuManager::push(int index) {
+  GameObject* p = panel(index);
+  if (!p) {
+    Engine::current().log().error("the menu has no panel " + std::to_string(index));
+    return;
+  }
+  _canvas.emplace_back(p);
+  p->setActive(true);
+}
+
+void MainMenuManager::OnclickBtn(int PanelIndex) {
+  hideTop();
+  push(PanelIndex);
+  if (PanelIndex == FreeCashOffers) openShopLadder();
+}
+
+// Only the offer the player has reached is open; the others wait their turn.
+void MainMenuManager::openShopLadder() {
+  for (const Ref<Button>& b : ShopButtons) {
+    if (!b) continue;
+    b->interactable = false;
+    if (auto* pulse = b->gameObject().getComponent<PulseTween>()) pulse->pause();
+  }
+  int open = DataController::shopBtn();
+  if (open < 0 || static_cast<std::size_t>(open) >= ShopButtons.size() ||
+      !ShopButtons[static_cast<std::size_t>(open)]) {
+    return;
+  }
+  Button& offer = *ShopButtons[static_cast<std::size_t>(open)];
+  offer.interactable = true;
+  if (auto* pulse = offer.gameObject().getComponent<PulseTween>()) pulse->play();
+}
+
+// The root panel has no back button; a stray back there keeps it on screen.
+void MainMenuManager::BackBTnClik() {
+  if (_canvas.size() <= 1) return;
+  if (_canvas.back() && _canvas.back()->name() == "Inventory") ActivateFakeLoading();
+  hideTop();
+  _canvas.pop_back();
+  if (_canvas.back()) _canvas.back()->setActive(true);
+}
+
+void MainMenuManager::MainMenuBackBtnClick(int PanelIndex) {
+  hideTop();
+  push(PanelIndex);
+}
+
+void MainMenuManager::ActivateFakeLoading() {
+  startSequence(FakeLoading());
+}
+
+Sequence MainMenuManager::FakeLoading() {
+  Ref<GameObject> overlay(panel(Loading));
+  if (overlay) overlay->setActive(true);
+  co_await seconds(3);
+  if (overlay) overlay->setActive(false);
+}
+
+void MainMenuManager::GetFreeCash(int index) {
+  static constexpr int kOffers[] = {500, 1000, 1500, 2000, 3000};
+  if (index >= 1 && index <= 5) FreeCash = kOffers[index - 1];
+  requestRewarded(isGetFreeCash);
+}
+
+void MainMenuManager::UnlockAllGamePressed() {
+  requestRewarded(isUnlockAllGame);
+}
+
+void MainMenuManager::Get1000Coins() {
+  requestRewarded(IsGet1000Coins);
+}
+
+// The game has no ad service yet: without one an ad offer does nothing and sets no flag.
+void MainMenuManager::requestRewarded(bool& /*flag*/) {}
+
+void MainMenuManager::ShowBannerAd() {}
+
+void MainMenuManager::RateUs() {
+  Device& device = Engine::current().device();
+  device.openUrl(MenuSettings::current().storeListingPrefix + device.appIdentifier());
+}
+
+void MainMenuManager::MoreGames() {
+  Engine::current().device().openUrl(MenuSettings::current().developerPage);
+}
+
+void MainMenuManager::UTM(const std::string& url) {
+  Engine::current().device().openUrl(url);
+}
+
+}  // namespace fb

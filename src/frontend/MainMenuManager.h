@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+namespace fb {
+
+/// The main menu: a stack of full-screen panels of which the top one shows, the coin balance,
+/// the menu's rewarded-ad offers, the store links and the fake loading overlay.
+class MainMenuManager : public Behaviour<MainMenuManager> {
+ public:
+  /// Panel indices the menu logic addresses.
+  enum Panel {
+    Root = 0,
+    LevelGrid = 2,
+    Garage = 4,
+    FreeCashOffers = 6,
+    NotEnoughCoins = 7,
+    Loading = 8
+  };
+
+  static ClassInfo describe();
+  /// The published menu, or one found in the loaded scenes.
+  static MainMenuManager* instance();
+
+  std::vector<Ref<GameObject>> CanvasList;
+  std::vector<Ref<GameObject>> _canvas;
+  Ref<Text> GameCashText;
+  /// The free-cash offer ladder: one button per offer, each with a pulse animation.
+  std::vector<Ref<Button>> ShopButtons;
+  Ref<GameObject> UnlockAllGameButton;
+  Ref<Text> AdsCountText;
+  bool isGetFreeCash = false;
+  int FreeCash = 0;
+  bool isUnlockAllGame = false;
+  bool IsGet1000Coins = false;
+
+  void OnclickBtn(int PanelIndex);
+  void BackBTnClik();
+  void MainMenuBackBtnClick(int PanelIndex);
+  void GetFreeCash(int index);
+  void UnlockAllGamePressed();
+  void Get1000Coins();
+  void RateUs();
+  void MoreGames();
+  void UTM(const std::string& url);
+  void ShowBannerAd();
+  void ActivateFakeLoading();
+  Sequence FakeLoading();
+
+  /// The panel at `index` of CanvasList, or nullptr.
+  GameObject* panel(int index) const;
+
+  void onFirstFrame() override;
+
+ private:
+  void push(int index);
+  void hideTop();
+  void openShopLadder();
+  void requestRewarded(bool& flag);
+};
+
+}  // namespace fb

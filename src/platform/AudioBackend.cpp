@@ -1,0 +1,8 @@
+#include "platform/AudioBackend.h"
+
+namespace fb {
+
+// Defined here so the interface's vtable lives in one object file.
+AudioBackend::~AudioBackend() = default;
+
+}  // namespace fb

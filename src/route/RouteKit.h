@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioLibrary.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace fb {
+
+class ErrorOnce;
+class LevelManager;
+struct LevelsData;
+
+/// Small helpers the bus and the passengers share.
+class RouteKit {
+ public:
+  /// Plays a sound of the scene's sound controller; silent when the scene has none.
+  static void play(AudioLibrary sound);
+  /// Shows or hides the object, if it still exists.
+  static void setActive(const Ref<GameObject>& object, bool active);
+  static bool activeInHierarchy(const Ref<GameObject>& object);
+  /// The data of the level being played: the selected mode's entry at SelectedLevel. Missing, it
+  /// is reported once through `errors` under `who`.
+  static const LevelsData* currentLevel(const LevelManager* table, ErrorOnce& errors,
+                                        const std::string& who);
+  /// A random index into `list`; -1, reported once, when it is empty.
+  static int pick(const std::vector<Ref<GameObject>>& list, ErrorOnce& errors,
+                  const std::string& what);
+};
+
+}  // namespace fb

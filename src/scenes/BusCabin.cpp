@@ -1,0 +1,58 @@
+#include "scenes/BusCabin.h"
+
+#include "platform/Animator.h"
+#include "route/PlayerBusBridge.h"
+#include "scenes/BusCatalog.h"
+
+namespace fb {
+
+namespace {
+constexpr float kSeatHeight = 0.8f;
+constexpr float kRowPitch = 0.8f;
+
+std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* name,
+                                  const char* point, const std::vector<glm::vec3>& points,
+                                  const glm::vec3& door) {
+  GameObject& holder = kit.object(name, &bus);
+  std::vector<Ref<GameObject>> out;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    out.emplace_back(&kit.local(point + std::to_string(i + 1), holder, door + points[i]));
+  }
+  return out;
+}
+}  // namespace
+
+void BusCabin::build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec,
+                     const CabinSpec& cabin) {
+  GameObject& bus = bridge.gameObject();
+  bridge.BusDoor = &kit.local("BusDoor", bus, spec.door).addComponent<Animator>();
+  // Looking back at the door from the pavement while passengers come and go.
+  GameObject& camera = kit.local("VcCam_DoorOpen", bus, spec.door + glm::vec3(4.0f, 2.5f, 0.0f),
+                                 false);
+  camera.transform().setLocalRotation(yawRotation(270.0f));
+  bridge.VcCam_DoorOpen = &camera;
+  bridge.Passengers_Parent = &kit.local("Passengers_Parent", bus, {0.0f, kSeatHeight, 0.0f});
+  buildPaths(kit, bridge, spec, cabin);
+  buildSeats(kit, bridge, spec);
+}
+
+void BusCabin::buildPaths(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec,
+                          const CabinSpec& cabin) {
+  GameObject& bus = bridge.gameObject();
+  bridge.WayPoints = path(kit, bus, "WayPoints", "WayPoint", cabin.boardingPath, spec.door);
+  bridge.BusDropWayPoints =
+      path(kit, bus, "BusDropWayPoints", "DropWayPoint", cabin.dropPath, spec.door);
+}
+
+// Two seats a row, from just behind the door towards the back.
+void BusCabin::buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec) {
+  GameObject& bus = bridge.gameObject();
+  for (int k = 0; k < spec.seats; ++k) {
+    float row = static_cast<float>(k / 2);
+    glm::vec3 at(k % 2 == 0 ? -0.65f : 0.65f, kSeatHeight, spec.door.z - 1.5f - kRowPitch * row);
+    bridge.InBusPassengers.emplace_back(
+        &kit.local("SeatedPassenger" + std::to_string(k + 1), bus, at, false));
+  }
+}
+
+}  // namespace fb

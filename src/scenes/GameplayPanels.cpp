@@ -1,0 +1,111 @@
+#include "scenes/GameplayPanels.h"
+
+#include "play/GameManager.h"
+
+namespace fb {
+
+namespace {
+// Slot order of the gameplay panels; slot 5 is the scene's own (a tips panel).
+constexpr const char* kPanelNames[GameManager::kSlots] = {
+    "LevelCompletePanel",    "LevelFailedPanel", "PausePanel",           "TollPanel",
+    "LevelStartPanel",       "TipsPanel",        "CheckpointSavedPanel", "NotEnoughCoinsPanel",
+    "ServicePanel",          "RepairPanel",      "CrashNoticePanel",     "GettingReadyPanel",
+    "CheckpointRestartPanel"};
+
+// What a panel that offers a paid service holds: its price, the two ways to pay and, where the
+// player may decline, a cross button.
+struct Offer {
+  int slot;
+  const char* title;
+  const char* prefix;
+  const char* payByCash;
+  const char* payByAd;
+  bool declinable;
+};
+constexpr Offer kOffers[] = {
+    {GameManager::TollPanel, "Toll Plaza: 500 coins", "Toll", "PayTollByCash", "PayTollByVideoAd",
+     true},
+    {GameManager::ServicePanel, "Bus Wash: 1000 coins", "Service", "PayServiceByCash",
+     "PayServiceByVideoAd", true},
+    {GameManager::RepairPanel, "Repair Shop: 1000 coins", "Repair", "PayReapirByCash",
+     "PayReapirByVideoAd", true},
+    // The bus stands frozen below the hill: only a restart takes it on.
+    {GameManager::CheckpointRestartPanel, "Restart at the checkpoint", "Restart",
+     "PayToRestartCheckPoint", "WatchVideoToRestartCheckpoint", false},
+};
+
+struct FlowButton {
+  int slot;
+  const char* name;
+  const char* caption;
+  const char* operation;
+};
+constexpr FlowButton kFlowButtons[] = {
+    {GameManager::LevelCompletePanel, "CompleteHomeButton", "Home", "Home"},
+    {GameManager::LevelCompletePanel, "NextButton", "Next", "Next"},
+    {GameManager::LevelFailedPanel, "FailedHomeButton", "Home", "Home"},
+    {GameManager::LevelFailedPanel, "FailedRestartButton", "Restart", "Restart"},
+    {GameManager::PausePanel, "ResumeButton", "Resume", "Resume"},
+    {GameManager::PausePanel, "PauseHomeButton", "Home", "Home"},
+    {GameManager::PausePanel, "PauseRestartButton", "Restart", "Restart"},
+};
+
+}  // namespace
+
+void GameplayPanels::build(SceneKit& kit, GameManager& gm, GameObject& canvas) {
+  for (const char* name : kPanelNames) gm._GamePlayCanvas.emplace_back(&kit.panel(name, &canvas));
+  buildLevelComplete(kit, gm, *gm.panel(GameManager::LevelCompletePanel));
+  buildGettingReady(kit, gm, *gm.panel(GameManager::GettingReadyPanel));
+  buildOffers(kit, gm);
+  buildFlowButtons(kit, gm);
+
+  GameObject& start = *gm.panel(GameManager::LevelStartPanel);
+  kit.text("Title", &start, "Ready to drive?");
+  SceneKit::closesOnClick(kit.button("LetsGoButton", &start, "Let's go"), start);
+  kit.text("Title", gm.panel(GameManager::LevelFailedPanel), "Level Failed");
+  kit.text("Title", gm.panel(GameManager::PausePanel), "Paused");
+  kit.text("Title", gm.panel(GameManager::CheckpointSavedPanel), "Checkpoint Saved");
+  kit.text("Title", gm.panel(GameManager::NotEnoughCoinsPanel), "Not Enough Coins");
+  kit.text("Title", gm.panel(GameManager::CrashNoticePanel), "Crashed!");
+}
+
+void GameplayPanels::buildLevelComplete(SceneKit& kit, GameManager& gm, GameObject& panel) {
+  kit.text("Title", &panel, "Level Complete");
+  gm.LevelReward = &kit.text("LevelReward", &panel, "0");
+  gm.TotalReward = &kit.text("TotalReward", &panel, "0");
+  gm.TotalCrash = &kit.text("TotalCrash", &panel, "0");
+  Button& freeCoins = kit.button("FreeCoinsButton", &panel);
+  freeCoins.onClick.bind(gm, "GetFreeCoins");
+  gm.FreeCoinsButton = &freeCoins.gameObject();
+  gm.doubleRewardText = &kit.text("doubleRewardText", &freeCoins.gameObject(), "Get 2x");
+}
+
+void GameplayPanels::buildGettingReady(SceneKit& kit, GameManager& gm, GameObject& panel) {
+  gm.StartText = &kit.text("StartText", &panel, "Passengers are Ready");
+  gm.RemaingTimeText = &kit.text("RemaingTimeText", &panel, "Passengers Ready in 5");
+  Button& start = kit.button("StartButtton", &panel, "Start");
+  start.onClick.bind(gm, "GetttingReadyStartClick");
+  gm.StartButtton = &start.gameObject();
+}
+
+void GameplayPanels::buildOffers(SceneKit& kit, GameManager& gm) {
+  for (const Offer& offer : kOffers) {
+    GameObject& panel = *gm.panel(offer.slot);
+    std::string prefix = offer.prefix;
+    kit.text("Title", &panel, offer.title);
+    kit.button(prefix + "PayCashButton", &panel, "Pay").onClick.bind(gm, offer.payByCash);
+    kit.button(prefix + "VideoAdButton", &panel, "Watch Ad").onClick.bind(gm, offer.payByAd);
+    if (!offer.declinable) continue;
+    Button& cross = kit.button(prefix + "CrossButton", &panel, "X");
+    cross.onClick.bind(gm, "PopUpCrossButton");
+    SceneKit::closesOnClick(cross, panel);
+  }
+}
+
+void GameplayPanels::buildFlowButtons(SceneKit& kit, GameManager& gm) {
+  for (const FlowButton& flow : kFlowButtons) {
+    kit.button(flow.name, gm.panel(flow.slot), flow.caption).onClick.bind(gm, flow.operation);
+  }
+}
+
+}  // namespace fb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/SceneKit.h"
+
+namespace fb {
+
+class GameManager;
+
+/// Builds the thirteen gameplay panels in slot order, each with its texts and its buttons bound
+/// to the level controller's operations, and hands them to its `_GamePlayCanvas`. Every button
+/// has a name of its own ("TollPayCashButton", "NextButton"), as scripts click them by name.
+class GameplayPanels {
+ public:
+  static void build(SceneKit& kit, GameManager& gm, GameObject& canvas);
+
+ private:
+  static void buildLevelComplete(SceneKit& kit, GameManager& gm, GameObject& panel);
+  static void buildGettingReady(SceneKit& kit, GameManager& gm, GameObject& panel);
+  static void buildOffers(SceneKit& kit, GameManager& gm);
+  static void buildFlowButtons(SceneKit& kit, GameManager& gm);
+};
+
+}  // namespace fb

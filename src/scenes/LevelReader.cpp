@@ -1,0 +1,44 @@
+#include "scenes/LevelReader.h"
+
+#include "scenes/ContentReader.h"
+#include "scenes/RouteReader.h"
+
+namespace fb {
+
+LevelSpec LevelReader::read(ContentReader& in, const nlohmann::json& j, const std::string& where) {
+  LevelSpec level;
+  level.description = in.text(j, "description", where, "");
+  level.reward = in.integer(j, "reward", where, 0);
+  level.spawn = placementField(in, j, "spawn", where);
+  const nlohmann::json& stops = in.array(j, "stops", where);
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    level.stops.push_back(readStop(in, stops[i], where + ": stop " + std::to_string(i + 1)));
+  }
+  level.route = RouteReader::read(in, j, where);
+  if (j.is_object() && j.contains("camPosOnComplete")) {
+    level.camPosOnComplete = placementField(in, j, "camPosOnComplete", where);
+  }
+  level.parkAreaDoor = in.flag(j, "parkAreaDoor", where, false);
+  return level;
+}
+
+StopSpec LevelReader::readStop(ContentReader& in, const nlohmann::json& j,
+                               const std::string& where) {
+  StopSpec stop;
+  stop.name = in.text(j, "name", where, "Stop", false);
+  stop.at = in.placement(j, where);
+  stop.passengers = in.placements(j, "passengers", where, "passenger");
+  return stop;
+}
+
+Placement LevelReader::placementField(ContentReader& in, const nlohmann::json& j, const char* field,
+                                      const std::string& where) {
+  auto it = j.is_object() ? j.find(field) : j.end();
+  if (it == j.end()) {
+    in.error(where, field, "is missing");
+    return Placement{};
+  }
+  return in.placement(*it, where + ": " + field);
+}
+
+}  // namespace fb

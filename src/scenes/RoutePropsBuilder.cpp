@@ -1,0 +1,122 @@
+#include "scenes/RoutePropsBuilder.h"
+
+#include <map>
+
+#include "platform/Animator.h"
+#include "route/LandMines.h"
+#include "route/RepairingShopHandler.h"
+#include "route/ServiceShopHandler.h"
+
+namespace fb {
+
+namespace {
+// Animations the route switches on only once the bus gets there.
+Animator& waitingAnimator(GameObject& o) {
+  Animator& animator = o.addComponent<Animator>();
+  animator.setEnabled(false);
+  return animator;
+}
+
+// An effect of a station, hidden until the station works.
+Ref<GameObject> effect(SceneKit& kit, const std::string& name, GameObject& station,
+                       const glm::vec3& at) {
+  return Ref<GameObject>(&kit.local(name, station, at, false));
+}
+}  // namespace
+
+void RoutePropsBuilder::build(SceneKit& kit, GameObject& root, const RouteSpec& route) {
+  auto each = [&kit, &root](const std::vector<Placement>& list, auto buildOne) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      buildOne(kit, root, list[i], std::to_string(i + 1));
+    }
+  };
+  auto volumes = [&each](const std::vector<Placement>& list, const std::string& tag) {
+    each(list, [&tag](SceneKit& k, GameObject& r, const Placement& at, const std::string& n) {
+      k.volume(tag + n, &r, tag, at);
+    });
+  };
+  each(route.tolls, buildToll);
+  each(route.washStations, buildWashStation);
+  each(route.repairShops, buildRepairShop);
+  buildCheckpoints(kit, root, route.checkpoints);
+  volumes(route.inspections, "Inspection");
+  volumes(route.coins, "Coin");
+  volumes(route.diamonds, "Diamond");
+  each(route.moveables, buildMoveable);
+  each(route.landMines, buildLandMine);
+  buildProps(kit, root, route.props);
+}
+
+// The barrier's animation sits on the toll volume itself: paying raises the barrier of the
+// toll entered last.
+void RoutePropsBuilder::buildToll(SceneKit& kit, GameObject& root, const Placement& at,
+                                  const std::string& n) {
+  waitingAnimator(kit.volume("TollPlaza" + n, &root, "TollPlaza", at).gameObject());
+}
+
+void RoutePropsBuilder::buildWashStation(SceneKit& kit, GameObject& root, const Placement& at,
+                                         const std::string& n) {
+  GameObject& station = kit.placed("WashStation" + n, &root, at);
+  ServiceShopHandler& shop = station.addComponent<ServiceShopHandler>();
+  kit.volume("ServiceShopPark" + n, &station, "ServiceShopPark", at);
+  shop.ServiceShopParticles = {effect(kit, "WashFoam" + n, station, {0.0f, 3.0f, 0.0f}),
+                               effect(kit, "WashSpray" + n, station, {0.0f, 1.5f, 0.0f})};
+}
+
+void RoutePropsBuilder::buildRepairShop(SceneKit& kit, GameObject& root, const Placement& at,
+                                        const std::string& n) {
+  GameObject& shop = kit.placed("RepairShop" + n, &root, at);
+  RepairingShopHandler& handler = shop.addComponent<RepairingShopHandler>();
+  kit.volume("RepairTrigger" + n, &shop, "RepairTrigger", at);
+  for (float side : {-1.0f, 1.0f}) {
+    std::string name = "Mechanic" + n + "_" + (side < 0.0f ? "1" : "2");
+    GameObject& mechanic = kit.local(name, shop, {2.5f * side, 0.0f, 0.0f});
+    handler.MechanicAnimators.emplace_back(&mechanic.addComponent<Animator>());
+  }
+  handler.RepairShopParticles = {effect(kit, "RepairSparks" + n, shop, {0.0f, 1.0f, 0.0f}),
+                                 effect(kit, "RepairSmoke" + n, shop, {0.0f, 2.5f, 0.0f})};
+}
+
+// A checkpoint's volume stands in its gate: passing it hides both. Its crash zones stand apart,
+// so they stay in play once the checkpoint is passed.
+void RoutePropsBuilder::buildCheckpoints(SceneKit& kit, GameObject& root,
+                                         const std::vector<CheckpointSpec>& checkpoints) {
+  std::size_t zone = 0;
+  for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject& gate = kit.placed("CheckpointGate" + n, &root, checkpoints[i].at);
+    kit.volume("CheckPoint" + n, &gate, "CheckPoint", checkpoints[i].at);
+    for (const Placement& at : checkpoints[i].crashZones) {
+      kit.volume("CrashFromHill" + std::to_string(++zone), &root, "CrashFromHill", at);
+    }
+  }
+}
+
+void RoutePropsBuilder::buildMoveable(SceneKit& kit, GameObject& root, const Placement& at,
+                                      const std::string& n) {
+  GameObject& prop = kit.placed("MoveableProp" + n, &root, at);
+  waitingAnimator(prop);
+  kit.volume("Moveable" + n, &prop, "Moveable", at);
+}
+
+// The mine's ground collider is what a wheel rolls over, so it is solid, not a trigger.
+void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Placement& at,
+                                      const std::string& n) {
+  GameObject& mine = kit.placed("Landmine" + n, &root, at);
+  mine.setTag("Landmine");
+  mine.addComponent<Collider>();
+  LandMines& blast = mine.addComponent<LandMines>();
+  blast.landMineObject = &kit.local("LandMineObject" + n, mine, glm::vec3(0.0f));
+  blast.explosionLandmineParticle =
+      &kit.local("LandMineExplosion" + n, mine, {0.0f, 0.5f, 0.0f}, false);
+}
+
+void RoutePropsBuilder::buildProps(SceneKit& kit, GameObject& root,
+                                   const std::vector<BodySpec>& props) {
+  std::map<std::string, int> counts;
+  for (const BodySpec& prop : props) {
+    kit.solid(prop.kind + std::to_string(++counts[prop.kind]), &root, prop.at, prop.size);
+  }
+}
+
+}  // namespace fb

@@ -1,0 +1,35 @@
+#include "scenes/TrafficBuilder.h"
+
+#include "platform/RigidBody.h"
+#include "route/PlayerBusBridge.h"
+#include "route/TrafficComponent.h"
+#include "scenes/LevelCatalog.h"
+#include "scenes/LevelChoice.h"
+
+namespace fb {
+
+namespace {
+const std::vector<BodySpec>* vehiclesOf(const DrivingSceneSpec& spec) {
+  if (const LevelSpec* level = LevelChoice::of(spec)) return &level->route.traffic;
+  return spec.openWorld ? &spec.openWorld->traffic : nullptr;
+}
+}  // namespace
+
+GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& spec,
+                                  const std::vector<Ref<GameObject>>& buses) {
+  GameObject& root = kit.object("TrafficControl", nullptr, false);
+  GameObject& system = kit.object("TrafficSystem", &root);
+  TrafficComponent& traffic = system.addComponent<TrafficComponent>();
+  traffic.players = buses;
+  const std::vector<BodySpec>* vehicles = vehiclesOf(spec);
+  for (std::size_t i = 0; vehicles && i < vehicles->size(); ++i) {
+    const BodySpec& car = (*vehicles)[i];
+    GameObject& vehicle = kit.solid("TrafficCar" + std::to_string(i + 1), &system, car.at, car.size);
+    vehicle.setLayer(PlayerBusBridge::kTrafficLayer);
+    vehicle.addComponent<RigidBody>().mass = 1200.0f;
+    traffic.vehiclePool.emplace_back(&vehicle);
+  }
+  return root;
+}
+
+}  // namespace fb

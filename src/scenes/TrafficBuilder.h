@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/SceneKit.h"
+
+namespace fb {
+
+struct DrivingSceneSpec;
+
+/// Builds the scene's traffic root, inactive until the level start arms the traffic: the
+/// traffic component, centred on the garage's buses, with the vehicles of the level being
+/// started (or of the open world) as its pool, named "TrafficCar1", "TrafficCar2"...
+class TrafficBuilder {
+ public:
+  static GameObject& build(SceneKit& kit, const DrivingSceneSpec& spec,
+                           const std::vector<Ref<GameObject>>& buses);
+};
+
+}  // namespace fb

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/VehicleController.h"
+#include "play/GameManager.h"
+#include "progress/ApplicationController.h"
+#include "progress/DataController.h"
+#include "route/PlayerBusBridge.h"
+#include "support/MiniLevel.h"
+
+namespace fb {
+namespace {
+
+class LevelOutcome : public test::MiniLevel {
+ protected:
+  std::string text(const std::string& name) { return object(name).getComponent<Text>()->text; }
+  DataController& store() { return *DataController::instance(); }
+};
+
+TEST_F(LevelOutcome, WinningPaysTheRewardUnlocksTheNextLevelAndOffersDouble) {
+  DataController::setLastSelectedGameMode(2);
+  start({1, 0}, 2, 250);
+  ApplicationController::SelectedLevel() = 0;
+  bus().CrashCount = 2;
+  gm().DisplayGameWin();
+
+  EXPECT_EQ(GameManager::gameStatus(), GameStatus::GameOver);
+  EXPECT_TRUE(object("LevelCompletePanel").activeSelf());
+  EXPECT_FALSE(VehicleController::current()->engineRunning());
+  EXPECT_EQ(store().coins(), 460 + 250);
+  EXPECT_TRUE(engine.prefs().hasKey("M2levelUnlocked1"));
+  EXPECT_EQ(text("LevelReward"), "250");
+  EXPECT_EQ(text("TotalReward"), "250");
+  EXPECT_EQ(text("TotalCrash"), "2");
+  EXPECT_EQ(text("doubleRewardText"), "Get 2x 500");
+  EXPECT_TRUE(object("GetVehiclePopUp").activeSelf()) << "bus 4 is not owned yet";
+}
+
+TEST_F(LevelOutcome, TheBusOfferIsNotShownOnceTheBusIsOwned) {
+  start({1, 0});
+  store().SetUnlockInventoryItem(4);
+  gm().DisplayGameWin();
+  EXPECT_FALSE(object("GetVehiclePopUp").activeSelf());
+}
+
+TEST_F(LevelOutcome, LosingShowsTheFailedPanelAndHidesTheMarkers) {
+  start({1, 0});
+  gm().DisplayGameOver();
+  EXPECT_EQ(GameManager::gameStatus(), GameStatus::GameOver);
+  EXPECT_TRUE(object("LevelFailedPanel").activeSelf());
+  EXPECT_FALSE(object("HudnavigationCanvas").activeSelf());
+  EXPECT_FALSE(VehicleController::current()->engineRunning());
+}
+
+TEST_F(LevelOutcome, PauseAndResumeFollowThePlayStateTable) {
+  start({1, 0});
+  struct Step {
+    void (GameManager::*op)();
+    GameStatus after;
+    bool pausePanel;
+  };
+  const Step steps[] = {
+      {&GameManager::Pause, GameStatus::Pause, true},
+      {&GameManager::Resume, GameStatus::InGame, false},
+      {&GameManager::Resume, GameStatus::InGame, false},
+      {&GameManager::DisplayGameOver, GameStatus::GameOver, false},
+      {&GameManager::Resume, GameStatus::GameOver, false},
+      {&GameManager::Pause, GameStatus::Pause, true},
+      {&GameManager::Resume, GameStatus::InGame, false},
+  };
+  for (const Step& s : steps) {
+    (gm().*s.op)();
+    EXPECT_EQ(GameManager::gameStatus(), s.after);
+    EXPECT_EQ(object("PausePanel").activeSelf(), s.pausePanel);
+  }
+  EXPECT_TRUE(object("HudnavigationCanvas").activeSelf());
+}
+
+TEST_F(LevelOutcome, GameTimeRunsOnWhilePaused) {
+  start({1, 0});
+  gm().Pause();
+  double before = now();
+  seconds(1);
+  EXPECT_NEAR(now() - before, 1.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace fb

@@ -1,0 +1,92 @@
+// The buttons of a driving scene's panels, pressed as a player would.
+
+#include <gtest/gtest.h>
+
+#include "platform/Button.h"
+#include "platform/RigidBody.h"
+#include "play/GameManager.h"
+#include "support/GameFixture.h"
+
+namespace fb {
+namespace {
+
+enum class Outcome {
+  Paused,             // the pause panel is up and the play state is Pause
+  Resumed,            // back in play
+  Declined,           // the offer closes and a frozen bus is released
+  Closed,             // the pop-up closes
+  Loading,            // the loading screen comes up for the next scene
+  WaitsForAnAdService // bound, but without an ad service nothing shows
+};
+
+struct Press {
+  const char* button;
+  const char* shown;  // the panel or pop-up the button sits on, shown first
+  Outcome outcome;
+};
+
+class GameplayButtons : public test::GameFixture, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(GameplayButtons, ReachTheLevelController) {
+  const Press p = GetParam();
+  start(0, 0, 0);
+  frames(2);
+  GameManager& gm = *GameManager::Instance();
+  object(p.shown).setActive(true);
+  RigidBody& body = *bus().getComponent<RigidBody>();
+  body.isKinematic = true;
+  if (p.outcome == Outcome::Resumed) gm.Pause();
+  Button& button = *object(p.button).getComponent<Button>();
+  ASSERT_TRUE(button.press()) << p.button << " is not pressable";
+  switch (p.outcome) {
+    case Outcome::Paused:
+      EXPECT_EQ(GameManager::gameStatus(), GameStatus::Pause);
+      EXPECT_TRUE(active("PausePanel"));
+      break;
+    case Outcome::Resumed:
+      EXPECT_EQ(GameManager::gameStatus(), GameStatus::InGame);
+      EXPECT_FALSE(active("PausePanel"));
+      break;
+    case Outcome::Declined:
+      EXPECT_FALSE(active(p.shown));
+      EXPECT_FALSE(body.isKinematic);
+      break;
+    case Outcome::Closed:
+      EXPECT_FALSE(active(p.shown));
+      break;
+    case Outcome::Loading:
+      EXPECT_TRUE(active("LoadingPanel"));
+      break;
+    case Outcome::WaitsForAnAdService:
+      EXPECT_EQ(button.onClick.size(), 1u) << "bound to its operation";
+      EXPECT_TRUE(active(p.shown));
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, GameplayButtons,
+    ::testing::Values(Press{"PauseButton", "HUD", Outcome::Paused},
+                      Press{"ResumeButton", "PausePanel", Outcome::Resumed},
+                      Press{"PauseHomeButton", "PausePanel", Outcome::Loading},
+                      Press{"PauseRestartButton", "PausePanel", Outcome::Loading},
+                      Press{"CompleteHomeButton", "LevelCompletePanel", Outcome::Loading},
+                      Press{"NextButton", "LevelCompletePanel", Outcome::Loading},
+                      Press{"FailedHomeButton", "LevelFailedPanel", Outcome::Loading},
+                      Press{"FailedRestartButton", "LevelFailedPanel", Outcome::Loading},
+                      Press{"TollCrossButton", "TollPanel", Outcome::Declined},
+                      Press{"ServiceCrossButton", "ServicePanel", Outcome::Declined},
+                      Press{"RepairCrossButton", "RepairPanel", Outcome::Declined},
+                      Press{"GetVehicleCloseButton", "GetVehiclePopUp", Outcome::Closed},
+                      Press{"TollVideoAdButton", "TollPanel", Outcome::WaitsForAnAdService},
+                      Press{"ServiceVideoAdButton", "ServicePanel", Outcome::WaitsForAnAdService},
+                      Press{"RepairVideoAdButton", "RepairPanel", Outcome::WaitsForAnAdService},
+                      Press{"RestartVideoAdButton", "CheckpointRestartPanel",
+                            Outcome::WaitsForAnAdService},
+                      Press{"FreeCoinsButton", "LevelCompletePanel", Outcome::WaitsForAnAdService},
+                      Press{"GetVehicleAdButton", "GetVehiclePopUp",
+                            Outcome::WaitsForAnAdService}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+}  // namespace
+}  // namespace fb
