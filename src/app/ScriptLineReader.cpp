@@ -25,7 +25,7 @@ constexpr std::array<VerbForm, 11> kVerbs{{
     {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
-    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|NAME", 1, 1},
+    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|NAME", 1, 1},
     {"load", Verb::Load, "SCENE", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};

@@ -122,8 +122,8 @@ void ScriptRunner::sounds() {
   }
   const std::uint64_t from = std::max(soundsSeen_, silent->oldestKept());
   if (from > soundsSeen_) {
-    log.info("sounds: the oldest " + std::to_string(from - soundsSeen_) +
-             " audio records since the last dump were not kept");
+    log.info("dump sounds: " + std::to_string(from - soundsSeen_) +
+             " older audio records were not kept");
   }
   for (std::uint64_t serial = from; serial < silent->recorded(); ++serial) {
     const SilentAudioBackend::Record& r = silent->at(serial);

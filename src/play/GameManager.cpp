@@ -1,3 +1,8 @@
+// The level controller. Sections, in order:
+//   Level start        — publishing, the first-frame set-up, traffic, controls, panels
+//   Level outcome      — win, loss, pause, resume, home, restart, next, the in-level ad countdown
+//   Paid services      — tolls, wash, repair, checkpoint restart, the video-ad offers
+//   Doors and boarding — the door toggle, the getting-ready start, releasing passengers
 #include "play/GameManager.h"
 
 #include "audio/GameplaySoundController.h"
@@ -14,6 +19,8 @@
 #include "route/WaypointController.h"
 
 namespace fb {
+
+// --- Level start -------------------------------------------------------------------------
 
 namespace {
 struct PlayState {

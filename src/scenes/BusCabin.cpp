@@ -27,8 +27,8 @@ void BusCabin::build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec
   GameObject& bus = bridge.gameObject();
   bridge.BusDoor = &kit.local("BusDoor", bus, spec.door).addComponent<Animator>();
   // Looking back at the door from the pavement while passengers come and go.
-  GameObject& camera = kit.local("VcCam_DoorOpen", bus, spec.door + glm::vec3(4.0f, 2.5f, 0.0f),
-                                 false);
+  GameObject& camera =
+      kit.local("VcCam_DoorOpen", bus, spec.door + glm::vec3(4.0f, 2.5f, 0.0f), false);
   camera.transform().setLocalRotation(yawRotation(270.0f));
   bridge.VcCam_DoorOpen = &camera;
   bridge.Passengers_Parent = &kit.local("Passengers_Parent", bus, {0.0f, kSeatHeight, 0.0f});

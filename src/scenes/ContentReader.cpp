@@ -140,8 +140,8 @@ std::vector<glm::vec3> ContentReader::points(const nlohmann::json& j, const char
   std::vector<glm::vec3> out;
   const nlohmann::json& list = array(j, name, where);
   for (const nlohmann::json& point : list) {
-    if (!point.is_array() || point.size() != 3 || !point[0].is_number() ||
-        !point[1].is_number() || !point[2].is_number()) {
+    if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
+        !point[2].is_number()) {
       error(where, name, "expected a list of [x, y, z] points");
       return {};
     }

@@ -7,8 +7,9 @@ namespace fb {
 bool RouteCheck::passes(ContentReader& in, const LevelSpec& level, const std::string& where,
                         bool parking, const SeatLimit& seats) {
   if (level.stops.empty()) {
-    in.error(where, "stops",
-             parking ? "a parking level needs at least one zone" : "a route needs at least one stop");
+    in.error(
+        where, "stops",
+        parking ? "a parking level needs at least one zone" : "a route needs at least one stop");
     return false;
   }
   bool ok = stopsWait(in, level, where);

@@ -16,8 +16,7 @@ class RoutePropsBuilder {
   static void build(SceneKit& kit, GameObject& root, const RouteSpec& route);
 
  private:
-  static void buildToll(SceneKit& kit, GameObject& root, const Placement& at,
-                        const std::string& n);
+  static void buildToll(SceneKit& kit, GameObject& root, const Placement& at, const std::string& n);
   static void buildWashStation(SceneKit& kit, GameObject& root, const Placement& at,
                                const std::string& n);
   static void buildRepairShop(SceneKit& kit, GameObject& root, const Placement& at,

@@ -16,9 +16,9 @@ class RouteReader {
  public:
   static RouteSpec read(ContentReader& in, const nlohmann::json& level, const std::string& where);
   /// The bodies listed under `field`; with `kinds`, each names what it is.
-  static std::vector<BodySpec> bodies(ContentReader& in, const nlohmann::json& j,
-                                      const char* field, const std::string& where,
-                                      const std::string& item, bool kinds);
+  static std::vector<BodySpec> bodies(ContentReader& in, const nlohmann::json& j, const char* field,
+                                      const std::string& where, const std::string& item,
+                                      bool kinds);
 
  private:
   static std::vector<CheckpointSpec> checkpoints(ContentReader& in, const nlohmann::json& level,

@@ -24,7 +24,8 @@ GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& spec,
   const std::vector<BodySpec>* vehicles = vehiclesOf(spec);
   for (std::size_t i = 0; vehicles && i < vehicles->size(); ++i) {
     const BodySpec& car = (*vehicles)[i];
-    GameObject& vehicle = kit.solid("TrafficCar" + std::to_string(i + 1), &system, car.at, car.size);
+    GameObject& vehicle =
+        kit.solid("TrafficCar" + std::to_string(i + 1), &system, car.at, car.size);
     vehicle.setLayer(PlayerBusBridge::kTrafficLayer);
     vehicle.addComponent<RigidBody>().mass = 1200.0f;
     traffic.vehiclePool.emplace_back(&vehicle);

@@ -171,7 +171,8 @@ TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
        "City level 3: stop 1: field 'passengers': nobody can board at the last stop"},
       {"more passengers than the smallest bus seats",
        file(tenLevels(route(R"({"position": [0, 0, 10], )" + crowd + R"(},
-                               {"position": [0, 0, 20], )" + waiting + R"(},
+                               {"position": [0, 0, 20], )" +
+                            waiting + R"(},
                                {"position": [0, 0, 30]})"))),
        {3, "Tiny Bus"},
        "City level 3: field 'stops': 4 passengers board, more than the 3 seated figures of the "
@@ -184,8 +185,8 @@ TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
   for (const Case& c : cases) {
     log.clear();
     DrivingSceneSpec spec = load(c.json, c.seats);
-    EXPECT_TRUE(log.contains(c.error)) << c.what << "\nwanted: " << c.error << "\ngot: "
-                                       << firstError();
+    EXPECT_TRUE(log.contains(c.error))
+        << c.what << "\nwanted: " << c.error << "\ngot: " << firstError();
     EXPECT_TRUE(log.contains("level 3: refused: the plain fallback level is played")) << c.what;
     ASSERT_EQ(spec.modes.size(), 1u);
     const std::vector<LevelSpec>& levels = spec.modes[0].levels;
@@ -218,8 +219,9 @@ TEST_F(BrokenLevelFile, TheGaragesSmallestBusBoundsEveryLevel) {
              "buses": [{"name": "Big", "price": 0, "stats": [1, 1, 1], "seats": 30},
                        {"name": "Mini", "price": 10, "stats": [1, 1, 1], "seats": 2}]})";
   GameContent content = GameContent::load(dir, log);
-  EXPECT_TRUE(log.contains("City level 1: field 'stops': 5 passengers board, more than the 2 "
-                           "seated figures of the bus 'Mini'"))
+  EXPECT_TRUE(
+      log.contains("City level 1: field 'stops': 5 passengers board, more than the 2 "
+                   "seated figures of the bus 'Mini'"))
       << firstError();
   EXPECT_EQ(content.drivingScene("CityMode")->modes[0].levels[0].description,
             LevelCatalog::fallbackLevel().description);

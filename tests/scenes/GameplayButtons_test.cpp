@@ -11,12 +11,12 @@ namespace fb {
 namespace {
 
 enum class Outcome {
-  Paused,             // the pause panel is up and the play state is Pause
-  Resumed,            // back in play
-  Declined,           // the offer closes and a frozen bus is released
-  Closed,             // the pop-up closes
-  Loading,            // the loading screen comes up for the next scene
-  WaitsForAnAdService // bound, but without an ad service nothing shows
+  Paused,              // the pause panel is up and the play state is Pause
+  Resumed,             // back in play
+  Declined,            // the offer closes and a frozen bus is released
+  Closed,              // the pop-up closes
+  Loading,             // the loading screen comes up for the next scene
+  WaitsForAnAdService  // bound, but without an ad service nothing shows
 };
 
 struct Press {
@@ -84,9 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"RestartVideoAdButton", "CheckpointRestartPanel",
                             Outcome::WaitsForAnAdService},
                       Press{"FreeCoinsButton", "LevelCompletePanel", Outcome::WaitsForAnAdService},
-                      Press{"GetVehicleAdButton", "GetVehiclePopUp",
-                            Outcome::WaitsForAnAdService}),
-    [](const auto& info) { return std::string(info.param.button); });
+                      Press{"GetVehicleAdButton", "GetVehiclePopUp", Outcome::WaitsForAnAdService}),
+    [](const auto& test) { return std::string(test.param.button); });
 
 }  // namespace
 }  // namespace fb

@@ -139,9 +139,11 @@ TEST_P(ChosenLevel, ItsObjectsAreTheOnesFoundByName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ChosenLevel,
-    ::testing::Values(Chosen{0, 0, {"ParkBus2", "ParkBus3", "Destination3", "Passenger2_3",
-                                    "TollPlaza1", "Coin2", "CheckPoint1", "CrashFromHill1",
-                                    "ServiceShopPark1", "RepairTrigger1", "Landmine1"}},
+    ::testing::Values(Chosen{0,
+                             0,
+                             {"ParkBus2", "ParkBus3", "Destination3", "Passenger2_3", "TollPlaza1",
+                              "Coin2", "CheckPoint1", "CrashFromHill1", "ServiceShopPark1",
+                              "RepairTrigger1", "Landmine1"}},
                       Chosen{0, 3, {"ParkBus2", "ParkBus3", "Coin1", "RepairTrigger1"}},
                       Chosen{0, 4, {"ParkBus2", "CheckPoint1", "CrashFromHill1"}},
                       Chosen{1, 0, {"ParkBus2", "Moveable1", "CrashFromHill2", "Landmine2"}},

@@ -12,6 +12,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameplayCanvas.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundRig.h"
 
 namespace fb::test {
 
@@ -63,6 +64,7 @@ void MiniLevel::start(std::vector<int> passengers, int mode, int reward) {
   engine.scenes().add("Mini", [this, reward, mode](World& world) {
     GameScenes::buildPersistent(world);
     SceneKit kit(world);
+    SoundRig::buildGameplay(kit);
     GameManager& manager = kit.object("GameManager").addComponent<GameManager>();
     LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
     buildLevel(kit, table, stops_, reward, mode);

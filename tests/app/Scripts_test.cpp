@@ -1,0 +1,142 @@
+// The shipped scripts played by the real `farebox` program: a whole City route to the win, a
+// Parking level won and one lost, each read back from what the run prints.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppTest.h"
+
+namespace fb {
+namespace {
+
+using Values = std::vector<std::string>;
+
+struct Played {
+  int status = -1;
+  std::string output;
+
+  /// The value of ` field=` in every dump of the object `name`, in order.
+  Values dumped(const std::string& name, const std::string& field) const {
+    Values values;
+    for (const std::string& line : test::linesStartingWith(output, "object " + name + " ")) {
+      std::size_t at = line.find(" " + field + "=");
+      if (at == std::string::npos) continue;
+      std::size_t start = at + field.size() + 2;
+      std::size_t end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find(' ', start);
+      values.push_back(line.substr(start, end - start));
+    }
+    return values;
+  }
+  Values lines(const std::string& prefix) const { return test::linesStartingWith(output, prefix); }
+};
+
+class Scripts : public ::testing::Test {
+ protected:
+  Played play(const std::string& script) {
+    std::string path = std::string(FAREBOX_SOURCE_DIR) + "/data/scripts/" + script + ".txt";
+    std::string command = "'" + std::string(FAREBOX_EXE) + "' --headless --data-dir '" +
+                          dir.path().string() + "' --script '" + path + "' 2>&1 </dev/null";
+    Played run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> chunk;
+    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) {
+      run.output.append(chunk.data(), n);
+    }
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
+  Played r = play("city-level1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.lines("error: "), Values{}) << r.output;
+  for (const std::string& line : r.lines("t=")) {
+    EXPECT_EQ(line.find("did not react"), std::string::npos) << line;
+    EXPECT_EQ(line.find("is inactive: nothing happens"), std::string::npos) << line;
+  }
+
+  // Coins along the route: two coins, the toll, a diamond, the wash, the restart and the repair.
+  EXPECT_EQ(r.dumped("GameCash", "text"), (Values{"\"4000\"", "\"4040\"", "\"3540\"", "\"3560\"",
+                                                  "\"2560\"", "\"560\"", "\"560\""}));
+  // The door button: shown by the start button, hidden while the doors are open until the
+  // stop's last passenger is in, then shown at once at the Terminal.
+  EXPECT_EQ(r.dumped("DoorButton", "active"), (Values{"1", "0", "1", "1", "1", "1"}));
+  EXPECT_EQ(r.dumped("Passengers", "text"), (Values{"\"2\"", "\"5\"", "\"0\""}))
+      << "two board at the Depot Gate, three at the Market Square, all get off";
+  EXPECT_EQ(r.dumped("Passenger1_1", "active"), (Values{"1", "1", "0", "1"}))
+      << "waiting, walking to the door, on board, walking out";
+  EXPECT_EQ(r.dumped("SeatedPassenger5", "active"), Values{"1"});
+  EXPECT_EQ(r.dumped("Destination2", "active"), Values{"1"});
+  EXPECT_EQ(r.dumped("Destination3", "active"), Values{"1"});
+  EXPECT_EQ(r.dumped("RemaingTimeText", "text"),
+            (Values{"\"Passengers Ready in 5\"", "\"Passengers Ready in 4\"",
+                    "\"Passengers Ready in 3\""}));
+  EXPECT_EQ(r.dumped("WashingBar", "active"), (Values{"1", "0"}));
+  EXPECT_EQ(r.dumped("RepairingBar", "active"), (Values{"1", "0"}));
+  EXPECT_EQ(r.dumped("Explosion", "active"), Values{"1"}) << "the car that was hit";
+  EXPECT_EQ(r.dumped("LandMineObject1", "active"), Values{"0"}) << "gone 2 s after the blast";
+  EXPECT_NE(r.output.find("bus 0 City Hopper active=1 pos=40.000,5.000,48.000 yaw=180.000"),
+            std::string::npos)
+      << "the paid restart puts the bus above the checkpoint";
+
+  EXPECT_EQ(r.lines("status "), Values{"status GameOver"});
+  EXPECT_EQ(r.dumped("LevelCompletePanel", "active"), Values{"1"});
+  EXPECT_EQ(r.dumped("LevelReward", "text"), Values{"\"300\""});
+  EXPECT_EQ(r.dumped("TotalCrash", "text"), Values{"\"1\""});
+  EXPECT_EQ(r.dumped("GetVehiclePopUp", "active"), (Values{"1", "0"}));
+  Values prefs = r.lines("pref ");
+  EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref coins int 860"), prefs.end())
+      << "560 left after the route, and the reward of 300";
+  EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref M0levelUnlocked1 int 1"), prefs.end());
+  EXPECT_EQ(r.dumped("LevelText", "text"), Values{"\"Level 2\""}) << "Next plays level 2";
+}
+
+TEST_F(Scripts, ParkingLevelOneIsWonAfterItsThreeZones) {
+  Played r = play("parking-level1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.lines("error: "), Values{}) << r.output;
+  for (const std::string& line : r.lines("t=")) {
+    EXPECT_EQ(line.find("did not react"), std::string::npos) << line;
+  }
+  EXPECT_EQ(r.dumped("Passengers", "text"), (Values{"\"1\"", "\"2\""}));
+  EXPECT_EQ(r.dumped("DoorButton", "active"), (Values{"1", "1", "1", "0"}))
+      << "the last zone has no door cycle";
+  EXPECT_EQ(r.dumped("camPosOnComplete", "active"), (Values{"0", "1"}));
+  EXPECT_EQ(r.dumped("LevelCompletePanel", "active"), (Values{"0", "1"}))
+      << "the win comes 3 s after parking in the last zone";
+  EXPECT_EQ(r.lines("status "), Values{"status GameOver"});
+  EXPECT_EQ(r.dumped("LevelReward", "text"), Values{"\"150\""});
+  Values prefs = r.lines("pref ");
+  EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref coins int 1150"), prefs.end());
+  EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref M4levelUnlocked1 int 1"), prefs.end());
+}
+
+TEST_F(Scripts, ParkingIsLostAfterTheFifthCrash) {
+  Played r = play("parking-crashes");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.lines("error: "), Values{}) << r.output;
+  EXPECT_EQ(r.dumped("CrashText", "text"), (Values{"\"0 /5\"", "\"1 /5\"", "\"2 /5\"", "\"3 /5\"",
+                                                   "\"4 /5\"", "\"5 /5\"", "\"0 /5\""}))
+      << "the restarted level counts from zero again";
+  EXPECT_EQ(r.lines("status "), (Values{"status InGame", "status GameOver"}));
+  EXPECT_EQ(r.dumped("LevelFailedPanel", "active"), (Values{"0", "1"}))
+      << "the level is lost 2 s after the fifth crash";
+  EXPECT_EQ(r.dumped("HudnavigationCanvas", "active"), Values{"0"});
+  Values prefs = r.lines("pref ");
+  EXPECT_EQ(std::find(prefs.begin(), prefs.end(), "pref M4levelUnlocked1 int 1"), prefs.end());
+  EXPECT_EQ(r.dumped("LevelText", "text"), Values{"\"Level 1\""});
+}
+
+}  // namespace
+}  // namespace fb
