@@ -92,6 +92,21 @@ std::string Dump::sound(std::string_view name, double time) {
   return "sound " + std::string(name) + " t=" + number(time);
 }
 
+std::vector<std::string> Dump::panels(const std::vector<Ref<GameObject>>& list,
+                                      const std::vector<Ref<GameObject>>& stack) {
+  std::vector<std::string> lines;
+  for (const Ref<GameObject>& open : stack) {
+    std::size_t index = 0;
+    while (index < list.size() && !(list[index] == open)) ++index;
+    std::string name = open ? open->name() : "<destroyed>";
+    lines.push_back("panel " + (index < list.size() ? std::to_string(index) : "-") + " " + name);
+  }
+  for (const Ref<GameObject>& p : list) {
+    if (p && p->activeSelf()) lines.push_back("visible " + p->name());
+  }
+  return lines;
+}
+
 // Escaped so a text with quotes or line breaks still reads as one field of one line.
 std::string Dump::quoted(const std::string& text) {
   std::string out = "\"";

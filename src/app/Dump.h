@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Ref.h"
 #include "play/GameStatus.h"
 
 namespace fb {
@@ -27,6 +28,10 @@ class Dump {
   static std::string traffic(int vehicles);
   /// `sound NAME t=SECONDS`.
   static std::string sound(std::string_view name, double time);
+  /// The menu's panel stack, bottom to top (`panel INDEX NAME`, INDEX in the panel list), then
+  /// `visible NAME` for every shown panel of the list.
+  static std::vector<std::string> panels(const std::vector<Ref<GameObject>>& list,
+                                         const std::vector<Ref<GameObject>>& stack);
 
  private:
   static std::string vector(const glm::vec3& v);

@@ -23,6 +23,7 @@ enum class Verb {
   DumpTraffic,
   DumpObject,
   DumpSounds,
+  DumpPanels,
   Load,
   Quit,
 };

@@ -25,7 +25,7 @@ constexpr std::array<VerbForm, 11> kVerbs{{
     {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
-    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|NAME", 1, 1},
+    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|NAME", 1, 1},
     {"load", Verb::Load, "SCENE", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};
@@ -127,6 +127,7 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "status") command.verb = Verb::DumpStatus;
   if (what.text == "traffic") command.verb = Verb::DumpTraffic;
   if (what.text == "sounds") command.verb = Verb::DumpSounds;
+  if (what.text == "panels") command.verb = Verb::DumpPanels;
   return command;
 }
 

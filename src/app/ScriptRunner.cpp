@@ -4,6 +4,7 @@
 
 #include "app/Dump.h"
 #include "app/SceneList.h"
+#include "frontend/MainMenuManager.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
 #include "platform/Collision.h"
@@ -19,7 +20,8 @@ namespace fb {
 namespace {
 bool isDump(Verb verb) {
   return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
-         verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds;
+         verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds ||
+         verb == Verb::DumpPanels;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -70,6 +72,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::DumpTraffic:
     case Verb::DumpObject:
     case Verb::DumpSounds:
+    case Verb::DumpPanels:
       return dump(c);
   }
   return false;
@@ -85,6 +88,10 @@ bool ScriptRunner::dump(const ScriptCommand& c) {
     log.info(Dump::traffic(TrafficSystem::vehicleCount()));
   } else if (c.verb == Verb::DumpSounds) {
     sounds();
+  } else if (c.verb == Verb::DumpPanels) {
+    MainMenuManager* menu = MainMenuManager::instance();
+    if (!menu) return fail(c, "there is no main menu to dump the panels of");
+    for (const std::string& line : Dump::panels(menu->CanvasList, menu->_canvas)) log.info(line);
   } else if (c.verb == Verb::DumpBus) {
     GameObject* b = bus(c);
     if (!b) return false;

@@ -9,9 +9,10 @@
 namespace fb {
 
 namespace {
-const std::vector<BodySpec>* vehiclesOf(const DrivingSceneSpec& spec) {
-  if (const LevelSpec* level = LevelChoice::of(spec)) return &level->route.traffic;
-  return spec.openWorld ? &spec.openWorld->traffic : nullptr;
+const std::vector<BodySpec>& vehiclesOf(const DrivingSceneSpec& spec) {
+  static const std::vector<BodySpec> none;
+  if (const LevelSpec* level = LevelChoice::of(spec)) return level->route.traffic;
+  return spec.openWorld ? spec.openWorld->traffic : none;
 }
 }  // namespace
 
@@ -21,11 +22,10 @@ GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& spec,
   GameObject& system = kit.object("TrafficSystem", &root);
   TrafficComponent& traffic = system.addComponent<TrafficComponent>();
   traffic.players = buses;
-  const std::vector<BodySpec>* vehicles = vehiclesOf(spec);
-  for (std::size_t i = 0; vehicles && i < vehicles->size(); ++i) {
-    const BodySpec& car = (*vehicles)[i];
+  const std::vector<BodySpec>& vehicles = vehiclesOf(spec);
+  for (std::size_t i = 0; i < vehicles.size(); ++i) {
     GameObject& vehicle =
-        kit.solid("TrafficCar" + std::to_string(i + 1), &system, car.at, car.size);
+        kit.solid("TrafficCar" + std::to_string(i + 1), &system, vehicles[i].at, vehicles[i].size);
     vehicle.setLayer(PlayerBusBridge::kTrafficLayer);
     vehicle.addComponent<RigidBody>().mass = 1200.0f;
     traffic.vehiclePool.emplace_back(&vehicle);
