@@ -22,34 +22,34 @@ std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* na
 }
 }  // namespace
 
-void BusCabin::build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec,
+void BusCabin::build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,
                      const CabinSpec& cabin) {
   GameObject& bus = bridge.gameObject();
-  bridge.BusDoor = &kit.local("BusDoor", bus, spec.door).addComponent<Animator>();
+  bridge.BusDoor = &kit.local("BusDoor", bus, model.door).addComponent<Animator>();
   // Looking back at the door from the pavement while passengers come and go.
   GameObject& camera =
-      kit.local("VcCam_DoorOpen", bus, spec.door + glm::vec3(4.0f, 2.5f, 0.0f), false);
+      kit.local("VcCam_DoorOpen", bus, model.door + glm::vec3(4.0f, 2.5f, 0.0f), false);
   camera.transform().setLocalRotation(yawRotation(270.0f));
   bridge.VcCam_DoorOpen = &camera;
   bridge.Passengers_Parent = &kit.local("Passengers_Parent", bus, {0.0f, kSeatHeight, 0.0f});
-  buildPaths(kit, bridge, spec, cabin);
-  buildSeats(kit, bridge, spec);
+  buildPaths(kit, bridge, model, cabin);
+  buildSeats(kit, bridge, model);
 }
 
-void BusCabin::buildPaths(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec,
+void BusCabin::buildPaths(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,
                           const CabinSpec& cabin) {
   GameObject& bus = bridge.gameObject();
-  bridge.WayPoints = path(kit, bus, "WayPoints", "WayPoint", cabin.boardingPath, spec.door);
+  bridge.WayPoints = path(kit, bus, "WayPoints", "WayPoint", cabin.boardingPath, model.door);
   bridge.BusDropWayPoints =
-      path(kit, bus, "BusDropWayPoints", "DropWayPoint", cabin.dropPath, spec.door);
+      path(kit, bus, "BusDropWayPoints", "DropWayPoint", cabin.dropPath, model.door);
 }
 
 // Two seats a row, from just behind the door towards the back.
-void BusCabin::buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec) {
+void BusCabin::buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model) {
   GameObject& bus = bridge.gameObject();
-  for (int k = 0; k < spec.seats; ++k) {
+  for (int k = 0; k < model.seats; ++k) {
     float row = static_cast<float>(k / 2);
-    glm::vec3 at(k % 2 == 0 ? -0.65f : 0.65f, kSeatHeight, spec.door.z - 1.5f - kRowPitch * row);
+    glm::vec3 at(k % 2 == 0 ? -0.65f : 0.65f, kSeatHeight, model.door.z - 1.5f - kRowPitch * row);
     bridge.InBusPassengers.emplace_back(
         &kit.local("SeatedPassenger" + std::to_string(k + 1), bus, at, false));
   }

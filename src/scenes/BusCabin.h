@@ -14,13 +14,13 @@ struct CabinSpec;
 /// boards.
 class BusCabin {
  public:
-  static void build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec,
+  static void build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,
                     const CabinSpec& cabin);
 
  private:
-  static void buildPaths(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec,
+  static void buildPaths(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,
                          const CabinSpec& cabin);
-  static void buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& spec);
+  static void buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model);
 };
 
 }  // namespace fb

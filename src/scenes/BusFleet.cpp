@@ -12,17 +12,17 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
                                              GameObject& explosion) {
   GameObject& fleet = kit.object("PlayerBuses");
   std::vector<Ref<GameObject>> buses;
-  for (const BusSpec& spec : catalog.buses()) {
-    GameObject& bus = kit.object(spec.name, &fleet, false);
+  for (const BusSpec& model : catalog.buses()) {
+    GameObject& bus = kit.object(model.name, &fleet, false);
     bus.setTag("Player");
     RigidBody& body = bus.addComponent<RigidBody>();
-    body.mass = spec.mass;
+    body.mass = model.mass;
     body.drag = 0.01f;
     bus.addComponent<Collider>();
     bus.addComponent<VehicleController>();
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
-    BusCabin::build(kit, bridge, spec, catalog.cabin());
+    BusCabin::build(kit, bridge, model, catalog.cabin());
     buses.emplace_back(&bus);
   }
   return buses;

@@ -11,7 +11,7 @@
 
 namespace fb {
 
-void DrivingScene::build(World& world, const DrivingSceneSpec& spec, const BusCatalog& buses) {
+void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
@@ -19,9 +19,9 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& spec, const BusCa
   // its name must find it there before the namesakes in the other levels.
   gm.PlayerBuses = BusFleet::build(kit, buses, kit.panel("Explosion", nullptr));
   LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
-  LevelTableBuilder::build(kit, table, spec);
+  LevelTableBuilder::build(kit, table, scene);
   GameplayCanvas::build(kit, gm);
-  gm.TrafficControl = &TrafficBuilder::build(kit, spec, gm.PlayerBuses);
+  gm.TrafficControl = &TrafficBuilder::build(kit, scene, gm.PlayerBuses);
   LoadingController& loading = kit.object("LoadingCanvas").addComponent<LoadingController>();
   loading.ContainerGo = &kit.panel("LoadingPanel", &loading.gameObject());
   loading.TimeToLoad = 1.0f;

@@ -10,7 +10,7 @@ struct DrivingSceneSpec;
 /// shared explosion effect, the traffic and the loading screen.
 class DrivingScene {
  public:
-  static void build(World& world, const DrivingSceneSpec& spec, const BusCatalog& buses);
+  static void build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses);
 };
 
 }  // namespace fb

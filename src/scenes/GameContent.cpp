@@ -16,14 +16,14 @@ GameContent GameContent::load(const std::filesystem::path& dir, Log& log) {
   GameContent content{BusCatalog::load(dir / "buses.json", log), {}};
   for (const char* scene : GameScenes::kDrivingScenes) {
     std::filesystem::path file = dir / "levels" / (std::string(scene) + ".json");
-    DrivingSceneSpec spec = LevelCatalog::load(file, log, content.buses.fewestSeats());
-    if (spec.scene != scene) {
-      if (!spec.scene.empty()) {
-        log.error(file.string() + ": field 'scene': names " + spec.scene + ", expected " + scene);
+    DrivingSceneSpec loaded = LevelCatalog::load(file, log, content.buses.fewestSeats());
+    if (loaded.scene != scene) {
+      if (!loaded.scene.empty()) {
+        log.error(file.string() + ": field 'scene': names " + loaded.scene + ", expected " + scene);
       }
-      spec.scene = scene;
+      loaded.scene = scene;
     }
-    content.drivingScenes.push_back(std::move(spec));
+    content.drivingScenes.push_back(std::move(loaded));
   }
   return content;
 }

@@ -43,11 +43,11 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
   const BusCatalog* garage = &content.buses;
   scenes.add("MainMenu", [garage](World& world) { MainMenuScene::build(world, *garage); });
   for (const char* name : kDrivingScenes) {
-    const DrivingSceneSpec* spec = content.drivingScene(name);
+    const DrivingSceneSpec* levels = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;
-    scenes.add(name, [spec, buses, name](World& world) {
+    scenes.add(name, [levels, buses, name](World& world) {
       DrivingSceneSpec empty{name, {}, {}};
-      DrivingScene::build(world, spec ? *spec : empty, *buses);
+      DrivingScene::build(world, levels ? *levels : empty, *buses);
     });
   }
 }

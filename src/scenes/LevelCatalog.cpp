@@ -85,18 +85,18 @@ LevelSpec LevelCatalog::fallbackLevel() {
 }
 
 DrivingSceneSpec LevelCatalog::load(const std::filesystem::path& file, Log& log, SeatLimit seats) {
-  DrivingSceneSpec spec;
+  DrivingSceneSpec scene;
   ContentReader in(log, file);
   auto j = in.parse();
-  if (!j) return spec;
-  spec.scene = in.text(*j, "scene", "", "");
+  if (!j) return scene;
+  scene.scene = in.text(*j, "scene", "", "");
   const nlohmann::json& modes = in.array(*j, "modes", "");
   for (std::size_t i = 0; i < modes.size(); ++i) {
     ModeSpec mode = readMode(in, modes[i], "mode " + std::to_string(i), seats);
-    if (mode.mode >= 0) spec.modes.push_back(std::move(mode));
+    if (mode.mode >= 0) scene.modes.push_back(std::move(mode));
   }
-  if (j->contains("openWorld")) spec.openWorld = readOpenWorld(in, (*j)["openWorld"]);
-  return spec;
+  if (j->contains("openWorld")) scene.openWorld = readOpenWorld(in, (*j)["openWorld"]);
+  return scene;
 }
 
 }  // namespace fb

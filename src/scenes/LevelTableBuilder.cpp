@@ -9,18 +9,18 @@
 
 namespace fb {
 
-void LevelTableBuilder::build(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& spec) {
+void LevelTableBuilder::build(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& scene) {
   table._levels.resize(5);
   // Driving freely, the open world's pick-ups are the ones to find first.
-  bool freeDrive = LevelChoice::of(spec) == nullptr;
-  if (freeDrive) buildOpenWorld(kit, table, spec);
-  for (const ModeSpec& mode : spec.modes) {
+  bool freeDrive = LevelChoice::of(scene) == nullptr;
+  if (freeDrive) buildOpenWorld(kit, table, scene);
+  for (const ModeSpec& mode : scene.modes) {
     Levels& levels = table._levels[static_cast<std::size_t>(mode.mode)];
     levels.ModeName = mode.name;
     GameObject& parent = kit.object(mode.name + "Levels", &table.gameObject());
     buildMode(kit, levels, parent, mode);
   }
-  if (!freeDrive) buildOpenWorld(kit, table, spec);
+  if (!freeDrive) buildOpenWorld(kit, table, scene);
 }
 
 void LevelTableBuilder::buildMode(SceneKit& kit, Levels& levels, GameObject& parent,
@@ -43,13 +43,14 @@ void LevelTableBuilder::buildMode(SceneKit& kit, Levels& levels, GameObject& par
   }
 }
 
-LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& spec) {
+LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& level) {
   LevelsData data;
-  data.LevelReward = spec.reward;
-  data.LevelDescription = spec.description;
-  for (std::size_t k = 0; k < spec.stops.size(); ++k) buildStop(kit, data, root, spec.stops[k], k);
-  RoutePropsBuilder::build(kit, root, spec.route);
-  buildParkingLot(kit, data, root, spec);
+  data.LevelReward = level.reward;
+  data.LevelDescription = level.description;
+  for (std::size_t k = 0; k < level.stops.size(); ++k)
+    buildStop(kit, data, root, level.stops[k], k);
+  RoutePropsBuilder::build(kit, root, level.route);
+  buildParkingLot(kit, data, root, level);
   return data;
 }
 
@@ -72,11 +73,11 @@ void LevelTableBuilder::buildStop(SceneKit& kit, LevelsData& data, GameObject& r
 }
 
 void LevelTableBuilder::buildParkingLot(SceneKit& kit, LevelsData& data, GameObject& root,
-                                        const LevelSpec& spec) {
-  if (spec.camPosOnComplete) {
-    data.camPosOnComplete = &kit.placed("camPosOnComplete", &root, *spec.camPosOnComplete, false);
+                                        const LevelSpec& level) {
+  if (level.camPosOnComplete) {
+    data.camPosOnComplete = &kit.placed("camPosOnComplete", &root, *level.camPosOnComplete, false);
   }
-  if (spec.parkAreaDoor) {
+  if (level.parkAreaDoor) {
     Animator& door = kit.object("ParkAreaDoor", &root).addComponent<Animator>();
     door.setEnabled(false);
     data.parkAreaDoorAnimator = &door;
@@ -84,14 +85,14 @@ void LevelTableBuilder::buildParkingLot(SceneKit& kit, LevelsData& data, GameObj
 }
 
 void LevelTableBuilder::buildOpenWorld(SceneKit& kit, LevelManager& table,
-                                       const DrivingSceneSpec& spec) {
-  if (!spec.openWorld) return;
+                                       const DrivingSceneSpec& scene) {
+  if (!scene.openWorld) return;
   table.OpenWorldBusSpawnPoint =
-      &kit.placed("OpenWorldBusSpawnPoint", &table.gameObject(), spec.openWorld->spawn);
+      &kit.placed("OpenWorldBusSpawnPoint", &table.gameObject(), scene.openWorld->spawn);
   GameObject& pickups = kit.object("PickUps", &table.gameObject(), false);
   table.PickUps = &pickups;
-  for (std::size_t i = 0; i < spec.openWorld->pickups.size(); ++i) {
-    const PickUpSpec& p = spec.openWorld->pickups[i];
+  for (std::size_t i = 0; i < scene.openWorld->pickups.size(); ++i) {
+    const PickUpSpec& p = scene.openWorld->pickups[i];
     kit.volume(p.tag + std::to_string(i + 1), &pickups, p.tag, Placement{p.position, 0.0f});
   }
 }

@@ -23,16 +23,16 @@ struct StopSpec;
 /// active yet.
 class LevelTableBuilder {
  public:
-  static void build(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& spec);
+  static void build(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& scene);
 
  private:
   static void buildMode(SceneKit& kit, Levels& levels, GameObject& parent, const ModeSpec& mode);
-  static LevelsData buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& spec);
+  static LevelsData buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& level);
   static void buildStop(SceneKit& kit, LevelsData& data, GameObject& root, const StopSpec& stop,
                         std::size_t k);
   static void buildParkingLot(SceneKit& kit, LevelsData& data, GameObject& root,
-                              const LevelSpec& spec);
-  static void buildOpenWorld(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& spec);
+                              const LevelSpec& level);
+  static void buildOpenWorld(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& scene);
 };
 
 }  // namespace fb

@@ -88,13 +88,13 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
                  InventoryController& garage, LevelSelection& grid, const BusCatalog& buses) {
   GameObject& showroom = kit.object("Showroom", &panel);
   for (std::size_t i = 0; i < buses.buses().size(); ++i) {
-    const BusSpec& spec = buses.buses()[i];
-    GameObject& item = kit.object(spec.name, &showroom, false);
+    const BusSpec& bus = buses.buses()[i];
+    GameObject& item = kit.object(bus.name, &showroom, false);
     garage.Items.emplace_back(&item);
     garage.InventoryItems.push_back(InventoryItem{&kit.object("Selected", &item, false),
-                                                  &kit.object("Lock", &item, false), spec.price});
+                                                  &kit.object("Lock", &item, false), bus.price});
     garage.WeaponsStates.push_back(
-        InventoryItemStats{spec.stats[0], spec.stats[1], spec.stats[2], 0.0f});
+        InventoryItemStats{bus.stats[0], bus.stats[1], bus.stats[2], 0.0f});
   }
   for (const char* bar : {"SpeedBar", "HandlingBar", "CapacityBar"}) {
     garage.WeaponsStatsFillBar.emplace_back(&kit.image(bar, &panel, "StatBar"));

@@ -50,13 +50,13 @@ SoundBank bank() {
 }
 
 template <class Pool>
-std::vector<Pool> pools(std::span<const PoolSpec> specs, SoundBank& sounds) {
-  std::vector<Pool> out(specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    out[i].type = specs[i].type;
-    out[i].name = toString(specs[i].type);
-    out[i].minInterval = specs[i].minInterval;
-    for (const char* clip : specs[i].clips) {
+std::vector<Pool> pools(std::span<const PoolSpec> wanted, SoundBank& sounds) {
+  std::vector<Pool> out(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    out[i].type = wanted[i].type;
+    out[i].name = toString(wanted[i].type);
+    out[i].minInterval = wanted[i].minInterval;
+    for (const char* clip : wanted[i].clips) {
       if (clip) out[i].clips.push_back(sounds.clip(clip));
     }
   }

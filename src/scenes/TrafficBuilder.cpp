@@ -9,20 +9,20 @@
 namespace fb {
 
 namespace {
-const std::vector<BodySpec>& vehiclesOf(const DrivingSceneSpec& spec) {
+const std::vector<BodySpec>& vehiclesOf(const DrivingSceneSpec& scene) {
   static const std::vector<BodySpec> none;
-  if (const LevelSpec* level = LevelChoice::of(spec)) return level->route.traffic;
-  return spec.openWorld ? spec.openWorld->traffic : none;
+  if (const LevelSpec* level = LevelChoice::of(scene)) return level->route.traffic;
+  return scene.openWorld ? scene.openWorld->traffic : none;
 }
 }  // namespace
 
-GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& spec,
+GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& scene,
                                   const std::vector<Ref<GameObject>>& buses) {
   GameObject& root = kit.object("TrafficControl", nullptr, false);
   GameObject& system = kit.object("TrafficSystem", &root);
   TrafficComponent& traffic = system.addComponent<TrafficComponent>();
   traffic.players = buses;
-  const std::vector<BodySpec>& vehicles = vehiclesOf(spec);
+  const std::vector<BodySpec>& vehicles = vehiclesOf(scene);
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     GameObject& vehicle =
         kit.solid("TrafficCar" + std::to_string(i + 1), &system, vehicles[i].at, vehicles[i].size);

@@ -13,7 +13,7 @@ struct DrivingSceneSpec;
 /// started (or of the open world) as its pool, named "TrafficCar1", "TrafficCar2"...
 class TrafficBuilder {
  public:
-  static GameObject& build(SceneKit& kit, const DrivingSceneSpec& spec,
+  static GameObject& build(SceneKit& kit, const DrivingSceneSpec& scene,
                            const std::vector<Ref<GameObject>>& buses);
 };
 

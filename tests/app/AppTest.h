@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +13,32 @@
 #include "support/TempDir.h"
 
 namespace fb::test {
+
+/// What a run of the real `farebox` program printed, and how it ended.
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+/// A path quoted for the shell line below.
+inline std::string quoted(const std::filesystem::path& path) {
+  return "'" + path.string() + "'";
+}
+
+/// Runs `farebox ARGS` as a player's shell would, with standard and error output together.
+inline RunResult farebox(const std::string& args) {
+  std::string command = quoted(FAREBOX_EXE) + " " + args + " 2>&1 </dev/null";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> chunk;
+  for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) {
+    result.output.append(chunk.data(), n);
+  }
+  int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
 
 /// The lines of `output` that start with `prefix`, in order.
 inline std::vector<std::string> linesStartingWith(const std::string& output,

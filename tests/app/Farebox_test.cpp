@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -13,28 +11,9 @@ namespace fb {
 namespace {
 
 // These run the real `farebox` program, as `make play` and a player's shell would.
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-Result farebox(const std::string& args) {
-  std::string command = std::string("'") + FAREBOX_EXE + "' " + args + " 2>&1 </dev/null";
-  Result result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> chunk;
-  for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) {
-    result.output.append(chunk.data(), n);
-  }
-  int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string quoted(const std::filesystem::path& path) {
-  return "'" + path.string() + "'";
-}
+using test::farebox;
+using test::quoted;
+using Result = test::RunResult;
 
 std::string three(double v) {
   char text[32];

@@ -2,11 +2,8 @@
 // Parking level won and one lost, each read back from what the run prints.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,18 +37,9 @@ class Scripts : public ::testing::Test {
  protected:
   Played play(const std::string& script) {
     std::string path = std::string(FAREBOX_SOURCE_DIR) + "/data/scripts/" + script + ".txt";
-    std::string command = "'" + std::string(FAREBOX_EXE) + "' --headless --data-dir '" +
-                          dir.path().string() + "' --script '" + path + "' 2>&1 </dev/null";
-    Played run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) {
-      run.output.append(chunk.data(), n);
-    }
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    test::RunResult result = test::farebox("--headless --data-dir " + test::quoted(dir.path()) +
+                                           " --script " + test::quoted(path));
+    return Played{result.status, result.output};
   }
 
   test::TempDir dir;

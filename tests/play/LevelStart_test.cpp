@@ -41,12 +41,12 @@ TEST_P(BusPlacement, TheChosenBusStandsAtTheLevelsSpawnPoint) {
   GameObject& driven = bus();
   EXPECT_EQ(&driven, GameManager::Instance()->PlayerBuses[static_cast<std::size_t>(p.bus)].get());
   EXPECT_TRUE(driven.activeInHierarchy());
-  const LevelSpec& spec = levelSpec(p.mode, p.level);
-  EXPECT_NEAR(glm::distance(driven.transform().position(), spec.spawn.position), 0.0f, 1e-4f);
-  EXPECT_NEAR(driven.transform().yawDegrees(), spec.spawn.yaw, 1e-3f);
+  const LevelSpec& level = levelSpec(p.mode, p.level);
+  EXPECT_NEAR(glm::distance(driven.transform().position(), level.spawn.position), 0.0f, 1e-4f);
+  EXPECT_NEAR(driven.transform().yawDegrees(), level.spawn.yaw, 1e-3f);
   EXPECT_EQ(driven.transform().localScale(), glm::vec3(p.scale));
   EXPECT_EQ(text("LevelText"), "Level " + std::to_string(p.level + 1));
-  EXPECT_EQ(text("_leveldescription"), spec.description);
+  EXPECT_EQ(text("_leveldescription"), level.description);
   EXPECT_TRUE(object("Level" + std::to_string(p.level + 1)).activeSelf());
 }
 

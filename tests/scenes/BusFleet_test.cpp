@@ -20,9 +20,9 @@ bool ridesWith(const GameObject* part, const GameObject& bus) {
 
 TEST_F(BusFleet, EveryBusOffersItsPassengersADoorPathsAndSeats) {
   startScene("CityMode");
-  const std::vector<BusSpec>& specs = content().buses.buses();
+  const std::vector<BusSpec>& models = content().buses.buses();
   const std::vector<Ref<GameObject>>& buses = GameManager::Instance()->PlayerBuses;
-  ASSERT_EQ(buses.size(), specs.size());
+  ASSERT_EQ(buses.size(), models.size());
   GameObject* explosion = nullptr;
   for (std::size_t i = 0; i < buses.size(); ++i) {
     GameObject& bus = *buses[i];
@@ -30,7 +30,7 @@ TEST_F(BusFleet, EveryBusOffersItsPassengersADoorPathsAndSeats) {
     ASSERT_NE(bridge, nullptr) << bus.name();
     EXPECT_EQ(bridge->WayPoints.size(), 8u) << "stairs at 2, boarding sound at 4, walking at 6";
     EXPECT_GE(bridge->BusDropWayPoints.size(), 2u);
-    ASSERT_EQ(bridge->InBusPassengers.size(), static_cast<std::size_t>(specs[i].seats));
+    ASSERT_EQ(bridge->InBusPassengers.size(), static_cast<std::size_t>(models[i].seats));
     for (const auto& seated : bridge->InBusPassengers) EXPECT_FALSE(seated->activeSelf());
     ASSERT_TRUE(bridge->BusDoor && bridge->VcCam_DoorOpen && bridge->Passengers_Parent);
     EXPECT_FALSE(bridge->VcCam_DoorOpen->activeSelf());
@@ -54,8 +54,8 @@ TEST_F(BusFleet, ThePathsMoveWithTheBus) {
   start(2, 5, 1);  // Snow level 6 shrinks the bus
   frames(1);
   PlayerBusBridge& bridge = *bus().getComponent<PlayerBusBridge>();
-  const BusSpec& spec = content().buses.buses()[1];
-  glm::vec3 kerb = content().buses.cabin().boardingPath.front() + spec.door;
+  const BusSpec& model = content().buses.buses()[1];
+  glm::vec3 kerb = content().buses.cabin().boardingPath.front() + model.door;
   glm::vec3 expected = bus().transform().localToWorld() * glm::vec4(kerb, 1.0f);
   EXPECT_LT(glm::distance(bridge.WayPoints.front()->transform().position(), expected), 1e-3f);
 }

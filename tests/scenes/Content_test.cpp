@@ -135,10 +135,10 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
   };
   for (const Case& c : cases) {
     log.clear();
-    DrivingSceneSpec spec = load(c.json);
+    DrivingSceneSpec scene = load(c.json);
     EXPECT_NE(firstError().find(c.error), std::string::npos)
         << "wanted: " << c.error << "\ngot: " << firstError();
-    for (const ModeSpec& mode : spec.modes) EXPECT_EQ(mode.levels.size(), 10u);
+    for (const ModeSpec& mode : scene.modes) EXPECT_EQ(mode.levels.size(), 10u);
   }
 }
 
@@ -184,12 +184,12 @@ TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
   };
   for (const Case& c : cases) {
     log.clear();
-    DrivingSceneSpec spec = load(c.json, c.seats);
+    DrivingSceneSpec scene = load(c.json, c.seats);
     EXPECT_TRUE(log.contains(c.error))
         << c.what << "\nwanted: " << c.error << "\ngot: " << firstError();
     EXPECT_TRUE(log.contains("level 3: refused: the plain fallback level is played")) << c.what;
-    ASSERT_EQ(spec.modes.size(), 1u);
-    const std::vector<LevelSpec>& levels = spec.modes[0].levels;
+    ASSERT_EQ(scene.modes.size(), 1u);
+    const std::vector<LevelSpec>& levels = scene.modes[0].levels;
     EXPECT_EQ(levels.at(2).description, LevelCatalog::fallbackLevel().description) << c.what;
     EXPECT_EQ(levels.at(1).description, "d") << "the other levels stay";
   }
@@ -228,8 +228,8 @@ TEST_F(BrokenLevelFile, TheGaragesSmallestBusBoundsEveryLevel) {
 }
 
 TEST_F(BrokenLevelFile, AMissingFileGivesAnEmptySceneAndOneError) {
-  DrivingSceneSpec spec = LevelCatalog::load(dir / "nothing.json", log);
-  EXPECT_TRUE(spec.modes.empty());
+  DrivingSceneSpec scene = LevelCatalog::load(dir / "nothing.json", log);
+  EXPECT_TRUE(scene.modes.empty());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(firstError().find("nothing.json: cannot be read"), std::string::npos);
 }

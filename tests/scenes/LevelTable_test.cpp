@@ -69,9 +69,9 @@ void expectTheRouteFindsWhatItNeeds(GameObject& root) {
   visitTree(root, check);
 }
 
-void expectStopsInPlayOneLegAtATime(const LevelsData& data, const LevelSpec& spec,
+void expectStopsInPlayOneLegAtATime(const LevelsData& data, const LevelSpec& level,
                                     const std::string& where) {
-  ASSERT_EQ(data.EndPoints.size(), spec.stops.size()) << where;
+  ASSERT_EQ(data.EndPoints.size(), level.stops.size()) << where;
   ASSERT_EQ(data.Destinations.size(), data.EndPoints.size())
       << where << ": closing the doors at any stop but the last needs the next target";
   for (std::size_t k = 0; k < data.Destinations.size(); ++k) {
@@ -83,7 +83,7 @@ void expectStopsInPlayOneLegAtATime(const LevelsData& data, const LevelSpec& spe
     ASSERT_NE(zone->getComponent<Collider>(), nullptr);
     EXPECT_TRUE(zone->getComponent<Collider>()->isTrigger);
   }
-  ASSERT_EQ(data.LevelPassenger.size(), static_cast<std::size_t>(spec.boardingPassengers()));
+  ASSERT_EQ(data.LevelPassenger.size(), static_cast<std::size_t>(level.boardingPassengers()));
   for (const auto& passenger : data.LevelPassenger) {
     EXPECT_NE(passenger->parent(), data.Destinations.back().get())
         << where << ": nobody waits at the last stop";
@@ -97,9 +97,9 @@ class EveryLevel : public test::GameFixture, public ::testing::WithParamInterfac
 
 TEST_P(EveryLevel, IsBuiltSoItsRouteCanBePlayedToTheEnd) {
   startScene(GetParam());
-  const DrivingSceneSpec& spec = *content().drivingScene(GetParam());
+  const DrivingSceneSpec& scene = *content().drivingScene(GetParam());
   LevelManager& table = *LevelManager::instance();
-  for (const ModeSpec& mode : spec.modes) {
+  for (const ModeSpec& mode : scene.modes) {
     const Levels& levels = table._levels.at(static_cast<std::size_t>(mode.mode));
     ASSERT_EQ(levels.levelData.size(), mode.levels.size());
     for (std::size_t i = 0; i < mode.levels.size(); ++i) {
@@ -167,10 +167,10 @@ TEST_P(TrafficPool, HoldsTheVehiclesOfTheLevelBeingStarted) {
   const TrafficCase c = GetParam();
   start(c.mode, c.level, 0);
   const char* scenes[] = {"CityMode", "OffRoadMode", "SnowMode", "CityMode", "ParkingMode"};
-  const DrivingSceneSpec& spec = *content().drivingScene(scenes[c.mode]);
+  const DrivingSceneSpec& scene = *content().drivingScene(scenes[c.mode]);
   const std::vector<BodySpec>& wanted =
-      c.mode == 3 ? spec.openWorld->traffic
-                  : spec.modes.at(0).levels.at(static_cast<std::size_t>(c.level)).route.traffic;
+      c.mode == 3 ? scene.openWorld->traffic
+                  : scene.modes.at(0).levels.at(static_cast<std::size_t>(c.level)).route.traffic;
   TrafficComponent& traffic = *object("TrafficSystem").getComponent<TrafficComponent>();
   EXPECT_EQ(traffic.players, GameManager::Instance()->PlayerBuses);
   ASSERT_EQ(traffic.vehiclePool.size(), wanted.size());
