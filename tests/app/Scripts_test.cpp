@@ -126,5 +126,35 @@ TEST_F(Scripts, ParkingIsLostAfterTheFifthCrash) {
   EXPECT_EQ(r.dumped("LevelText", "text"), Values{"\"Level 1\""});
 }
 
+TEST_F(Scripts, AFreshInstallGoesFromTheSplashToTheWinAndOnToLevelTwo) {
+  Played r = play("first-run");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.lines("error: "), Values{}) << r.output;
+  for (const std::string& line : r.lines("t=")) {
+    EXPECT_EQ(line.find("did not react"), std::string::npos) << line;
+  }
+  EXPECT_EQ(r.lines("panel "),
+            (Values{"panel 0 MainPanel",                                 // the menu opens
+                    "panel 0 MainPanel", "panel 1 ModeSelectionPanel",   // City picked
+                    "panel 2 LevelSelectionPanel",                       //
+                    "panel 0 MainPanel", "panel 1 ModeSelectionPanel",   // level 1 picked
+                    "panel 2 LevelSelectionPanel", "panel 4 Inventory",  //
+                    "panel 0 MainPanel",                                 // home again
+                    "panel 0 MainPanel", "panel 1 ModeSelectionPanel",   // level 2 picked
+                    "panel 2 LevelSelectionPanel", "panel 4 Inventory"}));
+  EXPECT_EQ(r.dumped("1", "interactable"), Values{"1"});
+  EXPECT_EQ(r.dumped("2", "interactable"), (Values{"0", "1"})) << "locked, then won open";
+  EXPECT_EQ(r.dumped("Next", "active"), Values{"1"}) << "the free bus is owned";
+  EXPECT_EQ(r.dumped("GameCash", "text"), (Values{"\"500\"", "\"0\"", "\"20\""}));
+  EXPECT_EQ(r.dumped("LevelText", "text"), (Values{"\"Level 1\"", "\"Level 2\""}));
+  EXPECT_EQ(r.lines("status "), Values{"status GameOver"});
+  Values prefs = r.lines("pref ");
+  EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref coins int 320"), prefs.end())
+      << "20 left after the toll and the reward of 300";
+  EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref M0levelUnlocked1 int 1"), prefs.end());
+  EXPECT_EQ(r.lines("bus ").size(), 1u);
+  EXPECT_EQ(r.lines("bus ").front().rfind("bus 0 ", 0), 0u);
+}
+
 }  // namespace
 }  // namespace fb
