@@ -198,7 +198,7 @@ bool sameValue(const PrefStore::Value& a, const PrefStore::Value& b) {
 }
 
 template <typename T, typename Map>
-const T* lookup(const Map& values, const std::string& key) {
+const T* lookup(const Map& values, std::string_view key) {
   const auto it = values.find(key);
   return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
@@ -256,26 +256,26 @@ PrefStore::~PrefStore() {
   commit();
 }
 
-bool PrefStore::hasKey(const std::string& key) const {
+bool PrefStore::hasKey(std::string_view key) const {
   return values_.contains(key);
 }
 
-std::int32_t PrefStore::getInt(const std::string& key, std::int32_t fallback) const {
+std::int32_t PrefStore::getInt(std::string_view key, std::int32_t fallback) const {
   const auto* value = lookup<std::int32_t>(values_, key);
   return value != nullptr ? *value : fallback;
 }
 
-float PrefStore::getFloat(const std::string& key, float fallback) const {
+float PrefStore::getFloat(std::string_view key, float fallback) const {
   const auto* value = lookup<float>(values_, key);
   return value != nullptr ? *value : fallback;
 }
 
-std::string PrefStore::getString(const std::string& key, const std::string& fallback) const {
+std::string PrefStore::getString(std::string_view key, const std::string& fallback) const {
   const auto* value = lookup<std::string>(values_, key);
   return value != nullptr ? *value : fallback;
 }
 
-std::optional<PrefStore::Type> PrefStore::typeOf(const std::string& key) const {
+std::optional<PrefStore::Type> PrefStore::typeOf(std::string_view key) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return static_cast<Type>(it->second.index());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,11 +42,12 @@ class PrefStore {
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  bool hasKey(const std::string& key) const;
-  std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const;
-  float getFloat(const std::string& key, float fallback = 0.0f) const;
-  std::string getString(const std::string& key, const std::string& fallback = "") const;
-  std::optional<Type> typeOf(const std::string& key) const;
+  // Reads take a view: looking a key up makes no string, so a read allocates nothing.
+  bool hasKey(std::string_view key) const;
+  std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string getString(std::string_view key, const std::string& fallback = "") const;
+  std::optional<Type> typeOf(std::string_view key) const;
 
   void setInt(const std::string& key, std::int32_t value);
   void setFloat(const std::string& key, float value);

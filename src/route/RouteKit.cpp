@@ -24,15 +24,15 @@ bool RouteKit::activeInHierarchy(const Ref<GameObject>& object) {
 }
 
 const LevelsData* RouteKit::currentLevel(const LevelManager* table, ErrorOnce& errors,
-                                         const std::string& who) {
+                                         std::string_view who) {
   int mode = ApplicationController::SelectedGameMode();
   int level = ApplicationController::SelectedLevel();
   const Levels* levels = table ? table->levelsOf(mode) : nullptr;
   if (levels && level >= 0 && static_cast<std::size_t>(level) < levels->levelData.size()) {
     return &levels->levelData[static_cast<std::size_t>(level)];
   }
-  errors.report(who + ": the scene has no level " + std::to_string(level) + " of mode " +
-                std::to_string(mode) + ": its stops are unknown");
+  errors.report(std::string(who) + ": the scene has no level " + std::to_string(level) +
+                " of mode " + std::to_string(mode) + ": its stops are unknown");
   return nullptr;
 }
 

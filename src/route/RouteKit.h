@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/AudioLibrary.h"
@@ -24,7 +25,7 @@ class RouteKit {
   /// The data of the level being played: the selected mode's entry at SelectedLevel. Missing, it
   /// is reported once through `errors` under `who`.
   static const LevelsData* currentLevel(const LevelManager* table, ErrorOnce& errors,
-                                        const std::string& who);
+                                        std::string_view who);
   /// A random index into `list`; -1, reported once, when it is empty.
   static int pick(const std::vector<Ref<GameObject>>& list, ErrorOnce& errors,
                   const std::string& what);

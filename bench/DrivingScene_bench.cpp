@@ -1,0 +1,66 @@
+// One frame of City level 1 with everything of a level live: the bus, its route, the sound
+// controller, the traffic, and ten passengers walking toward the bus.
+#include <benchmark/benchmark.h>
+
+#include "CountingAllocator.h"
+#include "platform/Engine.h"
+#include "play/LevelManager.h"
+#include "progress/ApplicationController.h"
+#include "progress/DataController.h"
+#include "route/WaypointController.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+
+namespace fb {
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+const GameContent& content() {
+  static Log quiet;
+  static const GameContent loaded = GameContent::load(GameContent::defaultDir(), quiet);
+  return loaded;
+}
+
+// Ten walkers, so slow that they are still on their way when the measurement ends.
+void releaseTenPassengers(Engine& engine) {
+  const Levels& city = *LevelManager::instance()->levelsOf(0);
+  GameObject* root = city.levels[0].get();
+  std::vector<GameObject*> walkers;
+  for (const auto& p : city.levelData[0].LevelPassenger) walkers.push_back(p.get());
+  for (std::size_t i = 0; walkers.size() < 10; ++i) {
+    walkers.push_back(&engine.world().instantiate(*walkers[i], root));
+  }
+  for (GameObject* p : walkers) {
+    p->setParent(root);  // every stop's passengers walk at once
+    p->setActive(true);
+    auto* walker = p->getComponent<WaypointController>();
+    walker->speed = 0.001f;
+    walker->setEnabled(true);
+  }
+}
+
+void BM_BusyDrivingFrame(benchmark::State& state) {
+  Engine engine;
+  GameScenes::registerAll(engine, content());
+  engine.world().beginBuild();
+  GameScenes::buildPersistent(engine.world());
+  engine.world().endBuild();
+  DataController::setLastSelectedGameMode(0);
+  ApplicationController::SelectedLevel() = 0;
+  engine.scenes().loadNow("CityMode");
+  for (int i = 0; i < 400; ++i) engine.frame(kDt);  // traffic armed and driving
+  releaseTenPassengers(engine);
+  for (int i = 0; i < 60; ++i) engine.frame(kDt);
+
+  std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) engine.frame(kDt);
+  state.counters["allocs_per_iter"] =
+      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
+                         static_cast<double>(state.iterations()));
+  state.counters["frame_steps"] = static_cast<double>(engine.world().frameStepCount());
+}
+BENCHMARK(BM_BusyDrivingFrame);
+
+}  // namespace
+}  // namespace fb
