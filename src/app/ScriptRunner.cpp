@@ -163,8 +163,13 @@ bool ScriptRunner::contact(const ScriptCommand& c) {
   }
   Collider* volume = triggerVolume(*o);
   if (!volume) return fail(c, "'" + c.name + "' is not a trigger volume");
-  if (!volume->isActiveAndEnabled()) echo("the volume " + c.name + " is inactive: nothing happens");
-  engine_.contacts().raiseTrigger(*b, *volume);
+  if (volume->isActiveAndEnabled()) {
+    engine_.contacts().raiseTrigger(*b, *volume);
+  } else {
+    // A script may reach a place out of turn, which a player driving could not.
+    echo("the volume " + c.name + " is not active: entering it all the same");
+    engine_.contacts().forceTrigger(*b, *volume);
+  }
   return true;
 }
 

@@ -19,7 +19,12 @@ void eachComponent(GameObject& body, Fn&& fn) {
 void ContactQueue::raiseTrigger(GameObject& body, Collider& volume) {
   if (!raisesEvents(volume)) return;
   order_.push_back(Order{true, triggers_.size()});
-  triggers_.push_back(TriggerEvent{Ref<GameObject>(&body), Ref<Collider>(&volume)});
+  triggers_.push_back(TriggerEvent{Ref<GameObject>(&body), Ref<Collider>(&volume), false});
+}
+
+void ContactQueue::forceTrigger(GameObject& body, Collider& volume) {
+  order_.push_back(Order{true, triggers_.size()});
+  triggers_.push_back(TriggerEvent{Ref<GameObject>(&body), Ref<Collider>(&volume), true});
 }
 
 void ContactQueue::raiseCollision(GameObject& body, Collision collision) {
@@ -34,7 +39,8 @@ void ContactQueue::deliver() {
       TriggerEvent e = triggers_[o.index];
       GameObject* body = e.body.get();
       Collider* volume = e.volume.get();
-      if (!body || !volume || !body->activeInHierarchy() || !raisesEvents(*volume)) continue;
+      if (!body || !volume || !body->activeInHierarchy()) continue;
+      if (!e.forced && !raisesEvents(*volume)) continue;
       eachComponent(*body, [volume](Component& c) { c.onTriggerEnter(*volume); });
     } else {
       CollisionEvent e = collisions_[o.index];

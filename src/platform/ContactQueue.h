@@ -14,6 +14,9 @@ namespace fb {
 class ContactQueue {
  public:
   void raiseTrigger(GameObject& body, Collider& volume);
+  /// An entry physics could not make (the volume is inactive or disabled): scripts and tests
+  /// use it to reach a place out of turn.
+  void forceTrigger(GameObject& body, Collider& volume);
   void raiseCollision(GameObject& body, Collision collision);
   /// Delivers everything raised so far, in order.
   void deliver();
@@ -23,6 +26,7 @@ class ContactQueue {
   struct TriggerEvent {
     Ref<GameObject> body;
     Ref<Collider> volume;
+    bool forced;
   };
   struct CollisionEvent {
     Ref<GameObject> body;

@@ -51,7 +51,7 @@ TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
   EXPECT_EQ(r.lines("error: "), Values{}) << r.output;
   for (const std::string& line : r.lines("t=")) {
     EXPECT_EQ(line.find("did not react"), std::string::npos) << line;
-    EXPECT_EQ(line.find("is inactive: nothing happens"), std::string::npos) << line;
+    EXPECT_EQ(line.find("is not active: entering it all the same"), std::string::npos) << line;
   }
 
   // Coins along the route: two coins, the toll, a diamond, the wash, the restart and the repair.
