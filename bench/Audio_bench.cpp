@@ -2,7 +2,7 @@
 // ring it made up front).
 #include <benchmark/benchmark.h>
 
-#include "CountingAllocator.h"
+#include "BenchGame.h"
 #include "audio/GameplaySoundController.h"
 #include "platform/Engine.h"
 #include "progress/DataController.h"
@@ -10,13 +10,8 @@
 namespace fb {
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
-
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-  state.counters["allocs_per_iter"] =
-      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                         static_cast<double>(state.iterations()));
-}
+using bench::kDt;
+using bench::reportAllocations;
 
 // A controller with one three-clip pool, past its first frame.
 GameplaySoundController& controller(Engine& engine) {

@@ -2,25 +2,15 @@
 // controller, the traffic, and ten passengers walking toward the bus.
 #include <benchmark/benchmark.h>
 
-#include "CountingAllocator.h"
+#include "BenchGame.h"
 #include "platform/Engine.h"
 #include "play/LevelManager.h"
-#include "progress/ApplicationController.h"
-#include "progress/DataController.h"
 #include "route/WaypointController.h"
-#include "scenes/GameContent.h"
-#include "scenes/GameScenes.h"
 
 namespace fb {
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
-
-const GameContent& content() {
-  static Log quiet;
-  static const GameContent loaded = GameContent::load(GameContent::defaultDir(), quiet);
-  return loaded;
-}
+using bench::kDt;
 
 // Ten walkers, so slow that they are still on their way when the measurement ends.
 void releaseTenPassengers(Engine& engine) {
@@ -42,22 +32,13 @@ void releaseTenPassengers(Engine& engine) {
 
 void BM_BusyDrivingFrame(benchmark::State& state) {
   Engine engine;
-  GameScenes::registerAll(engine, content());
-  engine.world().beginBuild();
-  GameScenes::buildPersistent(engine.world());
-  engine.world().endBuild();
-  DataController::setLastSelectedGameMode(0);
-  ApplicationController::SelectedLevel() = 0;
-  engine.scenes().loadNow("CityMode");
-  for (int i = 0; i < 400; ++i) engine.frame(kDt);  // traffic armed and driving
+  bench::startCityLevel(engine, 0, 400);  // traffic armed and driving
   releaseTenPassengers(engine);
   for (int i = 0; i < 60; ++i) engine.frame(kDt);
 
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) engine.frame(kDt);
-  state.counters["allocs_per_iter"] =
-      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                         static_cast<double>(state.iterations()));
+  bench::reportAllocations(state, before);
   state.counters["frame_steps"] = static_cast<double>(engine.world().frameStepCount());
 }
 BENCHMARK(BM_BusyDrivingFrame);

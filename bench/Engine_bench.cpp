@@ -1,41 +1,19 @@
 // Frame cost of an idle driving scene, and timed sequences and delayed calls at scale.
 #include <benchmark/benchmark.h>
 
-#include "CountingAllocator.h"
+#include "BenchGame.h"
 #include "platform/Engine.h"
-#include "progress/ApplicationController.h"
-#include "progress/DataController.h"
-#include "scenes/GameContent.h"
-#include "scenes/GameScenes.h"
 
 namespace fb {
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
-
-const GameContent& content() {
-  static Log quiet;
-  static const GameContent loaded = GameContent::load(GameContent::defaultDir(), quiet);
-  return loaded;
-}
-
-void reportAllocations(benchmark::State& state, std::uint64_t before) {
-  state.counters["allocs_per_iter"] =
-      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                         static_cast<double>(state.iterations()));
-}
+using bench::kDt;
+using bench::reportAllocations;
 
 // A City level, past its start and its traffic arming, with nobody touching anything.
 void BM_IdleDrivingFrame(benchmark::State& state) {
   Engine engine;
-  GameScenes::registerAll(engine, content());
-  engine.world().beginBuild();
-  GameScenes::buildPersistent(engine.world());
-  engine.world().endBuild();
-  DataController::setLastSelectedGameMode(0);
-  ApplicationController::SelectedLevel() = 3;
-  engine.scenes().loadNow("CityMode");
-  for (int i = 0; i < 400; ++i) engine.frame(kDt);
+  bench::startCityLevel(engine, 3, 400);
 
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) engine.frame(kDt);
