@@ -1,6 +1,9 @@
 #include "platform/Device.h"
 
 #include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 
 #include "platform/Log.h"
 
@@ -8,8 +11,20 @@ extern char** environ;
 
 namespace fb {
 
+namespace {
+// Finished openers are collected so they do not linger as zombies for the rest of the run.
+void reap(std::vector<int>& pids) {
+  std::erase_if(pids, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+}  // namespace
+
+Device::~Device() {
+  reap(openers_);
+}
+
 void Device::openUrl(const std::string& url) {
   opened_.push_back(url);
+  reap(openers_);
   if (opener_.empty()) return;
   std::string program = opener_;
   std::string address = url;
@@ -17,7 +32,9 @@ void Device::openUrl(const std::string& url) {
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
     log_.error("could not start " + program + " to open " + url);
+    return;
   }
+  openers_.push_back(pid);
 }
 
 }  // namespace fb

@@ -12,6 +12,9 @@ class Log;
 class Device {
  public:
   explicit Device(Log& log) : log_(log) {}
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   int qualityLevel() const { return qualityLevel_; }
   void setQualityLevel(int level) { qualityLevel_ = level; }
@@ -31,6 +34,8 @@ class Device {
   void openUrl(const std::string& url);
   void setOpener(std::string program) { opener_ = std::move(program); }
   const std::vector<std::string>& openedUrls() const { return opened_; }
+  /// Openers started and not yet seen to finish.
+  std::size_t runningOpeners() const { return openers_.size(); }
 
   const std::string& appIdentifier() const { return appId_; }
   void setAppIdentifier(std::string id) { appId_ = std::move(id); }
@@ -46,6 +51,7 @@ class Device {
   bool online_ = true;
   std::string opener_;
   std::vector<std::string> opened_;
+  std::vector<int> openers_;  // started openers not yet reaped
   std::string appId_ = "com.korvane.farebox";
   bool quitRequested_ = false;
 };
