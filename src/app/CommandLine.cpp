@@ -3,6 +3,7 @@
 #include <iterator>
 #include <set>
 
+#include "app/MemoryFlag.h"
 #include "app/NumberParser.h"
 #include "platform/DataDir.h"
 #include "scenes/LevelCatalog.h"
@@ -10,8 +11,8 @@
 namespace fb {
 
 namespace {
-const std::set<std::string> kValueFlags{"--data-dir", "--scene", "--mode", "--level", "--bus",
-                                        "--seconds",  "--dt",    "--seed", "--script"};
+const std::set<std::string> kValueFlags{"--data-dir", "--scene", "--mode", "--level",  "--bus",
+                                        "--seconds",  "--dt",    "--seed", "--script", "--memory"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // A shorter step would add nothing to a float clock, and the run would never end.
@@ -57,6 +58,10 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.scene = value;
   } else if (flag == "--script") {
     options.script = value;
+  } else if (flag == "--memory") {
+    std::string expected;
+    options.memory = MemoryFlag::parse(value, expected);
+    if (!options.memory) error = "bad --memory value '" + value + "': expected " + expected;
   } else if (std::string expected = takeNumber(flag, value); !expected.empty()) {
     error = "bad " + flag + " value '" + value + "': expected " + expected;
   }
@@ -91,6 +96,7 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
 std::string CommandLine::usage() {
   return "usage: farebox --headless [--data-dir DIR] [--scene NAME] [--mode M] [--level L]\n"
          "               [--bus B] [--seconds S] [--dt DT] [--seed N] [--offline] [--script FILE]\n"
+         "               [--memory available=MB,heapmax=MB,heapused=MB]\n"
          "  --data-dir DIR  where the save lives (default: $XDG_DATA_HOME/farebox,\n"
          "                  else ~/.local/share/farebox)\n"
          "  --scene NAME    the first scene (default: Splash, or the mode's driving scene)\n"
@@ -101,7 +107,9 @@ std::string CommandLine::usage() {
          "  --dt DT         seconds of game time per frame (default: 1/60)\n"
          "  --seed N        seed of the game's random numbers (default: 1)\n"
          "  --offline       start without internet\n"
-         "  --script FILE   lines of '<seconds> <verb> <args>' to play\n";
+         "  --script FILE   lines of '<seconds> <verb> <args>' to play\n"
+         "  --memory available=MB,heapmax=MB,heapused=MB\n"
+         "                  memory figures (MiB) the game reads in place of this machine's\n";
 }
 
 }  // namespace fb

@@ -6,6 +6,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/JavaHost.h"
 #include "platform/PrefStore.h"
 #include "platform/RigidBody.h"
 #include "platform/Text.h"
@@ -105,6 +106,30 @@ std::vector<std::string> Dump::panels(const std::vector<Ref<GameObject>>& list,
     if (p && p->activeSelf()) lines.push_back("visible " + p->name());
   }
   return lines;
+}
+
+std::string Dump::quality(int level, Korvane::Quality::MemoryState state) {
+  return "quality " + std::to_string(level) + " memory " + std::string(toString(state));
+}
+
+std::string Dump::bridge(const JavaCallRecord::Call& call) {
+  std::string line = "bridge " + call.method;
+  for (const JavaValue& arg : call.args) line += " " + javaArgument(arg);
+  return line;
+}
+
+std::string Dump::javaArgument(const JavaValue& value) {
+  if (const auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
+  if (const auto* l = std::get_if<std::int64_t>(&value)) return std::to_string(*l);
+  if (const auto* f = std::get_if<float>(&value)) return number(*f);
+  if (const auto* d = std::get_if<double>(&value)) return number(*d);
+  if (const auto* s = std::get_if<std::string>(&value)) {
+    bool plain = !s->empty() && s->find_first_of(" \t\n\"\\") == std::string::npos;
+    return plain ? *s : quoted(*s);
+  }
+  const auto* object = std::get_if<std::shared_ptr<JavaHost>>(&value);
+  return object && *object ? std::string((*object)->label()) : "null";
 }
 
 // Escaped so a text with quotes or line breaks still reads as one field of one line.

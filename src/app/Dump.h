@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "device/MemoryState.h"
+#include "platform/JavaCallRecord.h"
 #include "platform/Ref.h"
 #include "play/GameStatus.h"
 
@@ -32,12 +34,18 @@ class Dump {
   /// `visible NAME` for every shown panel of the list.
   static std::vector<std::string> panels(const std::vector<Ref<GameObject>>& list,
                                          const std::vector<Ref<GameObject>>& stack);
+  /// `quality LEVEL memory STATE`.
+  static std::string quality(int level, Korvane::Quality::MemoryState state);
+  /// `bridge METHOD ARG ARG …`: texts as they are (quoted when empty or spaced), numbers as
+  /// numbers, objects by their label (`activity`), null as `null`.
+  static std::string bridge(const JavaCallRecord::Call& call);
 
  private:
   static std::string vector(const glm::vec3& v);
   static std::string placement(const GameObject& object);
   static std::string ui(const GameObject& object);
   static std::string quoted(const std::string& text);
+  static std::string javaArgument(const JavaValue& value);
 };
 
 }  // namespace fb

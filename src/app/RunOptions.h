@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/AdsProfile.h"
+#include "platform/MemoryReading.h"
+
 namespace fb {
 
 /// How a headless run is set up: where the save lives, what the player picked before the first
@@ -22,6 +25,10 @@ struct RunOptions {
   std::uint64_t seed = 1;
   bool offline = false;
   std::optional<std::filesystem::path> script;
+  /// Figures the Java side reports in place of this machine's (`--memory`).
+  std::optional<MemoryReading> memory;
+  /// The simulated ad network's profile (`--ads`); none takes the ad settings' one.
+  std::optional<AdsProfile> ads;
 };
 
 }  // namespace fb

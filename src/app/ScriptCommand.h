@@ -24,6 +24,8 @@ enum class Verb {
   DumpObject,
   DumpSounds,
   DumpPanels,
+  DumpQuality,
+  DumpBridge,
   Load,
   Quit,
 };

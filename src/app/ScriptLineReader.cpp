@@ -25,7 +25,7 @@ constexpr std::array<VerbForm, 11> kVerbs{{
     {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
-    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|NAME", 1, 1},
+    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|quality|bridge|NAME", 1, 1},
     {"load", Verb::Load, "SCENE", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};
@@ -128,6 +128,8 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "traffic") command.verb = Verb::DumpTraffic;
   if (what.text == "sounds") command.verb = Verb::DumpSounds;
   if (what.text == "panels") command.verb = Verb::DumpPanels;
+  if (what.text == "quality") command.verb = Verb::DumpQuality;
+  if (what.text == "bridge") command.verb = Verb::DumpBridge;
   return command;
 }
 

@@ -4,11 +4,13 @@
 
 #include "app/Dump.h"
 #include "app/SceneList.h"
+#include "device/MemoryAdvisor.h"
 #include "frontend/MainMenuManager.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
 #include "platform/Collision.h"
 #include "platform/Engine.h"
+#include "platform/Published.h"
 #include "platform/SilentAudioBackend.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
@@ -21,7 +23,7 @@ namespace {
 bool isDump(Verb verb) {
   return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
          verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds ||
-         verb == Verb::DumpPanels;
+         verb == Verb::DumpPanels || verb == Verb::DumpQuality || verb == Verb::DumpBridge;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -73,6 +75,8 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::DumpObject:
     case Verb::DumpSounds:
     case Verb::DumpPanels:
+    case Verb::DumpQuality:
+    case Verb::DumpBridge:
       return dump(c);
   }
   return false;
@@ -88,6 +92,12 @@ bool ScriptRunner::dump(const ScriptCommand& c) {
     log.info(Dump::traffic(TrafficSystem::vehicleCount()));
   } else if (c.verb == Verb::DumpSounds) {
     sounds();
+  } else if (c.verb == Verb::DumpQuality) {
+    return quality(c);
+  } else if (c.verb == Verb::DumpBridge) {
+    for (const JavaCallRecord::Call& call : engine_.java().makerCalls().calls()) {
+      log.info(Dump::bridge(call));
+    }
   } else if (c.verb == Verb::DumpPanels) {
     MainMenuManager* menu = MainMenuManager::instance();
     if (!menu) return fail(c, "there is no main menu to dump the panels of");
@@ -116,6 +126,14 @@ bool ScriptRunner::click(const ScriptCommand& c) {
   // A player's click: every component of the object hears it, so its click sound plays too.
   if (!clickObject(*o) && !why) why = "a canvas group above it lets clicks through";
   if (why) echo("the button " + c.name + " did not react: " + why);
+  return true;
+}
+
+// The state as the monitor last found it: a dump never runs a calculation of its own.
+bool ScriptRunner::quality(const ScriptCommand& c) {
+  auto* monitor = published<Korvane::Quality::MemoryAdvisor>().get();
+  if (!monitor) return fail(c, "there is no memory monitor to dump the quality of");
+  engine_.log().info(Dump::quality(engine_.device().qualityLevel(), monitor->GetMemoryState()));
   return true;
 }
 

@@ -39,6 +39,7 @@ class ScriptRunner {
   bool dump(const ScriptCommand& c);
   bool click(const ScriptCommand& c);
   void sounds();
+  bool quality(const ScriptCommand& c);
   bool call(const ScriptCommand& c);
   bool contact(const ScriptCommand& c);
   void setPref(const ScriptCommand& c);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/AdsSdk.h"
 #include "platform/SilentAudioBackend.h"
 
 namespace fb {
@@ -15,7 +16,9 @@ Engine::Engine(EngineOptions options)
       device_(log_),
       random_(options.seed),
       prefs_(options.dataDir ? PrefStore::open(*options.dataDir, log_) : PrefStore::inMemory(log_)),
+      java_(log_, options.dataDir),
       scheduler_(clock_),
+      ads_(std::make_unique<AdsSdk>(sdkThread_, mainLoop_, options.seed, options.ads)),
       world_(classes_, log_),
       scenes_(world_, log_) {
   assert(!g_current && "one game at a time");
@@ -24,6 +27,13 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  // A check still under way ends first, and what it wrote still reaches the log.
+  appBackend_.shutdown();
+  log_.deliverPosted();
+  // The SDK thread ends before the objects its answers are for; its answers not yet run are
+  // dropped.
+  sdkThread_.stop();
+  mainLoop_.clear();
   // Objects go first: their onDestroy may still reach the store, the log and the statics.
   scheduler_.clear();
   while (!world_.roots().empty()) world_.destroyNow(*world_.roots().back());
@@ -38,6 +48,10 @@ Engine& Engine::current() {
   return *g_current;
 }
 
+AdsSdk& Engine::ads() {
+  return *ads_;
+}
+
 bool Engine::exists() {
   return g_current != nullptr;
 }
@@ -48,6 +62,8 @@ void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
 
 void Engine::frame(double dt) {
   clock_.beginFrame(dt);
+  log_.deliverPosted();
+  runPosted();
   world_.runStarts();
   // A slow frame runs as many physics steps as its time covers, so no simulated time is lost.
   fixedBacklog_ += clock_.exactDeltaTime();
@@ -63,6 +79,15 @@ void Engine::frame(double dt) {
   scenes_.processPending();
   if (prefs_->hasPendingChanges()) prefs_->commit();
   clock_.endFrame();
+}
+
+// Other threads' work reaches the game here, at the same point of every frame. The SDK thread has
+// answered all it was handed last frame before its posts run, and what it is handed now is what
+// is due by this frame's time: what a headless run sees never depends on how fast a thread was.
+void Engine::runPosted() {
+  sdkThread_.awaitAnswers();
+  mainLoop_.drain();
+  sdkThread_.answerUntil(clock_.time());
 }
 
 }  // namespace fb

@@ -10,6 +10,22 @@ void Log::error(std::string_view text) {
   add(LogLine::Level::Error, text);
 }
 
+void Log::post(LogLine::Level level, std::string text) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(LogLine{level, std::move(text)});
+}
+
+void Log::deliverPosted() {
+  {
+    std::lock_guard lock(postedMutex_);
+    if (posted_.empty()) return;
+    delivering_.swap(posted_);
+  }
+  // Added outside the lock: a sink may be slow, and a worker must never wait on it.
+  for (const LogLine& line : delivering_) add(line.level, line.text);
+  delivering_.clear();
+}
+
 void Log::add(LogLine::Level level, std::string_view text) {
   if (lines_.size() == kKeep) lines_.pop_front();
   lines_.push_back(LogLine{level, std::string(text)});

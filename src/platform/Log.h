@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ struct LogLine {
 
 /// The engine log: single lines, kept in memory for tests and handed to a sink (the headless
 /// runner prints them). Only the newest `kKeep` lines are kept so a long run does not grow.
+/// Everything but `post` belongs to the main thread.
 class Log {
  public:
   static constexpr std::size_t kKeep = 20000;
@@ -25,6 +27,11 @@ class Log {
 
   void info(std::string_view text);
   void error(std::string_view text);
+  /// From any thread (an SDK's worker): the line joins the log at the start of the next frame,
+  /// or at shutdown, in the order posted.
+  void post(LogLine::Level level, std::string text);
+  /// Moves the posted lines into the log (the engine does it on the main thread).
+  void deliverPosted();
 
   void setSink(Sink sink) { sink_ = std::move(sink); }
   const std::deque<LogLine>& lines() const { return lines_; }
@@ -37,6 +44,9 @@ class Log {
 
   std::deque<LogLine> lines_;
   Sink sink_;
+  std::mutex postedMutex_;
+  std::vector<LogLine> posted_;
+  std::vector<LogLine> delivering_;
 };
 
 }  // namespace fb

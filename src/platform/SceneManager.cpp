@@ -57,6 +57,7 @@ void SceneManager::build(int index) {
     GameObject* root = world_.roots()[i];
     if (!root->keptAlive()) world_.destroyNow(*root);
   }
+  ++loadsBegun_;
   world_.setCurrentScene(index);
   active_ = scenes_[static_cast<std::size_t>(index)].name;
   activeIndex_ = index;
@@ -67,15 +68,23 @@ void SceneManager::build(int index) {
   // itself) is done now, before anything of the scene reaches its first frame.
   world_.flushDestroys();
 
-  std::erase_if(subscribers_, [](const Subscriber& s) { return !s.owner; });
+  std::erase_if(subscribers_, [](const Subscriber& s) { return !s.forTheRun && !s.owner; });
   for (std::size_t i = 0; i < subscribers_.size(); ++i) {
     // A copy: a handler may subscribe more, which can move the one that is running.
-    if (subscribers_[i].owner) LoadedHandler(subscribers_[i].handler)(active_, index);
+    if (hears(subscribers_[i])) LoadedHandler(subscribers_[i].handler)(active_, index);
   }
+}
+
+bool SceneManager::hears(const Subscriber& s) const {
+  return s.forTheRun ? loadsBegun_ > s.since : static_cast<bool>(s.owner);
 }
 
 void SceneManager::onLoaded(Component& owner, LoadedHandler handler) {
   subscribers_.push_back(Subscriber{Ref<Component>(&owner), std::move(handler)});
+}
+
+void SceneManager::onLoaded(LoadedHandler handler) {
+  subscribers_.push_back(Subscriber{Ref<Component>(), std::move(handler), true, loadsBegun_});
 }
 
 }  // namespace fb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ class SceneManager {
   int activeIndex() const { return activeIndex_; }
   /// Calls `handler` after every load while `owner` lives.
   void onLoaded(Component& owner, LoadedHandler handler);
+  /// Calls `handler` after every load that begins after this call, for the rest of the game: for
+  /// static code, whose handler reaches no object. Code subscribing while a scene loads has seen
+  /// that scene already, so that load is not announced to it again.
+  void onLoaded(LoadedHandler handler);
 
  private:
   struct Scene {
@@ -53,8 +58,11 @@ class SceneManager {
   struct Subscriber {
     Ref<Component> owner;
     LoadedHandler handler;
+    bool forTheRun = false;
+    std::uint64_t since = 0;  // loads begun when a subscriber for the run subscribed
   };
   void build(int index);
+  bool hears(const Subscriber& s) const;
 
   World& world_;
   Log& log_;
@@ -62,6 +70,7 @@ class SceneManager {
   std::optional<int> pending_;
   std::string active_;
   int activeIndex_ = -1;
+  std::uint64_t loadsBegun_ = 0;
   std::vector<Subscriber> subscribers_;
 };
 

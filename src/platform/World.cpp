@@ -1,5 +1,7 @@
 #include "platform/World.h"
 
+#include <algorithm>
+
 #include "platform/ClassInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -183,8 +185,23 @@ void World::destroy(GameObject& object) {
   doomed_.emplace_back(&object);
 }
 
+void World::destroy(Component& component) {
+  if (std::find(doomedComponents_.begin(), doomedComponents_.end(), &component) !=
+      doomedComponents_.end()) {
+    return;
+  }
+  doomedComponents_.emplace_back(&component);
+}
+
 void World::flushDestroys() {
-  while (!doomed_.empty()) {
+  // Components first: one whose object also goes is then gone already. Destroys asked for by
+  // these onDestroy callbacks are done in the same flush.
+  while (!doomedComponents_.empty() || !doomed_.empty()) {
+    std::vector<Ref<Component>> components = std::move(doomedComponents_);
+    doomedComponents_.clear();
+    for (const Ref<Component>& ref : components) {
+      if (Component* c = ref.get()) destroyComponentNow(*c);
+    }
     dying_.swap(doomed_);
     for (const Ref<GameObject>& ref : dying_) {
       if (GameObject* o = ref.get()) destroyNow(*o);
@@ -209,6 +226,14 @@ void World::destroyTree(GameObject& o) {
     if (Engine::exists()) Engine::current().scheduler().endSequencesOf(c);
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) destroyTree(*o.children_[i]);
+}
+
+void World::destroyComponentNow(Component& c) {
+  if (c.live_) disable(c);
+  if (c.created_) c.onDestroy();
+  if (Engine::exists()) Engine::current().scheduler().endSequencesOf(c);
+  auto& owned = c.object_->components_;
+  std::erase_if(owned, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
 void World::release(GameObject& o) {

@@ -33,6 +33,9 @@ class World {
   void destroy(GameObject& object);
   /// Destroys now (scene unloads, shutdown).
   void destroyNow(GameObject& object);
+  /// Removes one component from its object at the end of the frame (onDisable, onDestroy); the
+  /// object and its other components stay.
+  void destroy(Component& component);
 
   /// While building (a scene or a copy), onCreate and onEnable wait until the outermost
   /// endBuild, so every field a builder sets is in place when they run.
@@ -91,6 +94,7 @@ class World {
   void disable(Component& c);
   void queueStart(Component& c);
   void destroyTree(GameObject& o);
+  void destroyComponentNow(Component& c);
   void release(GameObject& o);
   void addRoot(GameObject& o);
   void removeRoot(GameObject& o);
@@ -126,6 +130,7 @@ class World {
   std::vector<Ref<Component>> starting_;
   std::vector<Ref<GameObject>> doomed_;
   std::vector<Ref<GameObject>> dying_;
+  std::vector<Ref<Component>> doomedComponents_;
 };
 
 }  // namespace fb

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "scenes/DeviceServices.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/MainMenuScene.h"
@@ -33,6 +34,7 @@ void GameScenes::buildPersistent(World& world) {
   services.keepAlive();
   services.addComponent<DataController>();
   services.addComponent<ApplicationController>();
+  DeviceServices::build(world);
 }
 
 void GameScenes::registerAll(Engine& engine, const GameContent& content) {

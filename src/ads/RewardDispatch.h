@@ -1,0 +1,31 @@
+#pragma once
+
+namespace fb {
+
+class GameManager;
+class InventoryController;
+class MainMenuManager;
+
+/// What a closed rewarded ad pays: every pending-reward flag that is set, in a fixed order, is
+/// cleared and its feature's reward granted. Nothing says what the ad was watched for, so one
+/// ad serves every flag that waits, whichever offer raised it.
+class RewardDispatch {
+ public:
+  /// The menu's offers and the garage's (only where they are), then the level's (only while a
+  /// level controller is published).
+  static void serve();
+
+ private:
+  static void menuOffers(MainMenuManager& menu);
+  static void freeCash(MainMenuManager& menu);
+  static void unlockEverything(MainMenuManager& menu);
+  static void garageOffer(InventoryController& garage);
+  static void levelOffers(GameManager& level);
+  static void payToll(GameManager& level);
+  static void startWash(GameManager& level);
+  static void startRepair(GameManager& level);
+  static void restartAtCheckpoint(GameManager& level);
+  static void doubleReward(GameManager& level);
+};
+
+}  // namespace fb

@@ -1,0 +1,11 @@
+#include "device/DontDestroyOn_load.h"
+
+#include "platform/GameObject.h"
+
+namespace fb {
+
+void DontDestroyOn_load::onFirstFrame() {
+  gameObject().keepAlive();
+}
+
+}  // namespace fb

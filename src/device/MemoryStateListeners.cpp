@@ -1,0 +1,42 @@
+#include "device/MemoryStateListeners.h"
+
+#include <algorithm>
+
+namespace Korvane::Quality {
+
+template <class Edit>
+void MemoryStateListeners::change(Edit edit) {
+  std::shared_ptr<const List> seen = list_.load();
+  for (;;) {
+    auto next = std::make_shared<List>(seen ? *seen : List{});
+    edit(*next);
+    // On failure `seen` is reloaded with what another thread put there, and the edit is redone.
+    if (list_.compare_exchange_weak(seen, std::shared_ptr<const List>(std::move(next)))) return;
+  }
+}
+
+void MemoryStateListeners::add(const MemoryStateChanged& listener) {
+  if (!listener) return;
+  change([&listener](List& list) { list.push_back(listener); });
+}
+
+void MemoryStateListeners::remove(const MemoryStateChanged& listener) {
+  if (!listener) return;
+  change([&listener](List& list) {
+    auto last = std::find(list.rbegin(), list.rend(), listener);
+    if (last != list.rend()) list.erase(std::next(last).base());
+  });
+}
+
+bool MemoryStateListeners::empty() const {
+  std::shared_ptr<const List> list = list_.load();
+  return !list || list->empty();
+}
+
+void MemoryStateListeners::raise(MemoryState state, std::int64_t avlRam) const {
+  std::shared_ptr<const List> list = list_.load();
+  if (!list) return;
+  for (const MemoryStateChanged& listener : *list) listener(state, avlRam);
+}
+
+}  // namespace Korvane::Quality

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "device/MemoryStateChanged.h"
+
+namespace Korvane::Quality {
+
+/// The memory monitor's listeners. Adding and removing may happen on any thread: each swaps in a
+/// new list with a compare-and-swap, retried until no other thread changed the list in between.
+/// A raise calls the list as it was when the raise began.
+class MemoryStateListeners {
+ public:
+  /// Adding none does nothing.
+  void add(const MemoryStateChanged& listener);
+  /// Removes the last one added that is `listener`, if any.
+  void remove(const MemoryStateChanged& listener);
+  bool empty() const;
+  void raise(MemoryState state, std::int64_t avlRam) const;
+
+ private:
+  using List = std::vector<MemoryStateChanged>;
+  template <class Edit>
+  void change(Edit edit);
+
+  std::atomic<std::shared_ptr<const List>> list_;
+};
+
+}  // namespace Korvane::Quality

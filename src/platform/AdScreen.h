@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/FullScreenAd.h"
+
+namespace fb {
+
+class AdNetwork;
+class SdkThread;
+
+/// The full screen as the ads SDK uses it: one ad at a time, opened, watched and closed by the
+/// simulated viewer after the network's viewing time, or sooner when the viewer closes it. A
+/// show while another ad is on it fails to open. Its state is the SDK thread's; the main
+/// thread's calls reach it as jobs.
+class AdScreen {
+ public:
+  AdScreen(SdkThread& thread, AdNetwork& network) : thread_(thread), network_(network) {}
+
+  /// Main thread: shows `ad` with the handlers it had when shown. `reused`: shown before.
+  void present(std::shared_ptr<FullScreenAd> ad, FullScreenAdEvents events,
+               FullScreenAd::RewardHandler onReward, bool reused);
+  /// Main thread: the viewer closes the ad on the screen, if any.
+  void viewerCloses();
+  /// Main thread: `ad` was destroyed; it leaves the screen without a word.
+  void forget(std::shared_ptr<FullScreenAd> ad);
+
+ private:
+  struct Showing {
+    std::shared_ptr<FullScreenAd> ad;
+    FullScreenAdEvents events;
+    FullScreenAd::RewardHandler onReward;
+    double openedAt = 0.0;
+    double length = 0.0;
+    std::uint64_t show = 0;
+  };
+  void open(double now, Showing showing, bool reused);
+  void close(double now, std::uint64_t show);
+
+  SdkThread& thread_;
+  AdNetwork& network_;
+  std::optional<Showing> showing_;  // SDK thread
+  std::uint64_t shows_ = 0;         // SDK thread
+};
+
+}  // namespace fb

@@ -1,0 +1,55 @@
+#include "platform/AdsSdk.h"
+
+#include "platform/BannerView.h"
+#include "platform/Engine.h"
+
+namespace fb {
+
+AdsSdk::AdsSdk(SdkThread& thread, MainLoopQueue& mainLoop, std::uint64_t seed,
+               std::optional<AdsProfile> chosen)
+    : thread_(thread),
+      mainLoop_(mainLoop),
+      network_(seed),
+      screen_(thread, network_),
+      consent_(thread),
+      profile_(chosen.value_or(AdsProfile::Fill)),
+      chosen_(chosen.has_value()) {
+  network_.setProfile(profile_);  // before the thread starts, so no job is needed
+}
+
+AdsSdk& AdsSdk::current() {
+  return Engine::current().ads();
+}
+
+void AdsSdk::setProfile(AdsProfile profile) {
+  if (chosen_) return;
+  profile_ = profile;
+  thread_.after(0.0, [this, profile](double) { network_.setProfile(profile); });
+}
+
+void AdsSdk::setHouseAds(std::vector<std::string> creatives) {
+  thread_.after(0.0, [this, creatives = std::move(creatives)](double) mutable {
+    network_.setHouseAds(std::move(creatives));
+  });
+}
+
+void AdsSdk::initialize(InitializationHandler onComplete) {
+  thread_.after(kInitialisationDelay, [this, onComplete = std::move(onComplete)](double) {
+    if (!network_.initialises()) return;
+    ready_ = true;
+    if (onComplete) onComplete(InitializationStatus{{AdNetwork::kSource}});
+  });
+}
+
+void AdsSdk::tapBanner(BannerView& view) {
+  if (!view.onScreen()) return;
+  thread_.after(0.0, [this, self = view.shared_from_this(), on = view.events](double) {
+    if (self->gone_) return;
+    if (on.fullScreenContentOpened) on.fullScreenContentOpened();
+    thread_.after(AdNetwork::kAdLength, [self, on](double) {
+      if (!self->gone_ && on.fullScreenContentClosed) on.fullScreenContentClosed();
+    });
+  });
+}
+
+}  // namespace fb

@@ -1,0 +1,21 @@
+#include "platform/FullScreenAd.h"
+
+#include "platform/AdScreen.h"
+#include "platform/AdsSdk.h"
+
+namespace fb {
+
+void FullScreenAd::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  sdk_.screen().forget(shared_from_this());
+}
+
+void FullScreenAd::present(RewardHandler onReward) {
+  if (destroyed_) return;
+  bool reused = shown_;
+  shown_ = true;
+  sdk_.screen().present(shared_from_this(), events, std::move(onReward), reused);
+}
+
+}  // namespace fb

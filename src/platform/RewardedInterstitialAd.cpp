@@ -1,0 +1,13 @@
+#include "platform/RewardedInterstitialAd.h"
+
+#include "platform/AdsSdk.h"
+
+namespace fb {
+
+void RewardedInterstitialAd::load(const std::string& unitId, const AdRequest& /*request*/,
+                                  LoadCallback done) {
+  AdsSdk::current().load<RewardedInterstitialAd>(unitId, AdFormat::RewardedInterstitial,
+                                                 std::move(done));
+}
+
+}  // namespace fb

@@ -1,0 +1,26 @@
+#include "scenes/AdServices.h"
+
+#include "ads/AdCallManager.h"
+#include "ads/AdManager.h"
+#include "platform/AdsSdk.h"
+#include "platform/Engine.h"
+#include "scenes/AdSettingsFile.h"
+#include "scenes/GameContent.h"
+
+namespace fb {
+
+void AdServices::build(World& world) {
+  Engine& engine = Engine::current();
+  AdSettings settings = AdSettingsFile::load(GameContent::defaultDir() / "ads.json", engine.log());
+  engine.ads().setProfile(settings.network);
+  engine.ads().setHouseAds(settings.houseAds);
+  GameObject& root = world.create("AdManager");
+  AdManager& service = root.addComponent<AdManager>();
+  for (const AdManager::UnitIdSetting& s : AdManager::unitIdSettings()) {
+    service.*s.field = settings.unitIds[s.name];
+  }
+  service.showDebugs = settings.showDebugs;
+  root.addComponent<AdCallManager>();
+}
+
+}  // namespace fb

@@ -1,0 +1,26 @@
+#include "scenes/DeviceServices.h"
+
+#include "device/DontDestroyOn_load.h"
+#include "device/FPSDisplay.h"
+#include "device/FirebaseInitilization.h"
+#include "device/MemoryAdvisor.h"
+#include "device/UseOfPrefListner.h"
+#include "platform/Canvas.h"
+#include "scenes/SceneKit.h"
+
+namespace fb {
+
+void DeviceServices::build(World& world) {
+  SceneKit kit(world);
+  kit.object("MemoryAdvisor").addComponent<Korvane::Quality::MemoryAdvisor>();
+  kit.object("FirebaseInitilization").addComponent<FirebaseInitilization>().ShowDebugs = false;
+  // The counter's canvas is what the window draws over every scene, so it stays whatever the
+  // counter itself does.
+  GameObject& canvas = kit.object("FPSCanvas");
+  canvas.addComponent<Canvas>().sortingOrder = 100;
+  canvas.addComponent<DontDestroyOn_load>();
+  canvas.addComponent<FPSDisplay>().fpsText = &kit.text("FPSText", &canvas, "");
+  kit.object("PrefListner").addComponent<Korvane::UseOfPrefListner>();
+}
+
+}  // namespace fb
