@@ -406,8 +406,17 @@ bool AdManager::showRewardedIfReady(Slot slot, const std::shared_ptr<Ad>& ad) {
   return showIfReady(slot, ad, [](Ad& a) { a.show([](const Reward&) {}); });
 }
 
+bool AdManager::showingFullScreen() const {
+  for (const SlotStatus& s : status_) {
+    if (s.showing) return true;
+  }
+  return false;
+}
+
+// One full-screen ad at a time: over another, it would fail to open and its slot would load
+// again for nothing.
 void AdManager::ShowInterstitialAd() {
-  if (doNotShowAds()) return;
+  if (doNotShowAds() || showingFullScreen()) return;
   showInterstitialIfReady(Slot::InterstitialCustom, interstitialCustom) ||
       showInterstitialIfReady(Slot::InterstitialHf, interstitialHf) ||
       showInterstitialIfReady(Slot::InterstitialMf, interstitialMf) ||
@@ -417,6 +426,7 @@ void AdManager::ShowInterstitialAd() {
 // Tier by tier, the rewarded ad before the rewarded interstitial; none ready leaves the caller's
 // flag set for the next rewarded ad that closes.
 void AdManager::ShowRewarded() {
+  if (showingFullScreen()) return;
   showRewardedIfReady(Slot::RewardedHf, rewardedHf) ||
       showRewardedIfReady(Slot::RewardedInterstitialHf, rewardedInterstitialHf) ||
       showRewardedIfReady(Slot::RewardedMf, rewardedMf) ||

@@ -108,6 +108,8 @@ class AdManager : public Behaviour<AdManager> {
 
   /// "empty", "loading", "ready" or "showing".
   const char* slotState(Slot slot) const;
+  /// Whether one of the service's full-screen ads is on the screen.
+  bool showingFullScreen() const;
   static const char* slotName(Slot slot);
   const AdmobBannerAd* smartBanner() const { return m_SmartBannerAd.get(); }
   const AdmobBannerAd* rectBanner() const { return m_RectBannerAd.get(); }

@@ -35,6 +35,17 @@ void showBalance(MainMenuManager& menu, DataController& store) {
   if (menu.GameCashText) menu.GameCashText->text = std::to_string(store.coins());
 }
 
+// The garage waits on its panel, which stays closed until the player opens it: a look-up of the
+// shown objects alone would miss it, and the ten-ad unlock would then unlock no bus.
+InventoryController* garageOfTheMenu() {
+  if (InventoryController* shown = InventoryController::instance()) return shown;
+  InventoryController* found = nullptr;
+  Engine::current().world().visit([&found](GameObject& o) {
+    if (!found) found = o.getComponent<InventoryController>();
+  });
+  return found;
+}
+
 void pulse(Button& button, bool open) {
   button.interactable = open;
   PulseTween* tween = button.gameObject().getComponent<PulseTween>();
@@ -87,7 +98,7 @@ void RewardDispatch::unlockEverything(MainMenuManager& menu) {
     DataController::setLastSelectedGameMode(mode);
     for (int level = 0; level < 10; ++level) store->SetUnlockLevel(level);
   }
-  if (InventoryController* garage = InventoryController::instance()) {
+  if (InventoryController* garage = garageOfTheMenu()) {
     for (std::size_t bus = 0; bus < garage->InventoryItems.size(); ++bus) {
       store->SetUnlockInventoryItem(static_cast<int>(bus));
     }

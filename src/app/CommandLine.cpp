@@ -11,8 +11,9 @@
 namespace fb {
 
 namespace {
-const std::set<std::string> kValueFlags{"--data-dir", "--scene", "--mode", "--level",  "--bus",
-                                        "--seconds",  "--dt",    "--seed", "--script", "--memory"};
+const std::set<std::string> kValueFlags{"--data-dir", "--scene",   "--mode", "--level",
+                                        "--bus",      "--seconds", "--dt",   "--seed",
+                                        "--script",   "--memory",  "--ads"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // A shorter step would add nothing to a float clock, and the run would never end.
@@ -58,6 +59,9 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.scene = value;
   } else if (flag == "--script") {
     options.script = value;
+  } else if (flag == "--ads") {
+    options.ads = parseAdsProfile(value);
+    if (!options.ads) error = "bad --ads value '" + value + "': expected " + kAdsProfileWords;
   } else if (flag == "--memory") {
     std::string expected;
     options.memory = MemoryFlag::parse(value, expected);
@@ -96,7 +100,7 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
 std::string CommandLine::usage() {
   return "usage: farebox --headless [--data-dir DIR] [--scene NAME] [--mode M] [--level L]\n"
          "               [--bus B] [--seconds S] [--dt DT] [--seed N] [--offline] [--script FILE]\n"
-         "               [--memory available=MB,heapmax=MB,heapused=MB]\n"
+         "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
          "  --data-dir DIR  where the save lives (default: $XDG_DATA_HOME/farebox,\n"
          "                  else ~/.local/share/farebox)\n"
          "  --scene NAME    the first scene (default: Splash, or the mode's driving scene)\n"
@@ -109,7 +113,9 @@ std::string CommandLine::usage() {
          "  --offline       start without internet\n"
          "  --script FILE   lines of '<seconds> <verb> <args>' to play\n"
          "  --memory available=MB,heapmax=MB,heapused=MB\n"
-         "                  memory figures (MiB) the game reads in place of this machine's\n";
+         "                  memory figures (MiB) the game reads in place of this machine's\n"
+         "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"
+         "                  (default: the one in data/ads.json)\n";
 }
 
 }  // namespace fb

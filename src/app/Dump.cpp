@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/AdManager.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -140,6 +141,28 @@ std::string Dump::quoted(const std::string& text) {
     out += c == '\n' ? std::string("\\n") : std::string(1, c);
   }
   return out + "\"";
+}
+
+namespace {
+std::string banner(const char* name, const AdmobBannerAd* slot) {
+  const BannerView* view = slot ? slot->mBannerAd.get() : nullptr;
+  return std::string("banner ") + name + " id=" + (view ? view->unitId() : "-") +
+         " loaded=" + flag(slot && slot->mIsBannerLoaded) +
+         " showing=" + flag(slot && slot->mIsBannerShowing) +
+         " pending=" + flag(slot && slot->isBannerNeedToShow);
+}
+}  // namespace
+
+std::vector<std::string> Dump::ads(const AdManager& service) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < AdManager::kSlots; ++i) {
+    auto slot = static_cast<AdManager::Slot>(i);
+    lines.push_back(std::string("slot ") + AdManager::slotName(slot) + " " +
+                    service.slotState(slot));
+  }
+  lines.push_back(banner("m_SmartBannerAd", service.smartBanner()));
+  lines.push_back(banner("m_RectBannerAd", service.rectBanner()));
+  return lines;
 }
 
 }  // namespace fb

@@ -12,6 +12,7 @@
 
 namespace fb {
 
+class AdManager;
 class GameObject;
 class PrefStore;
 
@@ -39,6 +40,10 @@ class Dump {
   /// `bridge METHOD ARG ARG …`: texts as they are (quoted when empty or spaced), numbers as
   /// numbers, objects by their label (`activity`), null as `null`.
   static std::string bridge(const JavaCallRecord::Call& call);
+  /// `slot NAME empty|loading|ready|showing` for the ten full-screen slots, then
+  /// `banner NAME id=ID loaded=0|1 showing=0|1 pending=0|1` for the two banner slots (ID is the
+  /// unit id of the slot's view, `-` without one).
+  static std::vector<std::string> ads(const AdManager& service);
 
  private:
   static std::string vector(const glm::vec3& v);

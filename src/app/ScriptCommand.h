@@ -26,6 +26,8 @@ enum class Verb {
   DumpPanels,
   DumpQuality,
   DumpBridge,
+  DumpAds,
+  AdClose,
   Load,
   Quit,
 };

@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 11> kVerbs{{
+constexpr std::array<VerbForm, 12> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -25,7 +25,9 @@ constexpr std::array<VerbForm, 11> kVerbs{{
     {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
-    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|quality|bridge|NAME", 1, 1},
+    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|NAME", 1,
+     1},
+    {"ad-close", Verb::AdClose, "", 0, 0},
     {"load", Verb::Load, "SCENE", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};
@@ -130,6 +132,7 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "panels") command.verb = Verb::DumpPanels;
   if (what.text == "quality") command.verb = Verb::DumpQuality;
   if (what.text == "bridge") command.verb = Verb::DumpBridge;
+  if (what.text == "ads") command.verb = Verb::DumpAds;
   return command;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "app/Dump.h"
 #include "app/SceneList.h"
 #include "device/MemoryAdvisor.h"
 #include "frontend/MainMenuManager.h"
+#include "platform/AdsSdk.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
 #include "platform/Collision.h"
@@ -23,7 +25,8 @@ namespace {
 bool isDump(Verb verb) {
   return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
          verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds ||
-         verb == Verb::DumpPanels || verb == Verb::DumpQuality || verb == Verb::DumpBridge;
+         verb == Verb::DumpPanels || verb == Verb::DumpQuality || verb == Verb::DumpBridge ||
+         verb == Verb::DumpAds;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -68,6 +71,9 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::Quit:
       quit_ = true;
       return true;
+    case Verb::AdClose:
+      adClose();
+      return true;
     case Verb::DumpPrefs:
     case Verb::DumpBus:
     case Verb::DumpStatus:
@@ -77,6 +83,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::DumpPanels:
     case Verb::DumpQuality:
     case Verb::DumpBridge:
+    case Verb::DumpAds:
       return dump(c);
   }
   return false;
@@ -98,6 +105,10 @@ bool ScriptRunner::dump(const ScriptCommand& c) {
     for (const JavaCallRecord::Call& call : engine_.java().makerCalls().calls()) {
       log.info(Dump::bridge(call));
     }
+  } else if (c.verb == Verb::DumpAds) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return fail(c, "there is no ad service to dump the slots of");
+    for (const std::string& line : Dump::ads(*ads)) log.info(line);
   } else if (c.verb == Verb::DumpPanels) {
     MainMenuManager* menu = MainMenuManager::instance();
     if (!menu) return fail(c, "there is no main menu to dump the panels of");
@@ -135,6 +146,14 @@ bool ScriptRunner::quality(const ScriptCommand& c) {
   if (!monitor) return fail(c, "there is no memory monitor to dump the quality of");
   engine_.log().info(Dump::quality(engine_.device().qualityLevel(), monitor->GetMemoryState()));
   return true;
+}
+
+// The viewer's close reaches the SDK, which answers on its thread: the game hears of it a frame
+// or two later, like any close.
+void ScriptRunner::adClose() {
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->showingFullScreen()) echo("the viewer closed nothing: no ad is showing");
+  engine_.ads().closeFullScreenAd();
 }
 
 // The sound id a pool played each sound as, else its clip's name.

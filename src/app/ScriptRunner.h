@@ -40,6 +40,7 @@ class ScriptRunner {
   bool click(const ScriptCommand& c);
   void sounds();
   bool quality(const ScriptCommand& c);
+  void adClose();
   bool call(const ScriptCommand& c);
   bool contact(const ScriptCommand& c);
   void setPref(const ScriptCommand& c);

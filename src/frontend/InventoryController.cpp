@@ -1,5 +1,6 @@
 #include "frontend/InventoryController.h"
 
+#include "ads/AdManager.h"
 #include "frontend/MainMenuManager.h"
 #include "platform/Engine.h"
 #include "platform/Published.h"
@@ -113,8 +114,13 @@ void InventoryController::BuyInventoryItem(const std::string& buyType) {
     s->RemoveCoins(price);
     MainMenuManager* menu = MainMenuManager::instance();
     if (menu && menu->GameCashText) menu->GameCashText->text = std::to_string(s->coins());
+  } else if (buyType == "ad") {
+    // Without an ad service the offer does nothing and sets no flag.
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    isBuyVehicle = true;
+    ads->ShowRewarded();
   }
-  // "ad": the game has no ad service yet, and without one the offer does nothing.
 }
 
 void InventoryController::UnlockInventoryItem() {

@@ -1,5 +1,6 @@
 #include "frontend/MainMenuManager.h"
 
+#include "ads/AdManager.h"
 #include "frontend/MenuSettings.h"
 #include "platform/Engine.h"
 #include "platform/Published.h"
@@ -118,10 +119,17 @@ void MainMenuManager::Get1000Coins() {
   requestRewarded(IsGet1000Coins);
 }
 
-// The game has no ad service yet: without one an ad offer does nothing and sets no flag.
-void MainMenuManager::requestRewarded(bool& /*flag*/) {}
+// Without an ad service an ad offer does nothing and sets no flag.
+void MainMenuManager::requestRewarded(bool& flag) {
+  AdManager* ads = AdManager::Instance();
+  if (!ads) return;
+  flag = true;
+  ads->ShowRewarded();
+}
 
-void MainMenuManager::ShowBannerAd() {}
+void MainMenuManager::ShowBannerAd() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowBanner();
+}
 
 void MainMenuManager::RateUs() {
   Device& device = Engine::current().device();

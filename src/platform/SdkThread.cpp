@@ -67,7 +67,7 @@ void SdkThread::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [this] { return busy_ || stopping_; });
-    while (!stopping_ && hasDue()) {
+    while (hasDue()) {
       std::pop_heap(queue_.begin(), queue_.end(), later);
       Entry entry = std::move(queue_.back());
       queue_.pop_back();
@@ -85,7 +85,8 @@ void SdkThread::run() {
 
 void SdkThread::stop() {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !busy_; });  // the batch handed over finishes
     stopping_ = true;
   }
   work_.notify_one();

@@ -38,7 +38,8 @@ class SdkThread {
   void answerUntil(double time);
   /// Main thread: waits until the batch handed over last has run.
   void awaitAnswers();
-  /// Main thread: ends the thread; jobs left and scheduled later are dropped.
+  /// Main thread: lets the batch handed over finish, then ends the thread; jobs left and jobs
+  /// scheduled later are dropped.
   void stop();
   /// Whether the caller is this thread.
   bool onThisThread() const;

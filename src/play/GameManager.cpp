@@ -5,6 +5,7 @@
 //   Doors and boarding — the door toggle, the getting-ready start, releasing passengers
 #include "play/GameManager.h"
 
+#include "ads/AdManager.h"
 #include "audio/GameplaySoundController.h"
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
@@ -403,10 +404,17 @@ Sequence GameManager::NotEnoughCash() {
   if (GameObject* notEnough = panel(NotEnoughCoinsPanel)) notEnough->setActive(false);
 }
 
-// The game has no ad service yet: without one an ad offer does nothing and sets no flag.
-void GameManager::requestRewarded(bool& /*flag*/) {}
+// Without an ad service an ad offer does nothing and sets no flag.
+void GameManager::requestRewarded(bool& flag) {
+  AdManager* ads = AdManager::Instance();
+  if (!ads) return;
+  flag = true;
+  ads->ShowRewarded();
+}
 
-void GameManager::requestInterstitial() {}
+void GameManager::requestInterstitial() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+}
 
 void GameManager::PayTollByVideoAd() {
   requestRewarded(isPayToll);

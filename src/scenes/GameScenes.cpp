@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "scenes/AdServices.h"
 #include "scenes/DeviceServices.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameContent.h"
@@ -35,6 +36,7 @@ void GameScenes::buildPersistent(World& world) {
   services.addComponent<DataController>();
   services.addComponent<ApplicationController>();
   DeviceServices::build(world);
+  AdServices::build(world);
 }
 
 void GameScenes::registerAll(Engine& engine, const GameContent& content) {

@@ -1,5 +1,7 @@
 #include "scenes/GameplayPanels.h"
 
+#include "ads/Banner.h"
+#include "ads/GameBanner.h"
 #include "play/GameManager.h"
 
 namespace fb {
@@ -58,6 +60,11 @@ void GameplayPanels::build(SceneKit& kit, GameManager& gm, GameObject& canvas) {
   buildGettingReady(kit, gm, *gm.panel(GameManager::GettingReadyPanel));
   buildOffers(kit, gm);
   buildFlowButtons(kit, gm);
+  // Banners where the player stops: an interstitial too when a level ends, the rectangle banner
+  // too while paused.
+  gm.panel(GameManager::LevelCompletePanel)->addComponent<Banner>().isShowInterAd = true;
+  gm.panel(GameManager::LevelFailedPanel)->addComponent<Banner>().isShowInterAd = true;
+  gm.panel(GameManager::PausePanel)->addComponent<GameBanner>().isGamePlay = true;
 
   GameObject& start = *gm.panel(GameManager::LevelStartPanel);
   kit.text("Title", &start, "Ready to drive?");

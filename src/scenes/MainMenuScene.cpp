@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include "ads/Banner.h"
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
 #include "frontend/LevelSelection.h"
@@ -161,6 +162,7 @@ void MainMenuScene::build(World& world, const BusCatalog& buses) {
   GameObject* panels[9];
   for (int i = 0; i < 9; ++i) panels[i] = menu.panel(i);
   panels[0]->setActive(true);
+  panels[0]->addComponent<Banner>();  // both banners on the root panel, no interstitial
   menu.GameCashText = &kit.text("GameCashText", &canvas, "0");
 
   GameObject& grid = kit.object("LevelSelection", &canvas);

@@ -127,6 +127,7 @@ TEST_F(Payments, ARestartPutsTheBusFiveUnitsAboveTheCheckpointFacingItsWay) {
 }
 
 TEST_F(Payments, WithoutAnAdServiceTheVideoOffersDoNothing) {
+  engine.world().destroyNow(*engine.world().find("AdManager"));  // the one a launch makes
   for (auto offer : {&GameManager::PayTollByVideoAd, &GameManager::PayServiceByVideoAd,
                      &GameManager::PayReapirByVideoAd, &GameManager::WatchVideoToRestartCheckpoint,
                      &GameManager::GetFreeCoins, &GameManager::WatchAdToGetVehicle}) {

@@ -1,0 +1,195 @@
+// The ad service through the simulated SDK: its start-up, the ten slots and their waterfalls,
+// reloads, failures, and the "DoNotShowAds" key.
+
+#include <gtest/gtest.h>
+
+#include "ads/AdServiceRig.h"
+#include "platform/InterstitialAd.h"
+
+namespace fb {
+namespace {
+
+using test::Lines;
+using test::Slot;
+
+class AdService : public test::AdServiceRig {};
+
+class StartUp : public AdService, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartUp, GoesThroughConsentToEverySlotAndBothBanners) {
+  const bool debugs = GetParam();
+  build();
+  ads().showDebugs = debugs;
+  ASSERT_TRUE(runUntil([this] { return allReady() && ads().IsRectBannerLoaded(); }, 3.0));
+  EXPECT_TRUE(ads().IsBannerLoaded());
+  EXPECT_TRUE(ads().IsBannerShowing()) << "Initialization shows the standard banner";
+  EXPECT_FALSE(ads().IsRectBannerShowing());
+  EXPECT_EQ(errors(), Lines{});
+  EXPECT_EQ(engine.log().count("Interstitial ad loaded with response : {ResponseId: fbx-resp-"),
+            4u);
+  Lines debugLines;
+  for (const LogLine& line : engine.log().lines()) {
+    if (line.text.rfind("Loading the", 0) == 0 || line.text.find("Calling") != std::string::npos) {
+      debugLines.push_back(line.text);
+    }
+  }
+  Lines expected;
+  if (debugs) {
+    expected = {"Loading the rewarded interstitial ad.",
+                "Loading the rewarded interstitial ad.",
+                "Loading the rewarded interstitial ad.",
+                "Loading the rewarded ad.",
+                "Loading the rewarded ad.",
+                "Loading the rewarded ad.",
+                "<color=green>Calling :- Initialized AD </color>"};
+  }
+  EXPECT_EQ(debugLines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Debugs, StartUp, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "On" : "Off"; });
+
+TEST_F(AdService, AnOfflineStartKeepsAdsOffEvenWhenTheConnectionComesBack) {
+  engine.device().setInternetReachable(false);
+  build();
+  frames(1);
+  engine.device().setInternetReachable(true);
+  seconds(10);
+  EXPECT_EQ(states(), every("empty"));
+  EXPECT_EQ(ads().smartBanner(), nullptr);
+  EXPECT_EQ(ads().rectBanner(), nullptr);
+}
+
+TEST_F(AdService, AConsentErrorStopsTheStartAndAnAnswerWithoutOneGoesOn) {
+  engine.device().setInternetReachable(false);  // so the service's own start stops at once
+  build();
+  frames(1);
+  ads().OnConsentInfoUpdated(FormError{2, "The consent information could not be updated."});
+  seconds(5);
+  EXPECT_EQ(states(), every("empty"));
+  ads().OnConsentInfoUpdated(std::nullopt);
+  EXPECT_TRUE(runUntil([this] { return allReady(); }, 3.0));
+}
+
+TEST_F(AdService, WhenTheSdkNeverInitialisesNothingLoads) {
+  build();
+  engine.ads().setProfile(AdsProfile::Off);  // over the shipped setting
+  seconds(10);
+  EXPECT_EQ(states(), every("empty"));
+  EXPECT_EQ(ads().smartBanner(), nullptr);
+}
+
+TEST_F(AdService, DoNotShowAdsStopsInterstitialsAndBannersButNotRewardedAds) {
+  engine.prefs().setString("DoNotShowAds", "");  // its value does not matter
+  build();
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedInterstitialLf) == "ready"; }, 3.0));
+  seconds(2);
+  EXPECT_EQ(states(), (Lines{"empty", "empty", "empty", "empty", "ready", "ready", "ready", "ready",
+                             "ready", "ready"}));
+  EXPECT_EQ(engine.log().count("Interstitial ad"), 0u) << "no interstitial was ever requested";
+  EXPECT_EQ(ads().smartBanner(), nullptr);
+  EXPECT_EQ(ads().rectBanner(), nullptr);
+  bool called = false;
+  ads().ShowBanner([&called](AdsResult) { called = true; });
+  ads().ShowRectBanner([&called](AdsResult) { called = true; });
+  EXPECT_FALSE(called);
+  ads().RequestInterstitialHf();
+  ads().ShowInterstitialAd();
+  EXPECT_EQ(showing(), "none");
+  ads().ShowRewarded();
+  EXPECT_EQ(showing(), "rewardedHf");
+}
+
+TEST_F(AdService, InterstitialsGoCustomHfMfLfAndASlotThatFailedToLoadStaysEmpty) {
+  build();
+  ads().interstitialIdHf = "";
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedInterstitialLf) == "ready"; }, 3.0));
+  EXPECT_EQ(errors(), (Lines{"interstitial ad failed to load an ad with error : Invalid request: "
+                             "the ad unit id '' is not of the form "
+                             "fbx-pub-XXXXXXXXXXXXXXXX/NNNNNNNNNN."}));
+  Lines shown;
+  for (int round = 0; round < 3; ++round) {
+    ads().ShowInterstitialAd();
+    shown.push_back(showing());
+    closeTheAd();
+  }
+  EXPECT_EQ(shown, (Lines{"interstitialCustom", "interstitialMf", "interstitialLf"}))
+      << "each closed slot loads again, and a show meanwhile takes the next one";
+  EXPECT_EQ(state(Slot::InterstitialHf), "empty");
+  seconds(30);
+  ads().ShowInterstitialAd();
+  EXPECT_EQ(showing(), "interstitialCustom");
+  EXPECT_EQ(state(Slot::InterstitialHf), "empty") << "never asked for again";
+  EXPECT_EQ(errors().size(), 1u);
+}
+
+TEST_F(AdService, RewardedAdsGoTierByTierTheRewardedOneFirstAndEachLoadsAgainOnceClosed) {
+  build();
+  ASSERT_TRUE(runUntil([this] { return allReady(); }, 3.0));
+  Lines shown;
+  for (int round = 0; round < 6; ++round) {
+    ads().ShowRewarded();
+    shown.push_back(showing());
+    closeTheAd();
+  }
+  EXPECT_EQ(shown, (Lines{"rewardedHf", "rewardedInterstitialHf", "rewardedMf",
+                          "rewardedInterstitialMf", "rewardedLf", "rewardedInterstitialLf"}));
+  EXPECT_EQ(engine.log().count(" full screen content closed."), 6u);
+  EXPECT_TRUE(runUntil([this] { return allReady(); }, 2.0)) << "without any reward asked for";
+}
+
+TEST_F(AdService, AShowWhileOneOfItsAdsIsOnTheScreenWaits) {
+  build();
+  ASSERT_TRUE(runUntil([this] { return allReady(); }, 3.0));
+  ads().ShowInterstitialAd();
+  ads().ShowRewarded();
+  ads().ShowInterstitialAd();
+  seconds(1);
+  EXPECT_EQ(showing(), "interstitialCustom");
+  EXPECT_EQ(states(), (Lines{"showing", "ready", "ready", "ready", "ready", "ready", "ready",
+                             "ready", "ready", "ready"}));
+  EXPECT_EQ(errors(), Lines{});
+}
+
+// Another app's ad on the screen: the service's ad fails to open.
+TEST_F(AdService, AnAdThatFailsToOpenIsLoggedAndItsSlotLoadsAgain) {
+  build();
+  ASSERT_TRUE(runUntil([this] { return allReady(); }, 3.0));
+  auto other = std::make_shared<std::shared_ptr<InterstitialAd>>();
+  InterstitialAd::load("fbx-pub-0123456789abcdef/0000000001", AdRequest{},
+                       [this, other](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) {
+                         engine.post([other, ad] { *other = ad; });
+                       });
+  ASSERT_TRUE(runUntil([other] { return *other != nullptr; }, 2.0));
+  (*other)->show();
+  ads().ShowRewarded();
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "loading"; }, 1.0));
+  EXPECT_EQ(errors(), (Lines{"Rewarded ad failed to open full screen content with error : "
+                             "Another full-screen ad is already showing."}));
+  EXPECT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "ready"; }, 2.0));
+}
+
+TEST_F(AdService, AFailedLoadIsNeverTriedAgain) {
+  build();
+  engine.ads().setProfile(AdsProfile::NoFill);  // over the shipped setting
+  seconds(60);
+  EXPECT_EQ(states(), every("empty"));
+  EXPECT_EQ(lines("interstitial ad failed to load an ad with error : No fill."), 4u);
+  EXPECT_EQ(engine.log().count("ewarded"), 0u) << "a failed rewarded load is not logged";
+}
+
+TEST_F(AdService, ASecondServiceRemovesItselfAndTheFirstStays) {
+  build();
+  AdManager* first = &ads();
+  build();
+  frames(1);
+  EXPECT_EQ(AdManager::Instance(), first);
+  std::size_t services = 0;
+  engine.world().visit(
+      [&services](GameObject& o) { services += o.getComponent<AdManager>() != nullptr; });
+  EXPECT_EQ(services, 1u);
+  EXPECT_TRUE(first->gameObject().keptAlive());
+}
+
+}  // namespace
+}  // namespace fb
