@@ -1,8 +1,9 @@
 # Farebox: `make play` runs the game, `make test` runs every test. Both install what is missing first.
+# `make tsan` runs the ads tests, with the SDK thread, under ThreadSanitizer.
 JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
-.PHONY: all setup play test build release bench format clean
+.PHONY: all setup play test tsan build release bench format clean
 
 all: build
 
@@ -19,6 +20,12 @@ release: setup
 
 test: build
 	ctest --preset debug -j $(JOBS)
+
+# Builds only the ads tests and what they need, in build/tsan.
+tsan: setup
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 play: release
 	@echo "Farebox has no window yet: playing the demo script headless."

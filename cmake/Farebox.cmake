@@ -38,5 +38,6 @@ function(farebox_tests folder)
   target_compile_definitions(${target} PRIVATE
       FAREBOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       FAREBOX_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Labelled by folder, so a preset can run one folder's tests (the tsan preset runs "ads").
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${folder})
 endfunction()

@@ -12,9 +12,8 @@ AdsSdk::AdsSdk(SdkThread& thread, MainLoopQueue& mainLoop, std::uint64_t seed,
       network_(seed),
       screen_(thread, network_),
       consent_(thread),
-      profile_(chosen.value_or(AdsProfile::Fill)),
       chosen_(chosen.has_value()) {
-  network_.setProfile(profile_);  // before the thread starts, so no job is needed
+  network_.setProfile(chosen.value_or(AdsProfile::Fill));  // before the thread starts: no job
 }
 
 AdsSdk& AdsSdk::current() {
@@ -23,7 +22,6 @@ AdsSdk& AdsSdk::current() {
 
 void AdsSdk::setProfile(AdsProfile profile) {
   if (chosen_) return;
-  profile_ = profile;
   thread_.after(0.0, [this, profile](double) { network_.setProfile(profile); });
 }
 

@@ -39,7 +39,6 @@ class AdsSdk {
 
   /// The network's behaviour from now on (a setting), unless a profile was chosen at start.
   void setProfile(AdsProfile profile);
-  AdsProfile profile() const { return profile_; }
   /// What the network's house ads advertise.
   void setHouseAds(std::vector<std::string> creatives);
 
@@ -73,7 +72,6 @@ class AdsSdk {
   AdNetwork network_;
   AdScreen screen_;
   ConsentModule consent_;
-  AdsProfile profile_ = AdsProfile::Fill;  // main thread's copy
   bool chosen_ = false;
   bool ready_ = false;  // SDK thread
 };

@@ -10,11 +10,6 @@ std::shared_ptr<BannerView> BannerView::create(const std::string& unitId, AdSize
   return std::make_shared<BannerView>(AdsSdk::current(), unitId, size, position);
 }
 
-std::shared_ptr<BannerView> BannerView::create(const std::string& unitId, AdSize size, int x,
-                                               int y) {
-  return std::make_shared<BannerView>(AdsSdk::current(), unitId, size, x, y);
-}
-
 void BannerView::loadAd(const AdRequest& /*request*/) {
   if (destroyed_) return;
   sdk_.thread().after(0.0, [self = shared_from_this(), on = events](double) {
@@ -50,7 +45,6 @@ void BannerView::hide() {
 
 void BannerView::setPosition(AdPosition position) {
   position_ = position;
-  custom_ = false;
 }
 
 void BannerView::destroy() {

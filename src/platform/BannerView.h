@@ -30,14 +30,11 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
   BannerView(AdsSdk& sdk, std::string unitId, AdSize size, AdPosition position)
       : sdk_(sdk), unitId_(std::move(unitId)), size_(size), position_(position) {}
-  BannerView(AdsSdk& sdk, std::string unitId, AdSize size, int x, int y)
-      : sdk_(sdk), unitId_(std::move(unitId)), size_(size), custom_(true), x_(x), y_(y) {}
   BannerView(const BannerView&) = delete;
   BannerView& operator=(const BannerView&) = delete;
 
   static std::shared_ptr<BannerView> create(const std::string& unitId, AdSize size,
                                             AdPosition position);
-  static std::shared_ptr<BannerView> create(const std::string& unitId, AdSize size, int x, int y);
 
   /// Attach before loading: a load raises the handlers set at that moment.
   BannerViewEvents events;
@@ -49,13 +46,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   void destroy();
 
   bool onScreen() const { return loaded_ && !hidden_ && !destroyed_; }
-  bool loaded() const { return loaded_; }
   const std::string& unitId() const { return unitId_; }
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
-  bool customPosition() const { return custom_; }
-  int x() const { return x_; }
-  int y() const { return y_; }
 
  private:
   friend class AdsSdk;
@@ -65,9 +58,6 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   const std::string unitId_;  // read on the SDK thread too, so never changed
   AdSize size_;
   AdPosition position_ = AdPosition::Top;
-  bool custom_ = false;
-  int x_ = 0;
-  int y_ = 0;
   bool loaded_ = false;     // main thread
   bool hidden_ = false;     // main thread
   bool destroyed_ = false;  // main thread

@@ -1,0 +1,105 @@
+// The ad settings file: the shipped one, and broken ones, each with its error line and a safe
+// fallback.
+
+#include "scenes/AdSettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "ads/AdManager.h"
+#include "platform/AdNetwork.h"
+#include "platform/Log.h"
+#include "scenes/GameContent.h"
+#include "support/TempDir.h"
+
+namespace fb {
+namespace {
+
+std::vector<std::string> errors(const Log& log) {
+  std::vector<std::string> found;
+  for (const LogLine& line : log.lines()) {
+    if (line.level == LogLine::Level::Error) found.push_back(line.text);
+  }
+  return found;
+}
+
+TEST(AdSettingsFile, TheShippedSettingsHoldSixteenIdsOfTheNetworksForm) {
+  Log log;
+  AdSettings settings = AdSettingsFile::load(GameContent::defaultDir() / "ads.json", log);
+  EXPECT_EQ(errors(log), std::vector<std::string>{});
+  ASSERT_EQ(settings.unitIds.size(), 16u);
+  for (const auto& [name, id] : settings.unitIds) EXPECT_TRUE(AdNetwork::isUnitId(id)) << name;
+  EXPECT_EQ(settings.network, AdsProfile::Fill);
+  EXPECT_FALSE(settings.showDebugs);
+  EXPECT_FALSE(settings.houseAds.empty());
+}
+
+struct Broken {
+  const char* name;
+  std::string text;       // the file; empty: there is no file
+  const char* error;      // the end of the one error line
+  const char* emptySlot;  // a setting left empty, or nullptr
+  AdsProfile network;
+};
+
+class BrokenAdSettings : public ::testing::TestWithParam<Broken> {};
+
+// Every unit id setting with a good id, but `rewardedHf` for that one (left out when empty), and
+// `extra` entries.
+std::string units(const std::string& rewardedHf, const std::string& extra = "") {
+  std::string text = "{" + extra;
+  for (const AdManager::UnitIdSetting& s : AdManager::unitIdSettings()) {
+    std::string id =
+        std::string(s.name) == "rewardedHfId" ? rewardedHf : "fbx-pub-0123456789abcdef/0000000001";
+    if (id.empty()) continue;
+    if (text.size() > 1) text += ", ";
+    text += "\"" + std::string(s.name) + "\": \"" + id + "\"";
+  }
+  return text + "}";
+}
+
+TEST_P(BrokenAdSettings, AreReportedAndFallBackToWhatIsSafe) {
+  const Broken& b = GetParam();
+  test::TempDir dir;
+  std::filesystem::path file = dir.path() / "ads.json";
+  if (!b.text.empty()) dir.write("ads.json", b.text);
+  Log log;
+  AdSettings settings = AdSettingsFile::load(file, log);
+  std::vector<std::string> lines = errors(log);
+  ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "no error" : lines.back());
+  EXPECT_EQ(lines[0].rfind(file.string() + ": ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(b.error), std::string::npos) << lines[0];
+  if (b.emptySlot) {
+    EXPECT_EQ(settings.unitIds[b.emptySlot], "");
+  }
+  EXPECT_EQ(settings.network, b.network);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenAdSettings,
+    ::testing::Values(
+        Broken{"Missing", "", "cannot be read", "rewardedHfId", AdsProfile::Fill},
+        Broken{"NotJson", "{ units: ", "is not a JSON object", "rewardedHfId", AdsProfile::Fill},
+        Broken{"NoUnits", R"({"network": "nofill"})",
+               "field 'units': expected an object of ad unit ids: every ad slot stays empty",
+               "bannerId", AdsProfile::NoFill},
+        Broken{"AnIdOfAnotherForm", "{\"units\": " + units("ca-app-pub-1/2") + "}",
+               "units: field 'rewardedHfId': 'ca-app-pub-1/2' is not an ad unit id of the form "
+               "fbx-pub-XXXXXXXXXXXXXXXX/NNNNNNNNNN: the slot stays empty",
+               "rewardedHfId", AdsProfile::Fill},
+        Broken{"AMissingId", "{\"units\": " + units("") + "}",
+               "units: field 'rewardedHfId': is missing", "rewardedHfId", AdsProfile::Fill},
+        Broken{"AnUnknownSetting",
+               "{\"units\": " +
+                   units("fbx-pub-0123456789abcdef/0000000009", "\"bannerLfId\": \"x\"") + "}",
+               "units: field 'bannerLfId': is not an ad unit setting: ignored", nullptr,
+               AdsProfile::Fill},
+        Broken{"AnUnknownNetwork",
+               "{\"network\": \"sometimes\", \"units\": " +
+                   units("fbx-pub-0123456789abcdef/0000000009") + "}",
+               "field 'network': 'sometimes' is not a network profile (fill, nofill, flaky or "
+               "off): fill is used",
+               nullptr, AdsProfile::Fill}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace fb

@@ -1,0 +1,148 @@
+// The shipped ad scripts played by the real `farebox` program: rewarded ads paying a toll and
+// doubling a level reward, and a level played to its end when no ad can be had.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/AppTest.h"
+
+namespace fb {
+namespace {
+
+using Values = std::vector<std::string>;
+
+class AdScripts : public ::testing::Test {
+ protected:
+  test::RunResult play(const std::string& script, const std::string& flags = "") {
+    std::string path = std::string(FAREBOX_SOURCE_DIR) + "/data/scripts/" + script + ".txt";
+    return test::farebox("--headless --data-dir " + test::quoted(dir.path()) + " " + flags +
+                         " --script " + test::quoted(path));
+  }
+  /// The value of ` field=` in every dump of the object `name`, in order.
+  static Values dumped(const std::string& output, const std::string& name,
+                       const std::string& field) {
+    Values values;
+    for (const std::string& line : test::linesStartingWith(output, "object " + name + " ")) {
+      std::size_t at = line.find(" " + field + "=");
+      if (at == std::string::npos) continue;
+      std::size_t start = at + field.size() + 2;
+      std::size_t end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find(' ', start);
+      values.push_back(line.substr(start, end - start));
+    }
+    return values;
+  }
+  static bool has(const std::string& output, const std::string& line) {
+    Values lines = test::linesStartingWith(output, line);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(AdScripts, ARewardedAdPaysTheTollAndAnotherDoublesTheLevelReward) {
+  test::RunResult r = play("ads-rewards");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+  Values slots = test::linesStartingWith(r.output, "slot rewardedHf ");
+  EXPECT_EQ(slots,
+            (Values{"slot rewardedHf empty", "slot rewardedHf ready", "slot rewardedHf showing",
+                    "slot rewardedHf ready", "slot rewardedHf showing", "slot rewardedHf ready"}));
+  EXPECT_EQ(dumped(r.output, "TollPanel", "active"), (Values{"1", "0"}))
+      << "open while the ad plays, closed when it has been watched";
+  EXPECT_EQ(dumped(r.output, "GameCash", "text"), (Values{"\"1000\"", "\"1600\""}))
+      << "no coins for the toll; the reward of 300 twice";
+  EXPECT_EQ(dumped(r.output, "TotalReward", "text"), (Values{"\"300\"", "\"600\""}));
+  EXPECT_EQ(dumped(r.output, "FreeCoinsButton", "interactable"), Values{"0"});
+  EXPECT_TRUE(has(r.output, "pref coins int 1600"));
+  EXPECT_TRUE(has(r.output, "t=86.000 ad-close"));
+  EXPECT_FALSE(has(r.output, "t=86.000 the viewer closed nothing: no ad is showing"))
+      << "the complete panel's interstitial was on the screen";
+}
+
+struct Unavailable {
+  const char* name;
+  const char* flags;
+  bool doNotShowAds;  // a save that holds the key
+  const char* coins;
+  const char* totalReward;
+};
+
+class AdsUnavailable : public AdScripts, public ::testing::WithParamInterface<Unavailable> {};
+
+TEST_P(AdsUnavailable, LeaveTheLevelPlayableToItsEnd) {
+  const Unavailable& u = GetParam();
+  if (u.doNotShowAds) {
+    test::RunResult seeded = test::farebox(
+        "--headless --data-dir " + test::quoted(dir.path()) + " --script " +
+        test::quoted(dir.write("seed.txt", "0 set-pref int DoNotShowAds 1\n0 quit\n")));
+    ASSERT_EQ(seeded.status, 0) << seeded.output;
+  }
+  test::RunResult r = play("ads-unavailable", u.flags);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(has(r.output, "status GameOver")) << r.output;
+  EXPECT_TRUE(has(r.output, "pref M0levelUnlocked1 int 1"));
+  EXPECT_TRUE(has(r.output, std::string("pref coins int ") + u.coins));
+  EXPECT_EQ(dumped(r.output, "TotalReward", "text"), Values{u.totalReward});
+  EXPECT_EQ(dumped(r.output, "TollPanel", "active"), Values{"0"}) << "paid one way or the other";
+  EXPECT_EQ(test::linesStartingWith(r.output, "panel "), Values{"panel 0 MainPanel"});
+  if (u.doNotShowAds) {
+    EXPECT_EQ(r.output.find("Interstitial ad"), std::string::npos) << "none is ever asked for";
+    EXPECT_EQ(test::linesStartingWith(r.output,
+                                      "banner m_SmartBannerAd id=- "
+                                      "loaded=0 showing=0 pending=0")
+                  .size(),
+              4u);
+    EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+  } else {
+    EXPECT_EQ(test::linesStartingWith(r.output, "slot rewardedHf ready"), Values{});
+    EXPECT_EQ(test::linesStartingWith(r.output,
+                                      "error: interstitial ad failed to load an ad "
+                                      "with error : No fill.")
+                  .size(),
+              4u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, AdsUnavailable,
+    ::testing::Values(Unavailable{"NoFill", "--ads nofill", false, "800", "\"300\""},
+                      Unavailable{"DoNotShowAds", "", true, "1600", "\"600\""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// What a headless run sees never depends on how fast the SDK's thread was.
+TEST_F(AdScripts, TheMixedNetworkPlaysTheSameForTheSameSeed) {
+  test::RunResult first = play("ads-rewards", "--ads flaky --seed 3");
+  test::TempDir other;
+  std::string path = std::string(FAREBOX_SOURCE_DIR) + "/data/scripts/ads-rewards.txt";
+  test::RunResult second = test::farebox("--headless --data-dir " + test::quoted(other.path()) +
+                                         " --ads flaky --seed 3 --script " + test::quoted(path));
+  ASSERT_EQ(first.status, 0) << first.output;
+  auto afterFirstLine = [](const std::string& out) { return out.substr(out.find('\n')); };
+  EXPECT_EQ(afterFirstLine(second.output), afterFirstLine(first.output));
+}
+
+TEST_F(AdScripts, AnUnknownProfileIsAUsageMessage) {
+  test::RunResult r = test::farebox("--headless --ads sometimes");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.output.rfind("farebox: bad --ads value 'sometimes': expected fill, nofill, flaky or "
+                           "off\nusage: ",
+                           0),
+            0u)
+      << r.output;
+}
+
+TEST_F(AdScripts, AViewerClosingWhenNoAdShowsIsToldSo) {
+  test::RunResult r =
+      test::farebox("--headless --mode 0 --data-dir " + test::quoted(dir.path()) + " --script " +
+                    test::quoted(dir.write("close.txt", "0.5 ad-close\n0.5 dump ads\n0.6 quit\n")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(has(r.output, "t=0.500 the viewer closed nothing: no ad is showing")) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "slot ").size(), 10u);
+  EXPECT_EQ(test::linesStartingWith(r.output, "banner ").size(), 2u);
+}
+
+}  // namespace
+}  // namespace fb
