@@ -17,22 +17,11 @@ using Values = std::vector<std::string>;
 class AdScripts : public ::testing::Test {
  protected:
   test::RunResult play(const std::string& script, const std::string& flags = "") {
-    std::string path = std::string(FAREBOX_SOURCE_DIR) + "/data/scripts/" + script + ".txt";
-    return test::farebox("--headless --data-dir " + test::quoted(dir.path()) + " " + flags +
-                         " --script " + test::quoted(path));
+    return test::playScript(dir.path(), script, flags);
   }
-  /// The value of ` field=` in every dump of the object `name`, in order.
   static Values dumped(const std::string& output, const std::string& name,
                        const std::string& field) {
-    Values values;
-    for (const std::string& line : test::linesStartingWith(output, "object " + name + " ")) {
-      std::size_t at = line.find(" " + field + "=");
-      if (at == std::string::npos) continue;
-      std::size_t start = at + field.size() + 2;
-      std::size_t end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find(' ', start);
-      values.push_back(line.substr(start, end - start));
-    }
-    return values;
+    return test::dumped(output, name, field);
   }
   static bool has(const std::string& output, const std::string& line) {
     Values lines = test::linesStartingWith(output, line);

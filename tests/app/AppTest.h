@@ -51,4 +51,27 @@ inline std::vector<std::string> linesStartingWith(const std::string& output,
   return found;
 }
 
+/// Plays the shipped script data/scripts/NAME.txt through the real program in `dataDir`.
+inline RunResult playScript(const std::filesystem::path& dataDir, const std::string& name,
+                            const std::string& flags = "") {
+  std::filesystem::path script =
+      std::filesystem::path(FAREBOX_SOURCE_DIR) / "data" / "scripts" / (name + ".txt");
+  return farebox("--headless --data-dir " + quoted(dataDir) + " " + flags + " --script " +
+                 quoted(script));
+}
+
+/// The value of ` field=` in every dump of the object `name` in `output`, in order.
+inline std::vector<std::string> dumped(const std::string& output, const std::string& name,
+                                       const std::string& field) {
+  std::vector<std::string> values;
+  for (const std::string& line : linesStartingWith(output, "object " + name + " ")) {
+    std::size_t at = line.find(" " + field + "=");
+    if (at == std::string::npos) continue;
+    std::size_t start = at + field.size() + 2;
+    std::size_t end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find(' ', start);
+    values.push_back(line.substr(start, end - start));
+  }
+  return values;
+}
+
 }  // namespace fb::test

@@ -20,15 +20,7 @@ struct Played {
 
   /// The value of ` field=` in every dump of the object `name`, in order.
   Values dumped(const std::string& name, const std::string& field) const {
-    Values values;
-    for (const std::string& line : test::linesStartingWith(output, "object " + name + " ")) {
-      std::size_t at = line.find(" " + field + "=");
-      if (at == std::string::npos) continue;
-      std::size_t start = at + field.size() + 2;
-      std::size_t end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find(' ', start);
-      values.push_back(line.substr(start, end - start));
-    }
-    return values;
+    return test::dumped(output, name, field);
   }
   Values lines(const std::string& prefix) const { return test::linesStartingWith(output, prefix); }
 };
@@ -36,9 +28,7 @@ struct Played {
 class Scripts : public ::testing::Test {
  protected:
   Played play(const std::string& script) {
-    std::string path = std::string(FAREBOX_SOURCE_DIR) + "/data/scripts/" + script + ".txt";
-    test::RunResult result = test::farebox("--headless --data-dir " + test::quoted(dir.path()) +
-                                           " --script " + test::quoted(path));
+    test::RunResult result = test::playScript(dir.path(), script);
     return Played{result.status, result.output};
   }
 
