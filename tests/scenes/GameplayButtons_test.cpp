@@ -11,12 +11,12 @@ namespace fb {
 namespace {
 
 enum class Outcome {
-  Paused,              // the pause panel is up and the play state is Pause
-  Resumed,             // back in play
-  Declined,            // the offer closes and a frozen bus is released
-  Closed,              // the pop-up closes
-  Loading,             // the loading screen comes up for the next scene
-  WaitsForAnAdService  // bound, but without an ad service nothing shows
+  Paused,      // the pause panel is up and the play state is Pause
+  Resumed,     // back in play
+  Declined,    // the offer closes and a frozen bus is released
+  Closed,      // the pop-up closes
+  Loading,     // the loading screen comes up for the next scene
+  AsksForAnAd  // bound; the offer stays up while the rewarded ad plays
 };
 
 struct Press {
@@ -57,7 +57,7 @@ TEST_P(GameplayButtons, ReachTheLevelController) {
     case Outcome::Loading:
       EXPECT_TRUE(active("LoadingPanel"));
       break;
-    case Outcome::WaitsForAnAdService:
+    case Outcome::AsksForAnAd:
       EXPECT_EQ(button.onClick.size(), 1u) << "bound to its operation";
       EXPECT_TRUE(active(p.shown));
       break;
@@ -78,13 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"ServiceCrossButton", "ServicePanel", Outcome::Declined},
                       Press{"RepairCrossButton", "RepairPanel", Outcome::Declined},
                       Press{"GetVehicleCloseButton", "GetVehiclePopUp", Outcome::Closed},
-                      Press{"TollVideoAdButton", "TollPanel", Outcome::WaitsForAnAdService},
-                      Press{"ServiceVideoAdButton", "ServicePanel", Outcome::WaitsForAnAdService},
-                      Press{"RepairVideoAdButton", "RepairPanel", Outcome::WaitsForAnAdService},
-                      Press{"RestartVideoAdButton", "CheckpointRestartPanel",
-                            Outcome::WaitsForAnAdService},
-                      Press{"FreeCoinsButton", "LevelCompletePanel", Outcome::WaitsForAnAdService},
-                      Press{"GetVehicleAdButton", "GetVehiclePopUp", Outcome::WaitsForAnAdService}),
+                      Press{"TollVideoAdButton", "TollPanel", Outcome::AsksForAnAd},
+                      Press{"ServiceVideoAdButton", "ServicePanel", Outcome::AsksForAnAd},
+                      Press{"RepairVideoAdButton", "RepairPanel", Outcome::AsksForAnAd},
+                      Press{"RestartVideoAdButton", "CheckpointRestartPanel", Outcome::AsksForAnAd},
+                      Press{"FreeCoinsButton", "LevelCompletePanel", Outcome::AsksForAnAd},
+                      Press{"GetVehicleAdButton", "GetVehiclePopUp", Outcome::AsksForAnAd}),
     [](const auto& test) { return std::string(test.param.button); });
 
 }  // namespace
