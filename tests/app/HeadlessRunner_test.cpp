@@ -161,6 +161,26 @@ TEST_F(HeadlessRun, LoadsAtTimeZeroInPlaceOfTheFirstSceneAndLaterAtTheFrameEnd) 
       << "the menu replaced the driving scene";
 }
 
+// The value of ` speed=` at the end of every `dump bus` line.
+std::vector<std::string> speeds(const std::vector<std::string>& busLines) {
+  std::vector<std::string> values;
+  for (const std::string& line : busLines) {
+    std::size_t at = line.rfind(" speed=");
+    values.push_back(at == std::string::npos ? "" : line.substr(at + 7));
+  }
+  return values;
+}
+
+TEST_F(HeadlessRun, ADriveLineSetsTheControlsTheDumpShowsTheSpeed) {
+  ASSERT_EQ(run("0.01 dump bus\n0.5 drive 1 0.25 0\n3 drive 0 0 1\n3 dump bus\n", city()), 0)
+      << out.str();
+  EXPECT_EQ(lines("t=0.500 drive 1 0.25 0").size(), 1u) << out.str();
+  EXPECT_EQ(lines("t=3.000 drive 0 0 1").size(), 1u);
+  std::vector<std::string> bus = lines("bus 0 ");
+  ASSERT_EQ(bus.size(), 2u) << out.str();
+  EXPECT_EQ(speeds(bus).front(), "0.000") << "at rest at the start: " << bus.front();
+}
+
 TEST_F(HeadlessRun, HasNoBusBeforeTheFirstFrame) {
   EXPECT_EQ(run("0 dump bus\n", city()), HeadlessRunner::kBadInput);
   EXPECT_EQ(lines("error: "),
