@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/VehicleTuning.h"
 #include "platform/WheelContact.h"
 
 namespace fb {
@@ -28,6 +29,8 @@ class VehicleController : public Behaviour<VehicleController> {
 
   /// One entry per wheel, filled by the physics before each step.
   std::vector<WheelContact> wheels;
+  /// How this vehicle drives: the bus data file's settings for it.
+  VehicleTuning tuning;
 
   RigidBody* rigidBody() const;
   void stopEngine() { engineRunning_ = false; }

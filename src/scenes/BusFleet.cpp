@@ -19,7 +19,7 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     body.mass = model.mass;
     body.drag = 0.01f;
     bus.addComponent<Collider>();
-    bus.addComponent<VehicleController>();
+    bus.addComponent<VehicleController>().tuning = model.vehicle;
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
     BusCabin::build(kit, bridge, model, catalog.cabin());
