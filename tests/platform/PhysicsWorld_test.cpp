@@ -270,7 +270,8 @@ TEST_F(Physics, TheBodyOfADestroyedObjectLeavesThePhysics) {
   EXPECT_EQ(engine.physics().objectCount(), before - 1);
 }
 
-std::vector<glm::vec3> tumble() {
+/// Six crates dropped in a pile, after five seconds of frames of `frame` seconds.
+std::vector<glm::vec3> tumble(double frame = kDt) {
   Engine engine{EngineOptions{}};
   GameObject& ground = engine.world().create("Ground");
   ground.transform().setPosition({0.0f, -0.5f, 0.0f});
@@ -284,14 +285,18 @@ std::vector<glm::vec3> tumble() {
     o.addComponent<Collider>();
     crates.push_back(&o);
   }
-  for (int i = 0; i < 300; ++i) engine.frame(kDt);
+  for (double t = 0.0; t < 5.0 - 1e-9; t += frame) engine.frame(frame);
   std::vector<glm::vec3> at;
   for (GameObject* o : crates) at.push_back(o->transform().position());
   return at;
 }
 
 TEST(PhysicsRuns, TheSameStartGivesTheSameRun) {
-  EXPECT_EQ(tumble(), tumble());
+  EXPECT_EQ(tumble(), tumble(kDt));
+}
+
+TEST(PhysicsRuns, ASlowFrameLosesNoSimulatedTime) {
+  EXPECT_EQ(tumble(kDt), tumble(0.5));
 }
 
 }  // namespace
