@@ -69,6 +69,7 @@ void Engine::frame(double dt) {
   fixedBacklog_ += clock_.exactDeltaTime();
   while (fixedBacklog_ + 1e-9 >= kFixedStep) {
     world_.runFixedSteps();
+    physics_.step(kFixedStep);
     fixedBacklog_ -= kFixedStep;
   }
   contacts_.deliver();

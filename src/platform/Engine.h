@@ -16,6 +16,7 @@
 #include "platform/JavaBridge.h"
 #include "platform/Log.h"
 #include "platform/MainLoopQueue.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -72,6 +73,8 @@ class Engine {
   Statics& statics() { return statics_; }
   ClassRegistry& classes() { return classes_; }
   ContactQueue& contacts() { return contacts_; }
+  /// Rigid bodies, colliders and trigger volumes; stepped once a physics step.
+  PhysicsWorld& physics() { return physics_; }
   /// The Java side, as a phone offers it: Android's classes and the maker's.
   JavaBridge& java() { return java_; }
   /// The app-backend SDK, whose checks run on worker threads of its own.
@@ -104,6 +107,7 @@ class Engine {
   AppBackend appBackend_;  // its workers may post to the log until it is shut down
   Scheduler scheduler_;
   ContactQueue contacts_;
+  PhysicsWorld physics_{contacts_};  // outlives the objects, whose colliders leave it as they go
   MainLoopQueue mainLoop_;
   SdkThread sdkThread_{clock_};
   std::unique_ptr<AdsSdk> ads_;  // answers on sdkThread_, which stops before the objects go

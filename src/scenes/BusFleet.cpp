@@ -8,6 +8,11 @@
 
 namespace fb {
 
+namespace {
+// The body's underside above the road: the bus object's origin is on the road.
+constexpr float kGroundClearance = 0.45f;
+}  // namespace
+
 std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog,
                                              GameObject& explosion) {
   GameObject& fleet = kit.object("PlayerBuses");
@@ -18,7 +23,11 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     RigidBody& body = bus.addComponent<RigidBody>();
     body.mass = model.mass;
     body.drag = 0.01f;
-    bus.addComponent<Collider>();
+    // Until the bus rides on its wheels it floats where it is put.
+    body.useGravity = false;
+    Collider& hull = bus.addComponent<Collider>();
+    hull.size = model.size;
+    hull.center = glm::vec3(0.0f, kGroundClearance + 0.5f * model.size.y, 0.0f);
     bus.addComponent<VehicleController>().tuning = model.vehicle;
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;

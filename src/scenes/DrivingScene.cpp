@@ -13,6 +13,8 @@ namespace fb {
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
+  // Flat ground under the whole scene, its top at height 0 where the roads are.
+  kit.solid("Ground", nullptr, Placement{{0.0f, -0.5f, 0.0f}, 0.0f}, {4000.0f, 1.0f, 4000.0f});
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by

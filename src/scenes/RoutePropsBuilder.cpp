@@ -104,7 +104,10 @@ void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Pla
                                       const std::string& n) {
   GameObject& mine = kit.placed("Landmine" + n, &root, at);
   mine.setTag("Landmine");
-  mine.addComponent<Collider>();
+  // Flat: the wheels roll over it and the body passes above.
+  Collider& plate = mine.addComponent<Collider>();
+  plate.size = glm::vec3(1.2f, 0.08f, 1.2f);
+  plate.center = glm::vec3(0.0f, 0.04f, 0.0f);
   LandMines& blast = mine.addComponent<LandMines>();
   blast.landMineObject = &kit.local("LandMineObject" + n, mine, glm::vec3(0.0f));
   blast.explosionLandmineParticle =

@@ -1,8 +1,41 @@
 #include "scenes/SceneKit.h"
 
+#include <string_view>
+
 #include "audio/ButtonSound.h"
 
 namespace fb {
+
+namespace {
+struct VolumeShape {
+  std::string_view tag;
+  glm::vec3 size;  // width, height, length, standing on the volume's point
+};
+
+// Tall enough to reach the bus body above its wheels, which are rays and enter nothing.
+constexpr VolumeShape kVolumeShapes[] = {
+    {"ParkBus", {3.5f, 4.0f, 2.0f}},
+    {"TollPlaza", {7.0f, 4.0f, 1.5f}},
+    {"ServiceShopPark", {4.0f, 4.0f, 3.0f}},
+    {"RepairTrigger", {4.0f, 4.0f, 3.0f}},
+    {"CheckPoint", {7.0f, 5.0f, 1.0f}},
+    {"Inspection", {7.0f, 4.0f, 1.5f}},
+    {"Moveable", {7.0f, 4.0f, 1.5f}},
+    {"CrashFromHill", {8.0f, 4.0f, 8.0f}},
+    {"Coin", {1.5f, 2.5f, 1.5f}},
+    {"Diamond", {1.5f, 2.5f, 1.5f}},
+};
+
+void shapeVolume(Collider& c, std::string_view tag) {
+  c.size = glm::vec3(2.0f);
+  for (const VolumeShape& shape : kVolumeShapes) {
+    if (shape.tag == tag) c.size = shape.size;
+  }
+  // Pick-ups float above the road: their volume hangs round them.
+  bool floating = tag == "Coin" || tag == "Diamond";
+  c.center = glm::vec3(0.0f, floating ? 0.25f : 0.5f * c.size.y, 0.0f);
+}
+}  // namespace
 
 GameObject& SceneKit::object(const std::string& name, GameObject* parent, bool active) {
   GameObject& o = world_.create(name, parent);
@@ -48,7 +81,7 @@ GameObject& SceneKit::local(const std::string& name, GameObject& parent, const g
   return o;
 }
 
-// The engine's colliders have no shape of their own: the body's scale gives its size.
+// A unit box scaled to the size, so whatever draws the object draws it at its size too.
 GameObject& SceneKit::solid(const std::string& name, GameObject* parent, const Placement& at,
                             const glm::vec3& size) {
   GameObject& o = placed(name, parent, at);
@@ -74,6 +107,7 @@ Collider& SceneKit::volume(const std::string& name, GameObject* parent, const st
   o.setTag(tag);
   Collider& c = o.addComponent<Collider>();
   c.isTrigger = true;
+  shapeVolume(c, tag);
   return c;
 }
 

@@ -37,7 +37,7 @@ class SceneKit {
   static void closesOnClick(Button& button, GameObject& target);
   /// An inactive panel: shown by activating it.
   GameObject& panel(const std::string& name, GameObject* parent);
-  /// A trigger volume tagged `tag`; scripts enter it by its name.
+  /// A trigger volume tagged `tag`, shaped for what it marks; scripts enter it by its name.
   Collider& volume(const std::string& name, GameObject* parent, const std::string& tag,
                    const Placement& at);
 

@@ -27,7 +27,10 @@ GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& scene,
     GameObject& vehicle =
         kit.solid("TrafficCar" + std::to_string(i + 1), &system, vehicles[i].at, vehicles[i].size);
     vehicle.setLayer(PlayerBusBridge::kTrafficLayer);
-    vehicle.addComponent<RigidBody>().mass = 1200.0f;
+    // The traffic moves it along its lane; physics only pushes the bus out of its way.
+    RigidBody& body = vehicle.addComponent<RigidBody>();
+    body.mass = 1200.0f;
+    body.isKinematic = true;
     traffic.vehiclePool.emplace_back(&vehicle);
   }
   return root;

@@ -1,0 +1,17 @@
+#include "platform/Collider.h"
+
+#include "platform/Engine.h"
+
+namespace fb {
+
+// The physics makes the object's part anew before its next step: a collider switched off there
+// meets nothing, and one switched on again starts afresh (what it overlaps is entered again).
+void Collider::onEnable() {
+  if (Engine::exists()) Engine::current().physics().changed(gameObject());
+}
+
+void Collider::onDisable() {
+  if (Engine::exists()) Engine::current().physics().changed(gameObject());
+}
+
+}  // namespace fb

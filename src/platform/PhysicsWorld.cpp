@@ -1,0 +1,534 @@
+#include "platform/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Collider.h"
+#include "platform/ContactQueue.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsShape.h"
+#include "platform/RigidBody.h"
+
+namespace fb {
+
+namespace {
+btVector3 bt(const glm::vec3& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+glm::vec3 gl(const btVector3& v) {
+  return glm::vec3(v.x(), v.y(), v.z());
+}
+btQuaternion bt(const glm::quat& q) {
+  return btQuaternion(q.x, q.y, q.z, q.w);
+}
+glm::quat gl(const btQuaternion& q) {
+  return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+
+// Deeper than this counts as touching; a contact a little apart still holds the touch.
+constexpr float kTouching = 0.01f;
+// Steps two solids must stay apart before touching again is a new collision.
+constexpr std::uint64_t kApartSteps = 10;
+
+enum class PartKind { Standing, Trigger, Body };
+
+// One Bullet object: a standing collider, a trigger volume, or a body with its colliders.
+struct Part {
+  PartKind kind = PartKind::Standing;
+  Ref<GameObject> owner;
+  Ref<Collider> collider;  // a body's: the first of its solid colliders
+  Ref<RigidBody> rigid;
+  std::vector<PhysicsShape> shapes;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionObject> object;
+  std::uint64_t serial = 0;
+  int layer = 0;
+  // What Bullet last agreed with the game on: the object's pose and the body's fields.
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 centerOfMass{0.0f};
+  glm::vec3 velocity{0.0f};
+  glm::vec3 angularVelocity{0.0f};
+  bool kinematic = false;
+  bool gravity = true;
+  float mass = 1.0f;
+  btVector3 inertia{0.0f, 0.0f, 0.0f};
+
+  btRigidBody* body() const { return static_cast<btRigidBody*>(object.get()); }
+  bool dynamic() const { return kind == PartKind::Body && !kinematic; }
+};
+
+Part* partOf(const btCollisionObject* o) {
+  return o ? static_cast<Part*>(o->getUserPointer()) : nullptr;
+}
+
+struct Touch {
+  std::uint64_t a;
+  std::uint64_t b;
+  std::uint64_t lastStep;
+};
+
+struct Overlap {
+  std::uint64_t trigger;
+  std::uint64_t body;
+  Part* volumePart;  // valid for the step that found it
+  Part* bodyPart;
+  bool operator==(const Overlap& o) const { return trigger == o.trigger && body == o.body; }
+};
+
+class LayerFilter final : public btOverlapFilterCallback {
+ public:
+  explicit LayerFilter(const std::array<std::uint32_t, PhysicsWorld::kLayers>& masks)
+      : masks_(masks) {}
+  // Things that never move meet nothing among themselves; triggers notice bodies only.
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const Part* a = partOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const Part* b = partOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return false;
+    if (a->kind != PartKind::Body && b->kind != PartKind::Body) return false;
+    return ((masks_[static_cast<std::size_t>(a->layer)] >> b->layer) & 1u) != 0;
+  }
+
+ private:
+  const std::array<std::uint32_t, PhysicsWorld::kLayers>& masks_;
+};
+
+class SolidRay final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  SolidRay(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+      : ClosestRayResultCallback(from, to), skip_(skip) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != skip_ && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  }
+
+ private:
+  const btCollisionObject* skip_;
+};
+
+int clampLayer(int layer) {
+  return std::clamp(layer, 0, PhysicsWorld::kLayers - 1);
+}
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  explicit Impl(ContactQueue& queue) : contacts(queue) {
+    masks.fill(~0u);
+    dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    touches.reserve(64);
+    overlaps.reserve(64);
+    overlapsNow.reserve(64);
+    points.reserve(8);
+  }
+  ~Impl() {
+    while (!parts.empty()) removePart(parts.size() - 1);
+  }
+
+  void applyPending();
+  void rebuild(GameObject& object);
+  void addPart(std::unique_ptr<Part> part, const Transform& at);
+  void addBody(GameObject& object, RigidBody& rigid, const std::vector<Collider*>& solids);
+  void removePart(std::size_t index);
+  void pull(float dt);
+  void pullBody(Part& part, const glm::vec3& position, const glm::quat& rotation, float dt);
+  void switchKinematic(Part& part, bool kinematic);
+  void setGravity(Part& part, bool gravity);
+  void push();
+  void raiseEvents();
+  void noteTouch(Part& a, Part& b, btPersistentManifold& manifold);
+  void raiseEntries();
+  Part* bodyPart(const GameObject* object);
+
+  ContactQueue& contacts;
+  std::array<std::uint32_t, kLayers> masks{};
+  LayerFilter filter{masks};
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<Part>> parts;
+  std::vector<Ref<GameObject>> pending;
+  std::vector<Touch> touches;
+  std::vector<Overlap> overlaps;
+  std::vector<Overlap> overlapsNow;
+  std::vector<glm::vec3> points;
+  std::uint64_t nextSerial = 1;
+  std::uint64_t steps = 0;
+};
+
+PhysicsWorld::PhysicsWorld(ContactQueue& contacts) : impl_(std::make_unique<Impl>(contacts)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+  auto set = [this, collide](int from, int to) {
+    std::uint32_t bit = 1u << clampLayer(to);
+    std::uint32_t& mask = impl_->masks[static_cast<std::size_t>(clampLayer(from))];
+    mask = collide ? (mask | bit) : (mask & ~bit);
+  };
+  set(a, b);
+  set(b, a);
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+  return ((impl_->masks[static_cast<std::size_t>(clampLayer(a))] >> clampLayer(b)) & 1u) != 0;
+}
+
+void PhysicsWorld::setGravity(const glm::vec3& gravity) {
+  impl_->dynamics.setGravity(bt(gravity));
+}
+
+void PhysicsWorld::changed(GameObject& object) {
+  impl_->pending.emplace_back(&object);
+}
+
+std::size_t PhysicsWorld::objectCount() const {
+  return impl_->parts.size();
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics() {
+  return impl_->dynamics;
+}
+
+BodyLink PhysicsWorld::link(const RigidBody& body) {
+  impl_->applyPending();
+  for (const auto& part : impl_->parts) {
+    if (part->kind == PartKind::Body && part->rigid.get() == &body) {
+      return BodyLink{part->body(), part->serial};
+    }
+  }
+  return BodyLink{};
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& from, const glm::vec3& to,
+                                            const GameObject* ignore) {
+  impl_->applyPending();
+  const Part* skip = impl_->bodyPart(ignore);
+  SolidRay ray(bt(from), bt(to), skip ? skip->object.get() : nullptr);
+  impl_->dynamics.rayTest(bt(from), bt(to), ray);
+  if (!ray.hasHit()) return std::nullopt;
+  RayHit hit;
+  hit.point = gl(ray.m_hitPointWorld);
+  hit.normal = gl(ray.m_hitNormalWorld);
+  hit.distance = ray.m_closestHitFraction * glm::distance(from, to);
+  if (const Part* part = partOf(ray.m_collisionObject)) hit.collider = part->collider.get();
+  return hit;
+}
+
+void PhysicsWorld::step(double dt) {
+  Impl& s = *impl_;
+  s.applyPending();
+  float step = static_cast<float>(dt);
+  s.pull(step);
+  // One internal step of exactly `dt`: the engine already steps at a fixed rate.
+  s.dynamics.stepSimulation(step, 0);
+  ++s.steps;
+  s.push();
+  s.raiseEvents();
+}
+
+// --- Keeping Bullet's objects in line with the game's -----------------------------------
+
+Part* PhysicsWorld::Impl::bodyPart(const GameObject* object) {
+  if (!object) return nullptr;
+  for (const auto& part : parts) {
+    if (part->kind == PartKind::Body && part->owner.get() == object) return part.get();
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::applyPending() {
+  if (pending.empty()) return;
+  // Objects gone since they asked are taken out with the rest of what they had.
+  for (std::size_t i = parts.size(); i-- > 0;) {
+    GameObject* owner = parts[i]->owner.get();
+    bool asked = !owner || std::any_of(pending.begin(), pending.end(),
+                                       [owner](const auto& p) { return p.get() == owner; });
+    if (asked) removePart(i);
+  }
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    GameObject* object = pending[i].get();
+    bool seen = std::any_of(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i),
+                            [object](const auto& p) { return p.get() == object; });
+    if (object && !seen) rebuild(*object);
+  }
+  pending.clear();
+}
+
+void PhysicsWorld::Impl::rebuild(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  RigidBody* rigid = object.getComponent<RigidBody>();
+  if (rigid && !rigid->enabled()) rigid = nullptr;
+  std::vector<Collider*> solids;
+  const auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    auto* collider = dynamic_cast<Collider*>(components[i].get());
+    if (!collider || !collider->enabled()) continue;
+    if (!collider->isTrigger && rigid) {
+      solids.push_back(collider);
+      continue;
+    }
+    auto part = std::make_unique<Part>();
+    part->kind = collider->isTrigger ? PartKind::Trigger : PartKind::Standing;
+    part->collider = collider;
+    std::string problem;
+    part->shapes.push_back(
+        PhysicsShape::make(*collider, object.transform().lossyScale(), &problem));
+    if (!problem.empty()) {
+      Engine::current().log().error("Physics: " + object.name() + " has " + problem +
+                                    ": it stands as a small box");
+    }
+    addPart(std::move(part), object.transform());
+  }
+  if (rigid && !solids.empty()) addBody(object, *rigid, solids);
+}
+
+void PhysicsWorld::Impl::addBody(GameObject& object, RigidBody& rigid,
+                                 const std::vector<Collider*>& solids) {
+  auto part = std::make_unique<Part>();
+  part->kind = PartKind::Body;
+  part->rigid = &rigid;
+  part->collider = solids.front();
+  part->centerOfMass = rigid.centerOfMass;
+  part->compound = std::make_unique<btCompoundShape>();
+  glm::vec3 scale = object.transform().lossyScale();
+  for (Collider* c : solids) {
+    std::string problem;
+    part->shapes.push_back(PhysicsShape::make(*c, scale, &problem));
+    if (!problem.empty()) {
+      Engine::current().log().error("Physics: " + object.name() + " has " + problem +
+                                    ": it stands as a small box");
+    }
+    btTransform local(btQuaternion::getIdentity(),
+                      bt(part->shapes.back().offset() - rigid.centerOfMass * scale));
+    part->compound->addChildShape(local, &part->shapes.back().shape());
+  }
+  part->mass = std::max(rigid.mass, 0.001f);
+  part->compound->calculateLocalInertia(part->mass, part->inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(part->mass, nullptr, part->compound.get(),
+                                                part->inertia);
+  part->object = std::make_unique<btRigidBody>(info);
+  part->body()->setActivationState(DISABLE_DEACTIVATION);
+  addPart(std::move(part), object.transform());
+}
+
+void PhysicsWorld::Impl::addPart(std::unique_ptr<Part> part, const Transform& at) {
+  Part& p = *part;
+  GameObject& object = at.gameObject();
+  p.owner = &object;
+  p.serial = nextSerial++;
+  p.layer = clampLayer(object.layer());
+  p.position = at.position();
+  p.rotation = at.rotation();
+  if (!p.object) {
+    p.object = std::make_unique<btCollisionObject>();
+    p.object->setCollisionShape(&p.shapes.front().shape());
+    if (p.kind == PartKind::Trigger) {
+      p.object->setCollisionFlags(p.object->getCollisionFlags() |
+                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+  }
+  p.object->setUserPointer(&p);
+  btTransform pose(bt(p.rotation), bt(p.position));
+  if (p.kind == PartKind::Body) {
+    p.centerOfMass *= object.transform().lossyScale();
+    p.object->setWorldTransform(pose *
+                                btTransform(btQuaternion::getIdentity(), bt(p.centerOfMass)));
+    p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
+    dynamics.addRigidBody(p.body(), -1, -1);
+    const RigidBody& rigid = *p.rigid;
+    p.body()->setDamping(0.0f, 0.0f);
+    p.velocity = rigid.velocity;
+    p.angularVelocity = rigid.angularVelocity;
+    p.body()->setLinearVelocity(bt(rigid.velocity));
+    p.body()->setAngularVelocity(bt(rigid.angularVelocity));
+    if (rigid.isKinematic) switchKinematic(p, true);
+    if (!rigid.useGravity) setGravity(p, false);
+  } else {
+    p.object->setWorldTransform(
+        pose * btTransform(btQuaternion::getIdentity(), bt(p.shapes.front().offset())));
+    dynamics.addCollisionObject(p.object.get(), -1, -1);
+  }
+  parts.push_back(std::move(part));
+}
+
+void PhysicsWorld::Impl::removePart(std::size_t index) {
+  Part& p = *parts[index];
+  if (p.kind == PartKind::Body) {
+    dynamics.removeRigidBody(p.body());
+  } else {
+    dynamics.removeCollisionObject(p.object.get());
+  }
+  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void PhysicsWorld::Impl::switchKinematic(Part& p, bool kinematic) {
+  btRigidBody& body = *p.body();
+  p.kinematic = kinematic;
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  p.velocity = glm::vec3(0.0f);
+  p.angularVelocity = glm::vec3(0.0f);
+  if (kinematic) {
+    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+  } else {
+    body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setMassProps(p.mass, p.inertia);
+    body.setGravity(p.gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
+  }
+  body.updateInertiaTensor();
+  body.activate(true);
+}
+
+void PhysicsWorld::Impl::setGravity(Part& p, bool gravity) {
+  btRigidBody& body = *p.body();
+  p.gravity = gravity;
+  int flags = body.getFlags();
+  body.setFlags(gravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY) : (flags | BT_DISABLE_WORLD_GRAVITY));
+  body.setGravity(gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Impl::pull(float dt) {
+  for (const auto& owned : parts) {
+    Part& p = *owned;
+    GameObject* owner = p.owner.get();
+    if (!owner) continue;
+    const Transform& t = owner->transform();
+    glm::vec3 position = t.position();
+    glm::quat rotation = t.rotation();
+    if (p.kind == PartKind::Body) {
+      pullBody(p, position, rotation, dt);
+    } else if (position != p.position || rotation != p.rotation) {
+      p.position = position;
+      p.rotation = rotation;
+      btTransform pose(bt(rotation), bt(position));
+      p.object->setWorldTransform(
+          pose * btTransform(btQuaternion::getIdentity(), bt(p.shapes.front().offset())));
+      dynamics.updateSingleAabb(p.object.get());
+    }
+  }
+}
+
+void PhysicsWorld::Impl::pullBody(Part& p, const glm::vec3& position, const glm::quat& rotation,
+                                  float dt) {
+  RigidBody* rigid = p.rigid.get();
+  if (!rigid) return;
+  btRigidBody& body = *p.body();
+  if (rigid->isKinematic != p.kinematic) switchKinematic(p, rigid->isKinematic);
+  if (rigid->useGravity != p.gravity) setGravity(p, rigid->useGravity);
+  if (position != p.position || rotation != p.rotation) {
+    // Moved by hand: a kinematic body sweeps there (pushing what is in its way), a dynamic one
+    // is put there and keeps its velocity.
+    if (p.kinematic) p.velocity = (position - p.position) / dt;
+    p.position = position;
+    p.rotation = rotation;
+    btTransform pose(bt(rotation), bt(position));
+    body.setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), bt(p.centerOfMass)));
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+  } else if (p.kinematic) {
+    p.velocity = glm::vec3(0.0f);
+  }
+  if (p.kinematic) {
+    body.setLinearVelocity(bt(p.velocity));
+    rigid->velocity = p.velocity;
+    return;
+  }
+  if (rigid->velocity != p.velocity) body.setLinearVelocity(bt(rigid->velocity));
+  if (rigid->angularVelocity != p.angularVelocity) {
+    body.setAngularVelocity(bt(rigid->angularVelocity));
+  }
+  body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - rigid->drag * dt));
+  body.setAngularVelocity(body.getAngularVelocity() *
+                          std::max(0.0f, 1.0f - rigid->angularDrag * dt));
+}
+
+void PhysicsWorld::Impl::push() {
+  for (const auto& owned : parts) {
+    Part& p = *owned;
+    GameObject* owner = p.owner.get();
+    RigidBody* rigid = p.rigid.get();
+    if (!p.dynamic() || !owner || !rigid) continue;
+    const btRigidBody& body = *p.body();
+    glm::quat rotation = gl(body.getWorldTransform().getRotation());
+    glm::vec3 position = gl(body.getWorldTransform().getOrigin()) - rotation * p.centerOfMass;
+    Transform& t = owner->transform();
+    t.setPositionAndRotation(position, rotation);
+    // Read back through the parents, so the next step sees no change the game did not make.
+    p.position = t.position();
+    p.rotation = t.rotation();
+    p.velocity = gl(body.getLinearVelocity());
+    p.angularVelocity = gl(body.getAngularVelocity());
+    rigid->velocity = p.velocity;
+    rigid->angularVelocity = p.angularVelocity;
+  }
+}
+
+// --- Events ------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::raiseEvents() {
+  overlapsNow.clear();
+  int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    Part* a = partOf(m.getBody0());
+    Part* b = partOf(m.getBody1());
+    if (!a || !b || m.getNumContacts() == 0) continue;
+    if (a->kind == PartKind::Trigger || b->kind == PartKind::Trigger) {
+      Part* volume = a->kind == PartKind::Trigger ? a : b;
+      Part* body = volume == a ? b : a;
+      if (body->kind != PartKind::Body) continue;
+      bool inside = false;
+      for (int k = 0; k < m.getNumContacts(); ++k) inside |= m.getContactPoint(k).getDistance() < 0;
+      Overlap o{volume->serial, body->serial, volume, body};
+      if (inside && std::find(overlapsNow.begin(), overlapsNow.end(), o) == overlapsNow.end()) {
+        overlapsNow.push_back(o);
+      }
+      continue;
+    }
+    if (a->dynamic() || b->dynamic()) noteTouch(*a, *b, m);
+  }
+  std::erase_if(touches, [this](const Touch& t) { return steps - t.lastStep > kApartSteps; });
+  raiseEntries();
+}
+
+void PhysicsWorld::Impl::noteTouch(Part& a, Part& b, btPersistentManifold& m) {
+  points.clear();
+  for (int k = 0; k < m.getNumContacts(); ++k) {
+    const btManifoldPoint& point = m.getContactPoint(k);
+    if (point.getDistance() >= kTouching) continue;
+    points.push_back(0.5f * (gl(point.getPositionWorldOnA()) + gl(point.getPositionWorldOnB())));
+  }
+  if (points.empty()) return;
+  std::uint64_t low = std::min(a.serial, b.serial);
+  std::uint64_t high = std::max(a.serial, b.serial);
+  for (Touch& t : touches) {
+    if (t.a == low && t.b == high) {
+      t.lastStep = steps;
+      return;
+    }
+  }
+  touches.push_back(Touch{low, high, steps});
+  GameObject* first = a.owner.get();
+  GameObject* second = b.owner.get();
+  if (!first || !second) return;
+  contacts.raiseCollision(*first, Collision{Ref<GameObject>(second), points});
+  contacts.raiseCollision(*second, Collision{Ref<GameObject>(first), points});
+}
+
+void PhysicsWorld::Impl::raiseEntries() {
+  for (const Overlap& o : overlapsNow) {
+    if (std::find(overlaps.begin(), overlaps.end(), o) != overlaps.end()) continue;
+    GameObject* body = o.bodyPart->owner.get();
+    Collider* volume = o.volumePart->collider.get();
+    if (body && volume) contacts.raiseTrigger(*body, *volume);
+  }
+  std::swap(overlaps, overlapsNow);
+}
+
+}  // namespace fb

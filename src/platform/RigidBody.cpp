@@ -1,0 +1,16 @@
+#include "platform/RigidBody.h"
+
+#include "platform/Engine.h"
+
+namespace fb {
+
+// The object's colliders form a body only while it is enabled; without it they stand still.
+void RigidBody::onEnable() {
+  if (Engine::exists()) Engine::current().physics().changed(gameObject());
+}
+
+void RigidBody::onDisable() {
+  if (Engine::exists()) Engine::current().physics().changed(gameObject());
+}
+
+}  // namespace fb
