@@ -26,6 +26,8 @@ constexpr float kSideMargin = 0.3f;
 // The reference blocks a lane when its centre is this near the lane, plus half the car's width.
 constexpr float kReferenceHalfWidth = 1.5f;
 constexpr float kFar = 1e9f;
+// Below this a car has as good as stopped: it stands, rather than creep on to the line forever.
+constexpr float kCrawl = 0.2f;
 
 glm::vec2 ground(const glm::vec3& p) {
   return glm::vec2(p.x, p.z);
@@ -196,6 +198,7 @@ void LaneDriver::plan(TrafficCar& car, const Path& path, float gap, float line, 
   }
   target = std::min(target, stoppingSpeed(gap - kStandGap));
   target = std::min(target, stoppingSpeed(line - kLineGap));
+  if (target < kCrawl) target = 0.0f;
   float v = car.speed < target ? std::min(target, car.speed + kAccel * dt)
                                : std::max(target, car.speed - kHardBrake * dt);
   // Whatever the braking, it never closes in nearer than the hard gap nor passes the line.
