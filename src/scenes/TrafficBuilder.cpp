@@ -1,6 +1,7 @@
 #include "scenes/TrafficBuilder.h"
 
 #include "platform/RigidBody.h"
+#include "platform/TrafficLanes.h"
 #include "route/PlayerBusBridge.h"
 #include "route/TrafficComponent.h"
 #include "scenes/LevelCatalog.h"
@@ -22,12 +23,16 @@ GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& scene,
   GameObject& system = kit.object("TrafficSystem", &root);
   TrafficComponent& traffic = system.addComponent<TrafficComponent>();
   traffic.players = buses;
+  if (scene.roads) system.addComponent<TrafficLanes>().graph = scene.roads;
   const std::vector<BodySpec>& vehicles = vehiclesOf(scene);
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     GameObject& vehicle =
         kit.solid("TrafficCar" + std::to_string(i + 1), &system, vehicles[i].at, vehicles[i].size);
     vehicle.setLayer(PlayerBusBridge::kTrafficLayer);
-    vehicle.addComponent<RigidBody>().mass = 1200.0f;
+    // The traffic moves it; physics only carries its body along.
+    RigidBody& body = vehicle.addComponent<RigidBody>();
+    body.isKinematic = true;
+    body.mass = 1200.0f;
     traffic.vehiclePool.emplace_back(&vehicle);
   }
   return root;
