@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/LaneGraph.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/Placement.h"
 
@@ -90,6 +92,8 @@ struct DrivingSceneSpec {
   std::string scene;
   std::vector<ModeSpec> modes;
   std::optional<OpenWorldSpec> openWorld;
+  /// The roads the traffic drives on (see LaneReader); none in a scene without traffic.
+  std::shared_ptr<const LaneGraph> roads = nullptr;
 };
 
 /// Reads level files. Every problem is an error line naming the file, the level, the stop and
