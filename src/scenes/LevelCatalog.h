@@ -65,6 +65,9 @@ struct LevelSpec {
   std::optional<Placement> camPosOnComplete;
   /// Parking: whether the lot has a door that opens once the bus is parked.
   bool parkAreaDoor = false;
+  /// The line along the roads from the spawn past every route event through each stop in turn,
+  /// as a player would drive it (points on the road, y ignored). Optional.
+  std::vector<glm::vec3> path;
 
   /// The passengers who board during the level: everyone waiting at a stop.
   int boardingPassengers() const;
