@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ClassInfo.h"
+#include "platform/DriveInput.h"
 #include "platform/PrefStore.h"
 
 namespace fb {
@@ -28,6 +29,7 @@ enum class Verb {
   DumpBridge,
   DumpAds,
   AdClose,
+  Drive,
   Load,
   Quit,
 };
@@ -46,6 +48,8 @@ struct ScriptCommand {
   std::string operation;
   OpArg argument;
   PrefStore::Value value;
+  /// The controls a `drive` line holds.
+  DriveInput drive;
 };
 
 }  // namespace fb

@@ -16,6 +16,7 @@
 #include "platform/SilentAudioBackend.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
+#include "platform/VehicleInput.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
 
@@ -73,6 +74,9 @@ bool ScriptRunner::run(const ScriptCommand& c) {
       return true;
     case Verb::AdClose:
       adClose();
+      return true;
+    case Verb::Drive:
+      VehicleInput::set(c.drive);
       return true;
     case Verb::DumpPrefs:
     case Verb::DumpBus:

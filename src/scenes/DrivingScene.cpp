@@ -1,6 +1,7 @@
 #include "scenes/DrivingScene.h"
 
 #include "frontend/LoadingController.h"
+#include "platform/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
@@ -11,10 +12,25 @@
 
 namespace fb {
 
+namespace {
+// Flat ground under the whole scene at height 0, where the roads are: a height field, since
+// Bullet's rays lose their way on a box kilometres wide, and the wheels are rays.
+void ground(SceneKit& kit) {
+  constexpr int kPoints = 41;
+  auto grid = std::make_shared<HeightGrid>();
+  grid->columns = kPoints;
+  grid->rows = kPoints;
+  grid->spacing = 100.0f;
+  grid->heights.assign(static_cast<std::size_t>(kPoints * kPoints), 0.0f);
+  Collider& c = kit.object("Ground").addComponent<Collider>();
+  c.shape = ShapeKind::HeightField;
+  c.heightGrid = std::move(grid);
+}
+}  // namespace
+
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
-  // Flat ground under the whole scene, its top at height 0 where the roads are.
-  kit.solid("Ground", nullptr, Placement{{0.0f, -0.5f, 0.0f}, 0.0f}, {4000.0f, 1.0f, 4000.0f});
+  ground(kit);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
