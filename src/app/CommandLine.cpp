@@ -143,6 +143,8 @@ std::string CommandLine::usage() {
          "  --seed N        seed of the game's random numbers (default: 1)\n"
          "  --offline       start without internet\n"
          "  --script FILE   lines of '<seconds> <verb> <args>' to play\n"
+         "                  (the verbs are in src/app/README.md; '2 drive 1 0 0' holds full\n"
+         "                  throttle from 2 s, '9 drive 0 0 1' brakes fully from 9 s)\n"
          "  --memory available=MB,heapmax=MB,heapused=MB\n"
          "                  memory figures (MiB) the game reads in place of this machine's\n"
          "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"

@@ -23,7 +23,8 @@ class Dump {
   static std::string number(double value);
   /// `object NAME active=… pos=… scale=…` then the UI state the object carries.
   static std::string object(const GameObject& object);
-  /// `bus INDEX NAME active=… pos=… yaw=… scale=…` then the rigid body's state, if it has one.
+  /// `bus INDEX NAME active=… pos=… yaw=… scale=…` then the rigid body's state, if it has one:
+  /// `kinematic=0|1 drag=… speed=KMH`.
   static std::string bus(int index, const GameObject& bus);
   /// `pref KEY TYPE VALUE`, sorted by key.
   static std::vector<std::string> prefs(const PrefStore& store);

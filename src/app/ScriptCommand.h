@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ClassInfo.h"
+#include "platform/DriveInput.h"
 #include "platform/PrefStore.h"
 
 namespace fb {
@@ -34,6 +35,7 @@ enum class Verb {
   Screenshot,
   KeyDown,
   KeyUp,
+  Drive,
   Load,
   Quit,
 };
@@ -52,6 +54,8 @@ struct ScriptCommand {
   std::string operation;
   OpArg argument;
   PrefStore::Value value;
+  /// The controls a `drive` line holds.
+  DriveInput drive;
 };
 
 }  // namespace fb

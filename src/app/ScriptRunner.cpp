@@ -17,6 +17,7 @@
 #include "platform/SilentAudioBackend.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
+#include "platform/VehicleInput.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
 
@@ -83,6 +84,9 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::DumpUi:
     case Verb::DumpDrive:
       return windowed(c);
+    case Verb::Drive:
+      VehicleInput::set(c.drive);
+      return true;
     case Verb::DumpPrefs:
     case Verb::DumpBus:
     case Verb::DumpStatus:

@@ -91,7 +91,7 @@ std::vector<std::string> WindowFrames::drawn() const {
 }
 
 std::string WindowFrames::drive() const {
-  DriveIntent in = session_->drive();
+  DriveInput in = session_->drive();
   return "drive throttle=" + Dump::number(in.throttle) + " steer=" + Dump::number(in.steer) +
          " brake=" + Dump::number(in.brake);
 }

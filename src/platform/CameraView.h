@@ -26,8 +26,8 @@ class CameraView : public Behaviour<CameraView> {
   int priority = 0;
   /// Vertical field of view in degrees.
   float fieldOfView = 60.0f;
-  glm::vec3 offset{0.0f, 4.5f, -11.0f};
-  float lookHeight = 1.5f;
+  glm::vec3 offset{0.0f, 6.0f, -17.0f};
+  float lookHeight = 2.0f;
   Ref<GameObject> target;
 };
 

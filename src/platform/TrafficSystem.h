@@ -21,15 +21,18 @@ struct TrafficSettings {
   float addDistance = 40.0f;
   /// ...and taken away once farther than this.
   float removeDistance = 120.0f;
+  /// Seconds each phase of a light is green, then yellow.
   float greenLightTime = 10.0f;
   float yellowLightTime = 3.0f;
+  /// How far from its centre the reference keeps the traffic: it has no size of its own here.
+  float referenceReach = 6.0f;
 };
 
 /// The AI traffic around the player's vehicle. Its density (`vehicleCount`) outlives scene
-/// loads; what it drives belongs to the scene that initialised it. The headless stand-in keeps
-/// up to `min(density, count)` pool vehicles active around the reference on every physics step,
-/// where the spawn-point selector puts them; a real traffic package plugs in behind the same
-/// calls.
+/// loads; what it drives belongs to the scene that initialised it. It keeps up to
+/// `min(density, count, pool)` pool vehicles driving around the reference on every physics
+/// step, added where the spawn-point selector puts them, along the lanes of the scene's
+/// `TrafficLanes` (see `TrafficSimulation`).
 class TrafficSystem {
  public:
   /// Centres the traffic on `reference` and hands it its pool; all pool vehicles start idle.

@@ -3,6 +3,7 @@
 #include "frontend/LoadingController.h"
 #include "platform/Atmosphere.h"
 #include "platform/CameraView.h"
+#include "platform/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
@@ -40,14 +41,26 @@ void aimCompleteViews(World& world, GameObject& fleet) {
     view.priority = 20;
   });
 }
+
+// Flat ground under the whole scene at height 0, where the roads are: a height field, since
+// Bullet's rays lose their way on a box kilometres wide, and the wheels are rays.
+GameObject& ground(SceneKit& kit) {
+  constexpr int kPoints = 41;
+  auto grid = std::make_shared<HeightGrid>();
+  grid->columns = kPoints;
+  grid->rows = kPoints;
+  grid->spacing = 100.0f;
+  grid->heights.assign(static_cast<std::size_t>(kPoints * kPoints), 0.0f);
+  Collider& c = kit.object("Ground").addComponent<Collider>();
+  c.shape = ShapeKind::HeightField;
+  c.heightGrid = std::move(grid);
+  return c.gameObject();
+}
 }  // namespace
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
-  // Flat ground under the whole scene, its top at height 0 where the roads are.
-  GameObject& ground =
-      kit.solid("Ground", nullptr, Placement{{0.0f, -0.5f, 0.0f}, 0.0f}, {4000.0f, 1.0f, 4000.0f});
-  buildWeather(kit, ground, scene.scene);
+  buildWeather(kit, ground(kit), scene.scene);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by

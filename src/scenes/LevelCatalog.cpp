@@ -1,6 +1,7 @@
 #include "scenes/LevelCatalog.h"
 
 #include "scenes/ContentReader.h"
+#include "scenes/LaneReader.h"
 #include "scenes/LevelReader.h"
 #include "scenes/RouteCheck.h"
 #include "scenes/RouteReader.h"
@@ -96,6 +97,7 @@ DrivingSceneSpec LevelCatalog::load(const std::filesystem::path& file, Log& log,
     if (mode.mode >= 0) scene.modes.push_back(std::move(mode));
   }
   if (j->contains("openWorld")) scene.openWorld = readOpenWorld(in, (*j)["openWorld"]);
+  if (j->contains("roads")) scene.roads = LaneReader::read(in, (*j)["roads"]);
   return scene;
 }
 

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/LaneGraph.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/Placement.h"
 
@@ -63,6 +65,9 @@ struct LevelSpec {
   std::optional<Placement> camPosOnComplete;
   /// Parking: whether the lot has a door that opens once the bus is parked.
   bool parkAreaDoor = false;
+  /// The line along the roads from the spawn past every route event through each stop in turn,
+  /// as a player would drive it (points on the road, y ignored). Optional.
+  std::vector<glm::vec3> path;
 
   /// The passengers who board during the level: everyone waiting at a stop.
   int boardingPassengers() const;
@@ -90,6 +95,8 @@ struct DrivingSceneSpec {
   std::string scene;
   std::vector<ModeSpec> modes;
   std::optional<OpenWorldSpec> openWorld;
+  /// The roads the traffic drives on (see LaneReader); none in a scene without traffic.
+  std::shared_ptr<const LaneGraph> roads = nullptr;
 };
 
 /// Reads level files. Every problem is an error line naming the file, the level, the stop and

@@ -19,6 +19,7 @@ LevelSpec LevelReader::read(ContentReader& in, const nlohmann::json& j, const st
     level.camPosOnComplete = placementField(in, j, "camPosOnComplete", where);
   }
   level.parkAreaDoor = in.flag(j, "parkAreaDoor", where, false);
+  if (j.is_object() && j.contains("path")) level.path = in.points(j, "path", where);
   return level;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/TrafficBuilder.h"
 
 #include "platform/RigidBody.h"
+#include "platform/TrafficLanes.h"
 #include "route/PlayerBusBridge.h"
 #include "route/TrafficComponent.h"
 #include "scenes/LevelCatalog.h"
@@ -22,6 +23,7 @@ GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& scene,
   GameObject& system = kit.object("TrafficSystem", &root);
   TrafficComponent& traffic = system.addComponent<TrafficComponent>();
   traffic.players = buses;
+  if (scene.roads) system.addComponent<TrafficLanes>().graph = scene.roads;
   const std::vector<BodySpec>& vehicles = vehiclesOf(scene);
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     GameObject& vehicle =

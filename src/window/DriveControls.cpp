@@ -34,9 +34,9 @@ void DriveControls::release() {
   padBrake_ = false;
 }
 
-DriveIntent DriveControls::intent() const {
+DriveInput DriveControls::intent() const {
   auto held = [this](WindowAction a) { return held_[static_cast<std::size_t>(a)] ? 1.0f : 0.0f; };
-  DriveIntent in;
+  DriveInput in;
   float keys = held(WindowAction::Throttle) - held(WindowAction::Reverse);
   in.throttle = larger(keys, past(rightTrigger_) - past(leftTrigger_));
   float steer = held(WindowAction::SteerRight) - held(WindowAction::SteerLeft);

@@ -2,17 +2,10 @@
 
 #include <array>
 
+#include "platform/DriveInput.h"
 #include "window/KeyBindings.h"
 
 namespace fb {
-
-/// What the driver asks of the bus: throttle and steer from -1 to 1 (a positive steer turns
-/// right) and brake from 0 to 1, as the vehicle's input takes them.
-struct DriveIntent {
-  float throttle = 0.0f;
-  float steer = 0.0f;
-  float brake = 0.0f;
-};
 
 /// The one place keys and pads turn into driving: held keys count fully, a pad's stick and
 /// triggers by how far they are pushed; whichever asks more wins.
@@ -26,7 +19,7 @@ class DriveControls {
   /// Lets go of everything (the window lost the keyboard).
   void release();
 
-  DriveIntent intent() const;
+  DriveInput intent() const;
 
  private:
   std::array<bool, kWindowActions> held_{};

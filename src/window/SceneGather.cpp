@@ -1,5 +1,6 @@
 #include "window/SceneGather.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -69,10 +70,24 @@ void SceneGather::collider(const GameObject& o, const Collider& c, const glm::ve
       out.add(MeshKind::Capsule, scaled(at, centre, size * scale), color);
       break;
     }
-    case ShapeKind::Mesh:
     case ShapeKind::HeightField:
+      if (c.heightGrid) heightField(*c.heightGrid, at, centre, scale, color, out);
+      break;
+    case ShapeKind::Mesh:
       break;
   }
+}
+
+// The grid's extent as a slab whose top is its highest point: the game's ground is flat.
+void SceneGather::heightField(const HeightGrid& grid, const glm::mat4& at, const glm::vec3& centre,
+                              const glm::vec3& scale, const glm::vec4& color, DrawList& out) {
+  if (grid.heights.empty() || grid.columns < 2 || grid.rows < 2) return;
+  auto [low, high] = std::minmax_element(grid.heights.begin(), grid.heights.end());
+  constexpr float kSlab = 0.1f;
+  glm::vec3 size(static_cast<float>(grid.columns - 1) * grid.spacing, *high - *low + kSlab,
+                 static_cast<float>(grid.rows - 1) * grid.spacing);
+  glm::vec3 middle = centre + glm::vec3(0.0f, *high - 0.5f * size.y, 0.0f) * scale;
+  out.add(MeshKind::Cube, scaled(at, middle, size * scale), color);
 }
 
 void SceneGather::look(const GameObject& o, const Look& look, const CameraShot& shot, double time,

@@ -7,6 +7,7 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/VehicleInput.h"
 #include "window/GameWindow.h"
 #include "window/ImGuiLayer.h"
 #include "window/SceneGather.h"
@@ -71,6 +72,13 @@ bool WindowSession::frame() {
   double dt = timer_.begin(wallSeconds());
   UiLayout::build(engine_.world(), windowSize(), nodes_);  // what the player clicks on
   if (!events()) return false;
+  // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
+  DriveInput wanted = controls_.intent();
+  if (wanted.throttle != sent_.throttle || wanted.steer != sent_.steer ||
+      wanted.brake != sent_.brake) {
+    VehicleInput::set(wanted);
+    sent_ = wanted;
+  }
   engine_.frame(dt);
   draw(dt);
   double wait = timer_.waitAfter(wallSeconds());

@@ -62,7 +62,7 @@ class WindowSession {
   double fps() const { return timer_.fps(); }
   /// What the UI drew in the last frame.
   const std::vector<UiRecord>& drawn() const { return drawn_; }
-  DriveIntent drive() const { return controls_.intent(); }
+  DriveInput drive() const { return controls_.intent(); }
   /// Queues a key as if the player pressed (or let go of) it; false for a name SDL does not know.
   bool pushKey(const std::string& name, bool down);
   /// Draw calls of the scene in the last frame.
@@ -97,6 +97,7 @@ class WindowSession {
   UiPointer pointer_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
+  DriveInput sent_;  // what the keys and pads last handed the vehicle
 };
 
 }  // namespace fb

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"bad_number", "--seconds soon", nullptr, "bad --seconds value 'soon'"},
         BadInput{"missing_script", "--script /nonexistent/demo.txt", nullptr,
                  "error: cannot read the script /nonexistent/demo.txt"},
-        BadInput{"bad_script_line", "--mode 0", "0.5 dump status\n1 drive fast\n",
-                 "script.txt:2: unknown verb 'drive'"}),
+        BadInput{"bad_script_line", "--mode 0", "0.5 dump status\n1 drive fast 0 0\n",
+                 "script.txt:2: bad throttle 'fast': expected a number from -1 to 1"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
   Result r = play("--mode 0 --level 0",
                   "1.2 click LetsGoButton\n"
                   "1.3 key-down Up\n1.3 key-down Left\n"
-                  "2.0 dump drive\n"
+                  "2.0 dump drive\n2.0 dump bus\n"
                   "2.0 screenshot " +
                       drive.string() +
                       "\n"
@@ -108,6 +108,11 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(has(r, "drive throttle=1.000 steer=-1.000 brake=0.000")) << r.output;
   EXPECT_TRUE(has(r, "drive throttle=0.000 steer=0.000 brake=0.000"));
+  std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
+  ASSERT_EQ(bus.size(), 1u) << r.output;
+  std::size_t speed = bus[0].find("speed=");
+  ASSERT_NE(speed, std::string::npos) << bus[0];
+  EXPECT_GT(std::stod(bus[0].substr(speed + 6)), 1.0) << "the up key drives the bus: " << bus[0];
   EXPECT_TRUE(has(r, "ui text LevelText \"Level 1\"")) << r.output;
   EXPECT_TRUE(has(r, "ui text GameCash \"460\""));
   EXPECT_TRUE(has(r, "ui text Title \"Paused\"")) << "Escape clicked the pause button";

@@ -58,7 +58,7 @@ TEST(DriveControls, KeysCountFullyPadsByHowFarAndTheLargerWins) {
   DriveControls c;
   c.key(WindowAction::Throttle, true);
   c.key(WindowAction::SteerLeft, true);
-  DriveIntent in = c.intent();
+  DriveInput in = c.intent();
   EXPECT_FLOAT_EQ(in.throttle, 1.0f);
   EXPECT_FLOAT_EQ(in.steer, -1.0f);
   EXPECT_FLOAT_EQ(in.brake, 0.0f);
