@@ -84,12 +84,21 @@ class LayerFilter final : public btOverlapFilterCallback {
  public:
   explicit LayerFilter(const std::array<std::uint32_t, PhysicsWorld::kLayers>& masks)
       : masks_(masks) {}
-  // Things that never move meet nothing among themselves; triggers notice bodies only.
+  // Things that never move meet nothing among themselves; triggers notice bodies only. Pairs are
+  // judged as they form: a body that turns kinematic or dynamic has its pairs formed anew.
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const Part* a = partOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const Part* b = partOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return false;
     if (a->kind != PartKind::Body && b->kind != PartKind::Body) return false;
+    if (a->kind == PartKind::Body && b->kind == PartKind::Body) {
+      if (a->kinematic && b->kinematic) return false;
+    } else {
+      // A kinematic body goes where it is put: touching what stands still does nothing.
+      const Part& body = a->kind == PartKind::Body ? *a : *b;
+      const Part& other = &body == a ? *b : *a;
+      if (body.kinematic && other.kind == PartKind::Standing) return false;
+    }
     return ((masks_[static_cast<std::size_t>(a->layer)] >> b->layer) & 1u) != 0;
   }
 
@@ -384,6 +393,10 @@ void PhysicsWorld::Impl::switchKinematic(Part& p, bool kinematic) {
   }
   body.updateInertiaTensor();
   body.activate(true);
+  // Out and in again, so its pairs are judged afresh for what it now is.
+  dynamics.removeRigidBody(&body);
+  dynamics.addRigidBody(&body, -1, -1);
+  if (!kinematic) body.setGravity(p.gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
 }
 
 void PhysicsWorld::Impl::setGravity(Part& p, bool gravity) {
