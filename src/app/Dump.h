@@ -45,12 +45,13 @@ class Dump {
   /// `banner NAME id=ID loaded=0|1 showing=0|1 pending=0|1` for the two banner slots (ID is the
   /// unit id of the slot's view, `-` without one).
   static std::vector<std::string> ads(const AdManager& service);
+  /// A text in double quotes, `"` and `\` escaped as a script writes them.
+  static std::string quoted(const std::string& text);
 
  private:
   static std::string vector(const glm::vec3& v);
   static std::string placement(const GameObject& object);
   static std::string ui(const GameObject& object);
-  static std::string quoted(const std::string& text);
   static std::string javaArgument(const JavaValue& value);
 };
 

@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 13> kVerbs{{
+constexpr std::array<VerbForm, 16> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -25,11 +25,14 @@ constexpr std::array<VerbForm, 13> kVerbs{{
     {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
-    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|NAME", 1,
-     1},
+    {"dump", Verb::DumpObject,
+     "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME", 1, 1},
     {"ad-close", Verb::AdClose, "", 0, 0},
     {"drive", Verb::Drive, "THROTTLE STEER BRAKE", 3, 3},
     {"load", Verb::Load, "SCENE", 1, 1},
+    {"screenshot", Verb::Screenshot, "FILE", 1, 1},
+    {"key-down", Verb::KeyDown, "KEY", 1, 1},
+    {"key-up", Verb::KeyUp, "KEY", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};
 
@@ -157,6 +160,9 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "quality") command.verb = Verb::DumpQuality;
   if (what.text == "bridge") command.verb = Verb::DumpBridge;
   if (what.text == "ads") command.verb = Verb::DumpAds;
+  if (what.text == "fps") command.verb = Verb::DumpFps;
+  if (what.text == "ui") command.verb = Verb::DumpUi;
+  if (what.text == "drive") command.verb = Verb::DumpDrive;
   return command;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/BusFleet.h"
 
+#include "platform/CameraView.h"
 #include "platform/RigidBody.h"
 #include "platform/VehicleController.h"
 #include "route/PlayerBusBridge.h"
@@ -18,6 +19,10 @@ constexpr float kCenterOfMassHeight = 0.9f;
 std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog,
                                              GameObject& explosion) {
   GameObject& fleet = kit.object("PlayerBuses");
+  // The window's camera rides behind whichever bus is out.
+  CameraView& chase = fleet.addComponent<CameraView>();
+  chase.mode = CameraView::Mode::Chase;
+  chase.target = &fleet;
   std::vector<Ref<GameObject>> buses;
   for (const BusSpec& model : catalog.buses()) {
     GameObject& bus = kit.object(model.name, &fleet, false);
@@ -29,6 +34,7 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     Collider& hull = bus.addComponent<Collider>();
     hull.size = model.size;
     hull.center = glm::vec3(0.0f, kGroundClearance + 0.5f * model.size.y, 0.0f);
+    SceneKit::look(bus, Look::Shape::Colliders, SceneKit::color(model.color));
     bus.addComponent<VehicleController>().tuning = model.vehicle;
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;

@@ -108,10 +108,14 @@ TEST_F(Farebox, PlaysTheDemoScriptCleanly) {
   EXPECT_EQ(test::linesStartingWith(r.output, "object ControlChangeButton ").size(), 4u);
 }
 
-TEST_F(Farebox, WithoutHeadlessSaysThereIsNoWindowAndRunsAnyway) {
-  Result r = farebox("--data-dir " + quoted(dir.path()) + " --seconds 0.1");
+TEST_F(Farebox, WithoutADisplaySaysSoAndRunsHeadless) {
+  Result r = farebox("--data-dir " + quoted(dir.path()) + " --seconds 0.1",
+                     "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("the game window is not built yet"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("no display ($DISPLAY and $WAYLAND_DISPLAY are empty)"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("run ended at t=0.100 s after 6 frames"), std::string::npos);
 }
 

@@ -39,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"1 jump", 4, "unknown verb 'jump'"},
         BadLine{"1 click", 4, "expected 'click NAME', got 0 words after 'click'"},
-        BadLine{
-            "1 dump bus now", 4,
-            "expected 'dump prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|NAME', got "
-            "2 words"},
+        BadLine{"1 dump bus now", 4,
+                "expected 'dump "
+                "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME', got "
+                "2 words"},
         BadLine{"1 quit now", 4, "expected 'quit', got 1 word after 'quit'"},
         BadLine{"1 set-pref int coins", 4, "expected 'set-pref int|float|string KEY VALUE'"},
         BadLine{"1 call A.b 1 2", 4, "expected 'call CLASS.OPERATION [ARG]', got 3 words"},
