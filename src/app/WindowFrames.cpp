@@ -100,4 +100,11 @@ bool WindowFrames::key(const std::string& name, bool down) {
   return session_->pushKey(name, down);
 }
 
+void WindowFrames::mouse(Mouse what, float x, float y) {
+  WindowSession::Mouse as = what == Mouse::Down ? WindowSession::Mouse::Down
+                            : what == Mouse::Up ? WindowSession::Mouse::Up
+                                                : WindowSession::Mouse::Move;
+  session_->pushMouse(as, glm::vec2(x, y));
+}
+
 }  // namespace fb

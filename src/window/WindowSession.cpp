@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -71,6 +72,7 @@ WindowSession::~WindowSession() {
 bool WindowSession::frame() {
   double dt = timer_.begin(wallSeconds());
   UiLayout::build(engine_.world(), windowSize(), nodes_);  // what the player clicks on
+  ads_.layout(engine_.ads(), engine_.clock().time(), windowSize());
   if (!events()) return false;
   // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
   DriveInput wanted = controls_.intent();
@@ -89,7 +91,6 @@ bool WindowSession::frame() {
 bool WindowSession::events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     switch (e.type) {
       case SDL_QUIT:
         return false;
@@ -98,14 +99,9 @@ bool WindowSession::events() {
         onKey(e.key);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(nodes_, at);
-        break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(nodes_, at);
-        break;
       case SDL_MOUSEMOTION:
-        pointer_.move(nodes_,
-                      glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        onMouse(e);
         break;
       case SDL_WINDOWEVENT:
         onWindow(e.window);
@@ -115,6 +111,25 @@ bool WindowSession::events() {
     }
   }
   return true;
+}
+
+// The ads on the screen hear the pointer first: a full-screen ad takes every press, as it covers
+// the game, and a press that began beneath it comes to nothing.
+void WindowSession::onMouse(const SDL_Event& e) {
+  if (e.type == SDL_MOUSEMOTION) {
+    pointer_.move(nodes_,
+                  glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+    return;
+  }
+  if (e.button.button != SDL_BUTTON_LEFT) return;
+  glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    if (!ads_.press(at)) pointer_.press(nodes_, at);
+  } else if (ads_.release(engine_.ads(), at)) {
+    pointer_.release({}, at);
+  } else {
+    pointer_.release(nodes_, at);
+  }
 }
 
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
@@ -169,6 +184,7 @@ void WindowSession::onWindow(const SDL_WindowEvent& e) {
 
 // A key stands for a press of a button the player can see: the same click a mouse makes.
 void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
+  if (ads_.covers()) return;  // the buttons are beneath the ad
   for (const std::string& name : names) {
     GameObject* o = engine_.world().find(name);
     Button* button = o ? o->getComponent<Button>() : nullptr;
@@ -201,7 +217,10 @@ void WindowSession::draw(double dt) {
   glm::vec2 size = windowSize();
   UiLayout::build(engine_.world(), size, nodes_);
   UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
-  painter.paint(nodes_, imgui_->begin(), drawn_);
+  ImDrawList& list = imgui_->begin();
+  painter.paint(nodes_, list, drawn_);
+  ads_.layout(engine_.ads(), engine_.clock().time(), size);
+  ads_.paint(painter, list, drawn_);
   imgui_->end();
   if (pendingShot_) takeScreenshot();
   window_->swap();
@@ -233,6 +252,27 @@ bool WindowSession::pushKey(const std::string& name, bool down) {
   e.key.keysym.sym = SDL_GetKeyFromScancode(code);
   e.key.windowID = SDL_GetWindowID(window_->sdl());
   return SDL_PushEvent(&e) == 1;
+}
+
+void WindowSession::pushMouse(Mouse what, glm::vec2 at) {
+  SDL_Event e{};
+  int x = static_cast<int>(std::lround(at.x));
+  int y = static_cast<int>(std::lround(at.y));
+  if (what == Mouse::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window_->sdl());
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.type = what == Mouse::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window_->sdl());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = what == Mouse::Down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
 }
 
 int WindowSession::drawCalls() const {

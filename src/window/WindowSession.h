@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "window/AdOverlay.h"
 #include "window/CameraRig.h"
 #include "window/DrawList.h"
 #include "window/DriveControls.h"
@@ -65,6 +66,10 @@ class WindowSession {
   DriveInput drive() const { return controls_.intent(); }
   /// Queues a key as if the player pressed (or let go of) it; false for a name SDL does not know.
   bool pushKey(const std::string& name, bool down);
+  /// What the mouse does, in window pixels.
+  enum class Mouse { Down, Up, Move };
+  /// Queues the left mouse button going down or up, or the mouse moving, at `at`.
+  void pushMouse(Mouse what, glm::vec2 at);
   /// Draw calls of the scene in the last frame.
   int drawCalls() const;
 
@@ -72,6 +77,7 @@ class WindowSession {
   WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,
                 WindowGameNames names, std::filesystem::path screenshotDir);
   bool events();
+  void onMouse(const SDL_Event& e);
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
   void onWindow(const SDL_WindowEvent& e);
@@ -95,6 +101,7 @@ class WindowSession {
   std::vector<UiNode> nodes_;
   std::vector<UiRecord> drawn_;
   UiPointer pointer_;
+  AdOverlay ads_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle
