@@ -34,10 +34,12 @@ bool set(const char* variable) {
 
 // The names the window presses by, as the game's scenes name them: the HUD's door button, and
 // for the back key the open panel's back button, else the pause panel's resume, else the HUD's
-// pause.
+// pause; and the HUD's driving controls.
 WindowGameNames gameNames() {
-  return WindowGameNames{
-      "DoorButton", {"BackButton", "ResumeButton", "PauseButton"}, "GameManager.Pause"};
+  return WindowGameNames{"DoorButton",
+                         {"BackButton", "ResumeButton", "PauseButton"},
+                         "GameManager.Pause",
+                         {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"}};
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/VehicleController.h"
 #include "platform/VehicleInput.h"
 #include "window/GameWindow.h"
 #include "window/ImGuiLayer.h"
@@ -61,7 +62,8 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       names_(std::move(names)),
       screenshotDir_(std::move(screenshotDir)),
       keys_(KeyBindings::load(engine.prefs(), engine.log())),
-      timer_(options.frameCap) {}
+      timer_(options.frameCap),
+      touch_(names_.touch) {}
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -71,9 +73,9 @@ WindowSession::~WindowSession() {
 
 bool WindowSession::frame() {
   double dt = timer_.begin(wallSeconds());
-  UiLayout::build(engine_.world(), windowSize(), nodes_);  // what the player clicks on
-  ads_.layout(engine_.ads(), engine_.clock().time(), windowSize());
+  layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
+  controls_.touch(touch_.intent(scheme(), windowSize()));
   // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
   DriveInput wanted = controls_.intent();
   if (wanted.throttle != sent_.throttle || wanted.steer != sent_.steer ||
@@ -117,15 +119,19 @@ bool WindowSession::events() {
 // the game, and a press that began beneath it comes to nothing.
 void WindowSession::onMouse(const SDL_Event& e) {
   if (e.type == SDL_MOUSEMOTION) {
-    pointer_.move(nodes_,
-                  glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+    glm::vec2 at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    touch_.move(at);
+    pointer_.move(nodes_, at);
     return;
   }
   if (e.button.button != SDL_BUTTON_LEFT) return;
   glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
   if (e.type == SDL_MOUSEBUTTONDOWN) {
-    if (!ads_.press(at)) pointer_.press(nodes_, at);
-  } else if (ads_.release(engine_.ads(), at)) {
+    if (!ads_.press(at) && !touch_.press(nodes_, at)) pointer_.press(nodes_, at);
+    return;
+  }
+  touch_.release();
+  if (ads_.release(engine_.ads(), at)) {
     pointer_.release({}, at);
   } else {
     pointer_.release(nodes_, at);
@@ -180,6 +186,7 @@ void WindowSession::onPad(const SDL_Event& e) {
 
 void WindowSession::onWindow(const SDL_WindowEvent& e) {
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+  if (e.event == SDL_WINDOWEVENT_LEAVE) touch_.reset();
 }
 
 // A key stands for a press of a button the player can see: the same click a mouse makes.
@@ -197,6 +204,7 @@ void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
 
 void WindowSession::focusLost() {
   controls_.release();
+  touch_.reset();
   if (engine_.prefs().getInt(kPauseOnFocusLossKey, 1) == 0) return;
   const std::string& what = names_.focusLossOperation;
   std::size_t dot = what.find('.');
@@ -209,17 +217,28 @@ void WindowSession::focusLost() {
   op->call(*target, {});
 }
 
+// The game's UI without the driving controls of the other schemes, and the ads over it.
+void WindowSession::layoutUi(glm::vec2 size) {
+  UiLayout::build(engine_.world(), size, nodes_);
+  touch_.hideOthers(scheme(), nodes_);
+  ads_.layout(engine_.ads(), engine_.clock().time(), size);
+}
+
+ControlScheme WindowSession::scheme() const {
+  return TouchControls::schemeOf(VehicleController::mobileController());
+}
+
 void WindowSession::draw(double dt) {
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
   scene_->draw(drawList_, shot, pixels);
   glm::vec2 size = windowSize();
-  UiLayout::build(engine_.world(), size, nodes_);
+  layoutUi(size);
   UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
-  ads_.layout(engine_.ads(), engine_.clock().time(), size);
+  touch_.paint(nodes_, scheme(), size, list);
   ads_.paint(painter, list, drawn_);
   imgui_->end();
   if (pendingShot_) takeScreenshot();

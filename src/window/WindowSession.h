@@ -14,6 +14,7 @@
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
 #include "window/KeyBindings.h"
+#include "window/TouchControls.h"
 #include "window/UiNode.h"
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
@@ -38,6 +39,8 @@ struct WindowGameNames {
   /// `CLASS.OPERATION` called on the first active object of that class when the window loses
   /// the focus, while the setting `kPauseOnFocusLossKey` is on (it is by default).
   std::string focusLossOperation;
+  /// The on-screen driving controls.
+  TouchControlNames touch;
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
@@ -83,6 +86,8 @@ class WindowSession {
   void onWindow(const SDL_WindowEvent& e);
   void clickFirstShown(const std::vector<std::string>& names);
   void focusLost();
+  void layoutUi(glm::vec2 size);
+  ControlScheme scheme() const;
   void draw(double dt);
   void takeScreenshot();
   glm::vec2 windowSize() const;
@@ -102,6 +107,7 @@ class WindowSession {
   std::vector<UiRecord> drawn_;
   UiPointer pointer_;
   AdOverlay ads_;
+  TouchControls touch_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle
