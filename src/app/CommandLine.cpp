@@ -13,7 +13,7 @@ namespace fb {
 namespace {
 const std::set<std::string> kValueFlags{"--data-dir", "--scene",   "--mode", "--level",
                                         "--bus",      "--seconds", "--dt",   "--seed",
-                                        "--script",   "--memory",  "--ads"};
+                                        "--script",   "--memory",  "--ads",  "--content"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // A shorter step would add nothing to a float clock, and the run would never end.
@@ -59,6 +59,8 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.scene = value;
   } else if (flag == "--script") {
     options.script = value;
+  } else if (flag == "--content") {
+    options.content = value;
   } else if (flag == "--ads") {
     options.ads = parseAdsProfile(value);
     if (!options.ads) error = "bad --ads value '" + value + "': expected " + kAdsProfileWords;
@@ -101,6 +103,7 @@ std::string CommandLine::usage() {
   return "usage: farebox --headless [--data-dir DIR] [--scene NAME] [--mode M] [--level L]\n"
          "               [--bus B] [--seconds S] [--dt DT] [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
+         "               [--content DIR]\n"
          "  --data-dir DIR  where the save lives (default: $XDG_DATA_HOME/farebox,\n"
          "                  else ~/.local/share/farebox)\n"
          "  --scene NAME    the first scene (default: Splash, or the mode's driving scene)\n"
@@ -115,7 +118,9 @@ std::string CommandLine::usage() {
          "  --memory available=MB,heapmax=MB,heapused=MB\n"
          "                  memory figures (MiB) the game reads in place of this machine's\n"
          "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"
-         "                  (default: the one in data/ads.json)\n";
+         "                  (default: the one in data/ads.json)\n"
+         "  --content DIR   read the level files (levels/<Scene>.json or <Scene>.json) and\n"
+         "                  buses.json from DIR where it holds them, else the shipped ones\n";
 }
 
 }  // namespace fb

@@ -60,7 +60,15 @@ int HeadlessRunner::run(const RunOptions& options) {
   for (const LogLine& line : engine.log().lines()) print(line);  // opening the store may complain
   engine.log().setSink([this](const LogLine& line) { print(line); });
   if (options.memory) engine.java().scriptMemory(*options.memory);
-  content = GameContent::load(GameContent::defaultDir(), engine.log());
+  content = options.content ? GameContent::loadOver(*options.content, engine.log())
+                            : GameContent::load(GameContent::defaultDir(), engine.log());
+  // A headless run plays content to test it: a level the checks refused would be a fallback
+  // the run did not ask for.
+  if (content->errors() > 0) {
+    engine.log().error("the content fails its checks (" + std::to_string(content->errors()) +
+                       (content->errors() == 1 ? " error" : " errors") + "): not started");
+    return kBadInput;
+  }
   GameScenes::registerAll(engine, *content);
   int status = play(engine, options, std::move(script));
   engine.prefs().save();

@@ -5,16 +5,17 @@
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
 #include "scenes/GameplayCanvas.h"
+#include "scenes/LevelCatalog.h"
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/SoundRig.h"
 #include "scenes/TrafficBuilder.h"
+#include "scenes/WorldBuilder.h"
 
 namespace fb {
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
-  // Flat ground under the whole scene, its top at height 0 where the roads are.
-  kit.solid("Ground", nullptr, Placement{{0.0f, -0.5f, 0.0f}, 0.0f}, {4000.0f, 1.0f, 4000.0f});
+  WorldBuilder::build(kit, scene.world);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
