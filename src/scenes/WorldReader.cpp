@@ -51,9 +51,9 @@ GroundSpec WorldReader::ground(ContentReader& in, const nlohmann::json& j) {
   }
   GroundSpec g;
   g.hills = true;
-  g.center = in.vec2(j, "center", where, g.center);
-  g.size = in.vec2(j, "size", where, glm::vec2(400.0f));
-  g.spacing = in.number(j, "spacing", where, g.spacing);
+  g.center = in.vec2(j, "center", where, g.center, false);
+  g.size = in.vec2(j, "size", where, glm::vec2(400.0f), false);
+  g.spacing = in.number(j, "spacing", where, g.spacing, false);
   if (!(g.spacing > 0.0f) || !(g.size.x > 0.0f) || !(g.size.y > 0.0f) ||
       g.size.x / g.spacing > kMostGridPoints || g.size.y / g.spacing > kMostGridPoints) {
     in.error(where, "spacing",

@@ -240,7 +240,11 @@ class Route:
             side = extra["crash_side"]
             zones = []
             for k in range(extra["crash_zones"]):
-                z = add(add(p, mul(h, 10.0 + 12.0 * k)), mul(right_of(h), side * (15.0 + 0.0 * k)))
+                # Beside the road past the gate, or before it where the road turns away.
+                for ahead in (10.0 + 12.0 * k, -10.0 - 12.0 * k, 0.0):
+                    z = add(add(p, mul(h, ahead)), mul(right_of(h), side * 15.0))
+                    if min(dist_to_segment(z, a, b) for a, b in zip(self.line.points, self.line.points[1:])) > 10.0:
+                        break
                 zones.append(place(z, 0))
                 side = -side
             item["crashZones"] = zones
