@@ -41,9 +41,15 @@ fuzz-smoke: fuzz-build
 fuzz: fuzz-build
 	build/fuzz/fuzz/level_loader_fuzz $(FUZZ_FLAGS) -max_total_time=600 build/fuzz/corpus
 
+
+# The window; with no display (and no SDL video driver asked for) the demo script headless.
 play: release
-	@echo "Farebox has no window yet: playing the demo script headless."
-	$(FAREBOX_RELEASE) --headless --data-dir build/play-data --script data/scripts/demo.txt
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then \
+	  $(FAREBOX_RELEASE) --data-dir build/play-data; \
+	else \
+	  echo "play: no display (\$$DISPLAY and \$$WAYLAND_DISPLAY are empty): playing the demo script headless"; \
+	  $(FAREBOX_RELEASE) --headless --data-dir build/play-data --seconds 30 --script data/scripts/demo.txt; \
+	fi
 
 bench: release
 	@for b in build/release/bench/*_bench; do $$b; done

@@ -6,6 +6,7 @@ status=0
 allowed() {
   case $1 in
     platform) echo "platform" ;;
+    window) echo "platform window" ;;
     progress) echo "platform progress" ;;
     audio) echo "platform progress audio" ;;
     device) echo "platform device" ;;
@@ -14,7 +15,7 @@ allowed() {
     play) echo "platform progress audio frontend ads route play" ;;
     ads) echo "platform progress frontend play route ads" ;;
     scenes) echo "platform progress audio frontend ads route play device scenes" ;;
-    *) echo "platform progress audio frontend ads route play device scenes app" ;;
+    *) echo "platform window progress audio frontend ads route play device scenes app" ;;
   esac
 }
 for dir in "$src"/*/; do

@@ -11,11 +11,15 @@
 namespace fb {
 
 namespace {
-const std::set<std::string> kValueFlags{"--data-dir", "--scene",   "--mode", "--level",
-                                        "--bus",      "--seconds", "--dt",   "--seed",
-                                        "--script",   "--memory",  "--ads",  "--content"};
+const std::set<std::string> kValueFlags{
+    "--data-dir", "--scene",  "--mode",   "--level", "--bus",      "--seconds", "--dt",
+    "--seed",     "--script", "--memory", "--ads",   "--windowed", "--content"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
+// Smaller than this, the HUD and the panels no longer fit.
+constexpr int kSmallestWindow = 320;
+constexpr int kLargestWindow = 16384;
+
 // A shorter step would add nothing to a float clock, and the run would never end.
 constexpr double kShortestStep = 1e-4;
 
@@ -35,6 +39,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.headless = true;
     } else if (flag == "--offline") {
       line.options.offline = true;
+    } else if (flag == "--fullscreen") {
+      line.window.fullscreen = true;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
     } else if (!kValueFlags.contains(flag)) {
@@ -61,6 +67,11 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.script = value;
   } else if (flag == "--content") {
     options.content = value;
+  } else if (flag == "--windowed") {
+    if (!takeWindowSize(value)) {
+      error = "bad --windowed value '" + value + "': expected WIDTHxHEIGHT, each from " +
+              std::to_string(kSmallestWindow) + " to " + std::to_string(kLargestWindow);
+    }
   } else if (flag == "--ads") {
     options.ads = parseAdsProfile(value);
     if (!options.ads) error = "bad --ads value '" + value + "': expected " + kAdsProfileWords;
@@ -99,11 +110,31 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
   return {};
 }
 
+bool CommandLine::takeWindowSize(const std::string& value) {
+  std::size_t x = value.find('x');
+  if (x == std::string::npos) return false;
+  std::optional<std::int32_t> w = NumberParser::int32(value.substr(0, x));
+  std::optional<std::int32_t> h = NumberParser::int32(value.substr(x + 1));
+  auto fits = [](std::optional<std::int32_t> n) {
+    return n && *n >= kSmallestWindow && *n <= kLargestWindow;
+  };
+  if (!fits(w) || !fits(h)) return false;
+  window.width = *w;
+  window.height = *h;
+  return true;
+}
+
 std::string CommandLine::usage() {
-  return "usage: farebox --headless [--data-dir DIR] [--scene NAME] [--mode M] [--level L]\n"
-         "               [--bus B] [--seconds S] [--dt DT] [--seed N] [--offline] [--script FILE]\n"
+  return "usage: farebox [--headless | --windowed WIDTHxHEIGHT | --fullscreen] [--data-dir DIR]\n"
+         "               [--scene NAME] [--mode M] [--level L] [--bus B] [--seconds S] [--dt DT]\n"
+         "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
          "               [--content DIR]\n"
+         "  --headless      run without a window, on a fixed step of game time\n"
+         "  --windowed WIDTHxHEIGHT\n"
+         "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
+         "                  F12 saves a screenshot to the data folder\n"
+         "  --fullscreen    open the window full screen\n"
          "  --data-dir DIR  where the save lives (default: $XDG_DATA_HOME/farebox,\n"
          "                  else ~/.local/share/farebox)\n"
          "  --scene NAME    the first scene (default: Splash, or the mode's driving scene)\n"
@@ -111,10 +142,12 @@ std::string CommandLine::usage() {
          "  --level L       pick level L (0-based) of that mode\n"
          "  --bus B         pick bus B of the garage\n"
          "  --seconds S     run S seconds of game time (default: until the script quits, or 10)\n"
-         "  --dt DT         seconds of game time per frame (default: 1/60)\n"
+         "  --dt DT         seconds of game time per headless frame (default: 1/60)\n"
          "  --seed N        seed of the game's random numbers (default: 1)\n"
          "  --offline       start without internet\n"
          "  --script FILE   lines of '<seconds> <verb> <args>' to play\n"
+         "                  (the verbs are in src/app/README.md; '2 drive 1 0 0' holds full\n"
+         "                  throttle from 2 s, '9 drive 0 0 1' brakes fully from 9 s)\n"
          "  --memory available=MB,heapmax=MB,heapused=MB\n"
          "                  memory figures (MiB) the game reads in place of this machine's\n"
          "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/RunOptions.h"
+#include "window/WindowOptions.h"
 
 namespace fb {
 
@@ -18,12 +19,15 @@ class CommandLine {
   static std::string usage();
 
   RunOptions options;
+  /// How the window opens, when not headless.
+  WindowOptions window;
   bool headless = false;
   bool help = false;
 
  private:
   void take(const std::string& flag, const std::string& value, std::string& error);
   std::string takeNumber(const std::string& flag, const std::string& value);
+  bool takeWindowSize(const std::string& value);
 };
 
 }  // namespace fb

@@ -15,6 +15,8 @@
 namespace fb {
 
 namespace {
+constexpr double kKmhPerMetrePerSecond = 3.6;
+
 const char* flag(bool value) {
   return value ? "1" : "0";
 }
@@ -65,7 +67,8 @@ std::string Dump::bus(int index, const GameObject& bus) {
                     " yaw=" + number(heading(bus.transform().yawDegrees())) +
                     " scale=" + vector(bus.transform().localScale());
   if (const RigidBody* body = bus.getComponent<RigidBody>()) {
-    out += std::string(" kinematic=") + flag(body->isKinematic) + " drag=" + number(body->drag);
+    out += std::string(" kinematic=") + flag(body->isKinematic) + " drag=" + number(body->drag) +
+           " speed=" + number(glm::length(body->velocity) * kKmhPerMetrePerSecond);
   }
   return out;
 }

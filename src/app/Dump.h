@@ -23,7 +23,8 @@ class Dump {
   static std::string number(double value);
   /// `object NAME active=… pos=… scale=…` then the UI state the object carries.
   static std::string object(const GameObject& object);
-  /// `bus INDEX NAME active=… pos=… yaw=… scale=…` then the rigid body's state, if it has one.
+  /// `bus INDEX NAME active=… pos=… yaw=… scale=…` then the rigid body's state, if it has one:
+  /// `kinematic=0|1 drag=… speed=KMH`.
   static std::string bus(int index, const GameObject& bus);
   /// `pref KEY TYPE VALUE`, sorted by key.
   static std::vector<std::string> prefs(const PrefStore& store);
@@ -44,12 +45,13 @@ class Dump {
   /// `banner NAME id=ID loaded=0|1 showing=0|1 pending=0|1` for the two banner slots (ID is the
   /// unit id of the slot's view, `-` without one).
   static std::vector<std::string> ads(const AdManager& service);
+  /// A text in double quotes, `"` and `\` escaped as a script writes them.
+  static std::string quoted(const std::string& text);
 
  private:
   static std::string vector(const glm::vec3& v);
   static std::string placement(const GameObject& object);
   static std::string ui(const GameObject& object);
-  static std::string quoted(const std::string& text);
   static std::string javaArgument(const JavaValue& value);
 };
 

@@ -7,6 +7,7 @@
 #include "app/Dump.h"
 #include "app/SceneList.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptWindow.h"
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
@@ -37,8 +38,11 @@ void selectAsTheMenuWould(const RunOptions& options) {
   }
 }
 
-std::string describe(const RunOptions& options) {
+std::string describe(const RunOptions& options, bool windowed) {
   std::string save = options.dataDir ? options.dataDir->string() : "memory";
+  if (windowed) {
+    return "farebox in a window: seed " + std::to_string(options.seed) + ", save in " + save;
+  }
   return "farebox headless: step " + Dump::number(options.dt) + " s, seed " +
          std::to_string(options.seed) + ", save in " + save;
 }
@@ -60,6 +64,10 @@ int HeadlessRunner::run(const RunOptions& options) {
   for (const LogLine& line : engine.log().lines()) print(line);  // opening the store may complain
   engine.log().setSink([this](const LogLine& line) { print(line); });
   if (options.memory) engine.java().scriptMemory(*options.memory);
+  if (window_ && !window_->attach(engine)) {
+    engine.log().info("farebox: no window could open: running headless");
+    window_ = nullptr;
+  }
   content = options.content ? GameContent::loadOver(*options.content, engine.log())
                             : GameContent::load(GameContent::defaultDir(), engine.log());
   // A headless run plays content to test it: a level the checks refused would be a fallback
@@ -71,6 +79,8 @@ int HeadlessRunner::run(const RunOptions& options) {
   }
   GameScenes::registerAll(engine, *content);
   int status = play(engine, options, std::move(script));
+  // Closing the window ends the run here too: the same save and shutdown as headless.
+  if (window_) window_->detach();
   engine.prefs().save();
   return status;
 }
@@ -81,8 +91,9 @@ int HeadlessRunner::play(Engine& engine, const RunOptions& options, Script scrip
     engine.log().error(SceneList::unknown(engine.scenes(), scene));
     return kBadInput;
   }
-  engine.log().info(describe(options));
+  engine.log().info(describe(options, window_ != nullptr));
   ScriptRunner lines(engine, std::move(script));
+  lines.setWindow(window_);
   selectAsTheMenuWould(options);
   if (lines.runDue(0.0) && !lines.quit()) {
     startFirstScene(engine, lines.firstScene().value_or(scene));
@@ -105,16 +116,23 @@ void HeadlessRunner::startFirstScene(Engine& engine, const std::string& scene) {
   engine.scenes().loadNow(scene);
 }
 
+// A window plays until the player closes it, unless told otherwise.
 void HeadlessRunner::frames(Engine& engine, const RunOptions& options, ScriptRunner& lines) {
   const bool scripted = options.script.has_value();
-  double end = options.seconds.value_or(scripted ? std::numeric_limits<double>::infinity()
-                                                 : kDefaultSeconds);
+  const bool endless = scripted || window_;
+  double end =
+      options.seconds.value_or(endless ? std::numeric_limits<double>::infinity() : kDefaultSeconds);
   const Clock& clock = engine.clock();
   while (lines.runDue(clock.time()) && !lines.quit() && !engine.device().quitRequested()) {
     if (ScriptRunner::reached(clock.time(), end)) return;
-    // A script that has run out of lines without quitting has nothing left to do.
-    if (!options.seconds && scripted && lines.finished()) return;
-    engine.frame(options.dt);
+    // A script that has run out of lines without quitting has nothing left to do headless.
+    if (!options.seconds && scripted && !window_ && lines.finished()) return;
+    if (!window_) {
+      engine.frame(options.dt);
+    } else if (!window_->frame()) {
+      engine.log().info("the window was closed");
+      return;
+    }
   }
 }
 

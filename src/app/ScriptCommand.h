@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ClassInfo.h"
+#include "platform/DriveInput.h"
 #include "platform/PrefStore.h"
 
 namespace fb {
@@ -27,7 +28,14 @@ enum class Verb {
   DumpQuality,
   DumpBridge,
   DumpAds,
+  DumpFps,
+  DumpUi,
+  DumpDrive,
   AdClose,
+  Screenshot,
+  KeyDown,
+  KeyUp,
+  Drive,
   Load,
   Quit,
 };
@@ -40,12 +48,14 @@ struct ScriptCommand {
   /// The line's words from the verb on, for the run's log.
   std::string text;
   Verb verb = Verb::Quit;
-  /// The object name (click, enter, hit, dump), the pref key, the class name (call) or the
-  /// scene name (load).
+  /// The object name (click, enter, hit, dump), the pref key, the class name (call), the
+  /// scene name (load), the file (screenshot) or the key (key-down, key-up).
   std::string name;
   std::string operation;
   OpArg argument;
   PrefStore::Value value;
+  /// The controls a `drive` line holds.
+  DriveInput drive;
 };
 
 }  // namespace fb

@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 12> kVerbs{{
+constexpr std::array<VerbForm, 16> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -25,10 +25,14 @@ constexpr std::array<VerbForm, 12> kVerbs{{
     {"delete-pref", Verb::DeletePref, "KEY", 1, 1},
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
-    {"dump", Verb::DumpObject, "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|NAME", 1,
-     1},
+    {"dump", Verb::DumpObject,
+     "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME", 1, 1},
     {"ad-close", Verb::AdClose, "", 0, 0},
+    {"drive", Verb::Drive, "THROTTLE STEER BRAKE", 3, 3},
     {"load", Verb::Load, "SCENE", 1, 1},
+    {"screenshot", Verb::Screenshot, "FILE", 1, 1},
+    {"key-down", Verb::KeyDown, "KEY", 1, 1},
+    {"key-up", Verb::KeyUp, "KEY", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};
 
@@ -37,6 +41,16 @@ const VerbForm* findVerb(std::string_view word) {
     if (form.word == word) return &form;
   }
   return nullptr;
+}
+
+// A control's value, or nullopt with `error` set when it is not a number in its range.
+std::optional<float> control(const ScriptWord& word, const char* name, float low,
+                             std::string& error) {
+  std::optional<float> value = NumberParser::real32(word.text);
+  if (value && *value >= low && *value <= 1.0f) return value;
+  error = "bad " + std::string(name) + " '" + word.text + "': expected a number from " +
+          (low < 0.0f ? "-1" : "0") + " to 1";
+  return std::nullopt;
 }
 
 std::string formOf(const VerbForm& form) {
@@ -65,6 +79,7 @@ std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord
   }
   if (form->verb == Verb::Call) return call(words, error);
   if (form->verb == Verb::SetPref) return setPref(words, error);
+  if (form->verb == Verb::Drive) return drive(words, error);
   if (form->verb == Verb::DumpObject) return dump(words);
   ScriptCommand command;
   command.verb = form->verb;
@@ -117,6 +132,18 @@ std::optional<ScriptCommand> ScriptLineReader::setPref(const std::vector<ScriptW
   return command;
 }
 
+std::optional<ScriptCommand> ScriptLineReader::drive(const std::vector<ScriptWord>& words,
+                                                     std::string& error) {
+  std::optional<float> throttle = control(words[1], "throttle", -1.0f, error);
+  std::optional<float> steer = throttle ? control(words[2], "steer", -1.0f, error) : std::nullopt;
+  std::optional<float> brake = steer ? control(words[3], "brake", 0.0f, error) : std::nullopt;
+  if (!brake) return std::nullopt;
+  ScriptCommand command;
+  command.verb = Verb::Drive;
+  command.drive = DriveInput{*throttle, *steer, *brake};
+  return command;
+}
+
 std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord>& words) {
   ScriptCommand command;
   const ScriptWord& what = words[1];
@@ -133,6 +160,9 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "quality") command.verb = Verb::DumpQuality;
   if (what.text == "bridge") command.verb = Verb::DumpBridge;
   if (what.text == "ads") command.verb = Verb::DumpAds;
+  if (what.text == "fps") command.verb = Verb::DumpFps;
+  if (what.text == "ui") command.verb = Verb::DumpUi;
+  if (what.text == "drive") command.verb = Verb::DumpDrive;
   return command;
 }
 

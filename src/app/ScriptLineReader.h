@@ -22,6 +22,8 @@ class ScriptLineReader {
                                            std::string& error);
   static std::optional<ScriptCommand> setPref(const std::vector<ScriptWord>& words,
                                               std::string& error);
+  static std::optional<ScriptCommand> drive(const std::vector<ScriptWord>& words,
+                                            std::string& error);
   static std::optional<ScriptCommand> dump(const std::vector<ScriptWord>& words);
 };
 

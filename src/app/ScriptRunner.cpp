@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "app/Dump.h"
 #include "app/SceneList.h"
+#include "app/ScriptWindow.h"
 #include "device/MemoryAdvisor.h"
 #include "frontend/MainMenuManager.h"
 #include "platform/AdsSdk.h"
@@ -16,6 +17,7 @@
 #include "platform/SilentAudioBackend.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
+#include "platform/VehicleInput.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
 
@@ -26,7 +28,8 @@ bool isDump(Verb verb) {
   return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
          verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds ||
          verb == Verb::DumpPanels || verb == Verb::DumpQuality || verb == Verb::DumpBridge ||
-         verb == Verb::DumpAds;
+         verb == Verb::DumpAds || verb == Verb::DumpFps || verb == Verb::DumpUi ||
+         verb == Verb::DumpDrive;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -73,6 +76,16 @@ bool ScriptRunner::run(const ScriptCommand& c) {
       return true;
     case Verb::AdClose:
       adClose();
+      return true;
+    case Verb::Screenshot:
+    case Verb::KeyDown:
+    case Verb::KeyUp:
+    case Verb::DumpFps:
+    case Verb::DumpUi:
+    case Verb::DumpDrive:
+      return windowed(c);
+    case Verb::Drive:
+      VehicleInput::set(c.drive);
       return true;
     case Verb::DumpPrefs:
     case Verb::DumpBus:
@@ -137,6 +150,29 @@ bool ScriptRunner::click(const ScriptCommand& c) {
   // A player's click: every component of the object hears it, so its click sound plays too.
   if (!clickObject(*o) && !why) why = "a canvas group above it lets clicks through";
   if (why) echo("the button " + c.name + " did not react: " + why);
+  return true;
+}
+
+// Headless, a window verb has nothing to act on: the line says so and the script goes on, so one
+// script serves both kinds of run.
+bool ScriptRunner::windowed(const ScriptCommand& c) {
+  Log& log = engine_.log();
+  if (!window_) {
+    log.info("no window: '" + c.text + "' does nothing headless");
+    return true;
+  }
+  if (c.verb == Verb::Screenshot) {
+    window_->screenshot(c.name);
+  } else if (c.verb == Verb::KeyDown || c.verb == Verb::KeyUp) {
+    if (!window_->key(c.name, c.verb == Verb::KeyDown))
+      return fail(c, "no key named '" + c.name + "'");
+  } else if (c.verb == Verb::DumpFps) {
+    log.info("fps " + Dump::number(window_->fps()));
+  } else if (c.verb == Verb::DumpUi) {
+    for (const std::string& line : window_->drawn()) log.info(line);
+  } else {
+    log.info(window_->drive());
+  }
   return true;
 }
 

@@ -12,6 +12,7 @@ namespace fb {
 
 class Engine;
 class GameObject;
+class ScriptWindow;
 
 /// Plays a script's lines on the running game as their times come, as a player (and the test
 /// harness around one) would: presses, calls, contacts, store edits and dumps. Names are looked
@@ -26,6 +27,9 @@ class ScriptRunner {
   bool quit() const { return quit_; }
   bool failed() const { return failed_; }
   bool finished() const { return next_ == script_.commands().size(); }
+  /// The window the window verbs (screenshot, keys, the fps, ui and drive dumps) reach; none in
+  /// a headless run, where they only say so.
+  void setWindow(ScriptWindow* window) { window_ = window; }
   /// The scene a `load` line at time 0 chose to start in, in place of the run's first scene.
   const std::optional<std::string>& firstScene() const { return firstScene_; }
   /// Whether game time `now` has reached `time`, with the scheduler's allowance for a sum of
@@ -40,6 +44,7 @@ class ScriptRunner {
   bool click(const ScriptCommand& c);
   void sounds();
   bool quality(const ScriptCommand& c);
+  bool windowed(const ScriptCommand& c);
   void adClose();
   bool call(const ScriptCommand& c);
   bool contact(const ScriptCommand& c);
@@ -52,6 +57,7 @@ class ScriptRunner {
 
   Engine& engine_;
   Script script_;
+  ScriptWindow* window_ = nullptr;
   std::size_t next_ = 0;
   std::uint64_t soundsSeen_ = 0;  // audio records that a `dump sounds` has looked at
   bool quit_ = false;

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowFrames.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     std::cout << fb::CommandLine::usage();
     return fb::HeadlessRunner::kOk;
   }
-  if (!line->headless) std::cout << "farebox: the game window is not built yet; running headless\n";
-  fb::HeadlessRunner runner(std::cout);
+  if (line->headless) {
+    fb::HeadlessRunner runner(std::cout);
+    return runner.run(line->options);
+  }
+  fb::WindowFrames window(line->window, line->options.dataDir.value_or("."));
+  fb::HeadlessRunner runner(std::cout, &window);
   return runner.run(line->options);
 }

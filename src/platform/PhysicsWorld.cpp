@@ -36,12 +36,36 @@ constexpr std::uint64_t kApartSteps = 10;
 
 enum class PartKind { Standing, Trigger, Body };
 
+struct ShapeKey {
+  const Collider* collider;
+  ShapeKind shape;
+  glm::vec3 center;
+  glm::vec3 size;
+  float radius;
+  float height;
+  const void* mesh;
+  const void* grid;
+  bool trigger;
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct Made {
+  std::vector<ShapeKey> colliders;
+  glm::vec3 scale{1.0f};
+  int layer = 0;
+  const RigidBody* rigid = nullptr;
+  float mass = 0.0f;
+  glm::vec3 centerOfMass{0.0f};
+  bool operator==(const Made&) const = default;
+};
+
 // One Bullet object: a standing collider, a trigger volume, or a body with its colliders.
 struct Part {
   PartKind kind = PartKind::Standing;
   Ref<GameObject> owner;
   Ref<Collider> collider;  // a body's: the first of its solid colliders
   Ref<RigidBody> rigid;
+  Made made;
   std::vector<PhysicsShape> shapes;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCollisionObject> object;
@@ -55,6 +79,7 @@ struct Part {
   glm::vec3 angularVelocity{0.0f};
   bool kinematic = false;
   bool gravity = true;
+  bool parked = false;
   float mass = 1.0f;
   btVector3 inertia{0.0f, 0.0f, 0.0f};
 
@@ -84,12 +109,21 @@ class LayerFilter final : public btOverlapFilterCallback {
  public:
   explicit LayerFilter(const std::array<std::uint32_t, PhysicsWorld::kLayers>& masks)
       : masks_(masks) {}
-  // Things that never move meet nothing among themselves; triggers notice bodies only.
+  // Things that never move meet nothing among themselves; triggers notice bodies only. Pairs are
+  // judged as they form: a body that turns kinematic or dynamic has its pairs formed anew.
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const Part* a = partOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const Part* b = partOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b) return false;
+    if (!a || !b || a->parked || b->parked) return false;
     if (a->kind != PartKind::Body && b->kind != PartKind::Body) return false;
+    if (a->kind == PartKind::Body && b->kind == PartKind::Body) {
+      if (a->kinematic && b->kinematic) return false;
+    } else {
+      // A kinematic body goes where it is put: touching what stands still does nothing.
+      const Part& body = a->kind == PartKind::Body ? *a : *b;
+      const Part& other = &body == a ? *b : *a;
+      if (body.kinematic && other.kind == PartKind::Standing) return false;
+    }
     return ((masks_[static_cast<std::size_t>(a->layer)] >> b->layer) & 1u) != 0;
   }
 
@@ -103,7 +137,9 @@ class SolidRay final : public btCollisionWorld::ClosestRayResultCallback {
       : ClosestRayResultCallback(from, to), skip_(skip) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != skip_ && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    const Part* part = partOf(o);
+    return o != skip_ && part && !part->parked &&
+           !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
   }
 
  private:
@@ -120,20 +156,34 @@ struct PhysicsWorld::Impl {
     masks.fill(~0u);
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Bounds are updated for what moves: bodies by Bullet, what is moved by hand in `pull`.
+    dynamics.setForceUpdateAllAabbs(false);
+    parts.reserve(256);
+    parked.reserve(256);
     touches.reserve(64);
     overlaps.reserve(64);
     overlapsNow.reserve(64);
     points.reserve(8);
   }
   ~Impl() {
-    while (!parts.empty()) removePart(parts.size() - 1);
+    while (!parts.empty()) park(parts.size() - 1);
+    dropParked([](const Part&) { return true; });
   }
 
   void applyPending();
   void rebuild(GameObject& object);
-  void addPart(std::unique_ptr<Part> part, const Transform& at);
-  void addBody(GameObject& object, RigidBody& rigid, const std::vector<Collider*>& solids);
-  void removePart(std::size_t index);
+  static void describe(const GameObject& object, const RigidBody* rigid,
+                       const std::vector<Collider*>& colliders, Made& made);
+  bool unpark(GameObject& object, const Made& made);
+  void makeStanding(GameObject& object, Collider& collider);
+  void makeBody(GameObject& object, RigidBody& rigid);
+  static PhysicsShape shapeOf(const GameObject& object, const Collider& collider,
+                              const glm::vec3& scale);
+  void enter(std::unique_ptr<Part> part);
+  void formPairsAnew(Part& part);
+  void park(std::size_t index);
+  template <class Pred>
+  void dropParked(Pred gone);
   void pull(float dt);
   void pullBody(Part& part, const glm::vec3& position, const glm::quat& rotation, float dt);
   void switchKinematic(Part& part, bool kinematic);
@@ -153,6 +203,10 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<Part>> parts;
+  std::vector<std::unique_ptr<Part>> parked;  // of inactive objects, out of the world
+  std::vector<Collider*> solids;
+  std::vector<Collider*> one;
+  Made wanted;
   std::vector<Ref<GameObject>> pending;
   std::vector<Touch> touches;
   std::vector<Overlap> overlaps;
@@ -244,13 +298,14 @@ Part* PhysicsWorld::Impl::bodyPart(const GameObject* object) {
 
 void PhysicsWorld::Impl::applyPending() {
   if (pending.empty()) return;
-  // Objects gone since they asked are taken out with the rest of what they had.
   for (std::size_t i = parts.size(); i-- > 0;) {
     GameObject* owner = parts[i]->owner.get();
     bool asked = !owner || std::any_of(pending.begin(), pending.end(),
                                        [owner](const auto& p) { return p.get() == owner; });
-    if (asked) removePart(i);
+    if (asked) park(i);
   }
+  // Parts of objects gone for good go with them.
+  dropParked([](const Part& part) { return !part.owner; });
   for (std::size_t i = 0; i < pending.size(); ++i) {
     GameObject* object = pending[i].get();
     bool seen = std::any_of(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i),
@@ -260,11 +315,26 @@ void PhysicsWorld::Impl::applyPending() {
   pending.clear();
 }
 
+// What a part is made of, to know whether a parked one still fits its object.
+void PhysicsWorld::Impl::describe(const GameObject& object, const RigidBody* rigid,
+                                  const std::vector<Collider*>& colliders, Made& made) {
+  made.colliders.clear();
+  for (const Collider* c : colliders) {
+    made.colliders.push_back(ShapeKey{c, c->shape, c->center, c->size, c->radius, c->height,
+                                      c->mesh.get(), c->heightGrid.get(), c->isTrigger});
+  }
+  made.scale = object.transform().lossyScale();
+  made.layer = clampLayer(object.layer());
+  made.rigid = rigid;
+  made.mass = rigid ? rigid->mass : 0.0f;
+  made.centerOfMass = rigid ? rigid->centerOfMass : glm::vec3(0.0f);
+}
+
 void PhysicsWorld::Impl::rebuild(GameObject& object) {
   if (!object.activeInHierarchy()) return;
   RigidBody* rigid = object.getComponent<RigidBody>();
   if (rigid && !rigid->enabled()) rigid = nullptr;
-  std::vector<Collider*> solids;
+  solids.clear();
   const auto& components = object.components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     auto* collider = dynamic_cast<Collider*>(components[i].get());
@@ -273,39 +343,57 @@ void PhysicsWorld::Impl::rebuild(GameObject& object) {
       solids.push_back(collider);
       continue;
     }
-    auto part = std::make_unique<Part>();
-    part->kind = collider->isTrigger ? PartKind::Trigger : PartKind::Standing;
-    part->collider = collider;
-    std::string problem;
-    part->shapes.push_back(
-        PhysicsShape::make(*collider, object.transform().lossyScale(), &problem));
-    if (!problem.empty()) {
-      Engine::current().log().error("Physics: " + object.name() + " has " + problem +
-                                    ": it stands as a small box");
-    }
-    addPart(std::move(part), object.transform());
+    one.assign(1, collider);
+    describe(object, nullptr, one, wanted);
+    if (!unpark(object, wanted)) makeStanding(object, *collider);
   }
-  if (rigid && !solids.empty()) addBody(object, *rigid, solids);
+  if (rigid && !solids.empty()) {
+    describe(object, rigid, solids, wanted);
+    if (!unpark(object, wanted)) makeBody(object, *rigid);
+  }
+  // What no longer fits the object will not be wanted again.
+  dropParked([&object](const Part& part) { return part.owner.get() == &object; });
 }
 
-void PhysicsWorld::Impl::addBody(GameObject& object, RigidBody& rigid,
-                                 const std::vector<Collider*>& solids) {
+bool PhysicsWorld::Impl::unpark(GameObject& object, const Made& made) {
+  for (std::size_t i = 0; i < parked.size(); ++i) {
+    if (parked[i]->owner.get() != &object || !(parked[i]->made == made)) continue;
+    std::unique_ptr<Part> part = std::move(parked[i]);
+    parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(i));
+    enter(std::move(part));
+    return true;
+  }
+  return false;
+}
+
+void PhysicsWorld::Impl::makeStanding(GameObject& object, Collider& collider) {
+  auto part = std::make_unique<Part>();
+  part->kind = collider.isTrigger ? PartKind::Trigger : PartKind::Standing;
+  part->collider = &collider;
+  part->made = wanted;
+  part->shapes.push_back(shapeOf(object, collider, wanted.scale));
+  part->object = std::make_unique<btCollisionObject>();
+  part->object->setCollisionShape(&part->shapes.front().shape());
+  if (part->kind == PartKind::Trigger) {
+    part->object->setCollisionFlags(part->object->getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  }
+  part->owner = &object;
+  enter(std::move(part));
+}
+
+void PhysicsWorld::Impl::makeBody(GameObject& object, RigidBody& rigid) {
   auto part = std::make_unique<Part>();
   part->kind = PartKind::Body;
   part->rigid = &rigid;
   part->collider = solids.front();
-  part->centerOfMass = rigid.centerOfMass;
+  part->made = wanted;
+  part->centerOfMass = rigid.centerOfMass * wanted.scale;
   part->compound = std::make_unique<btCompoundShape>();
-  glm::vec3 scale = object.transform().lossyScale();
   for (Collider* c : solids) {
-    std::string problem;
-    part->shapes.push_back(PhysicsShape::make(*c, scale, &problem));
-    if (!problem.empty()) {
-      Engine::current().log().error("Physics: " + object.name() + " has " + problem +
-                                    ": it stands as a small box");
-    }
+    part->shapes.push_back(shapeOf(object, *c, wanted.scale));
     btTransform local(btQuaternion::getIdentity(),
-                      bt(part->shapes.back().offset() - rigid.centerOfMass * scale));
+                      bt(part->shapes.back().offset() - part->centerOfMass));
     part->compound->addChildShape(local, &part->shapes.back().shape());
   }
   part->mass = std::max(rigid.mass, 0.001f);
@@ -314,57 +402,95 @@ void PhysicsWorld::Impl::addBody(GameObject& object, RigidBody& rigid,
                                                 part->inertia);
   part->object = std::make_unique<btRigidBody>(info);
   part->body()->setActivationState(DISABLE_DEACTIVATION);
-  addPart(std::move(part), object.transform());
+  part->body()->setDamping(0.0f, 0.0f);
+  part->owner = &object;
+  enter(std::move(part));
 }
 
-void PhysicsWorld::Impl::addPart(std::unique_ptr<Part> part, const Transform& at) {
+PhysicsShape PhysicsWorld::Impl::shapeOf(const GameObject& object, const Collider& collider,
+                                         const glm::vec3& scale) {
+  std::string problem;
+  PhysicsShape shape = PhysicsShape::make(collider, scale, &problem);
+  if (!problem.empty()) {
+    Engine::current().log().error("Physics: " + object.name() + " has " + problem +
+                                  ": it stands as a small box");
+  }
+  return shape;
+}
+
+// Into the world where its object stands now, as new to what it overlaps.
+void PhysicsWorld::Impl::enter(std::unique_ptr<Part> part) {
   Part& p = *part;
-  GameObject& object = at.gameObject();
-  p.owner = &object;
+  const Transform& at = p.owner->transform();
   p.serial = nextSerial++;
-  p.layer = clampLayer(object.layer());
+  p.layer = p.made.layer;
   p.position = at.position();
   p.rotation = at.rotation();
-  if (!p.object) {
-    p.object = std::make_unique<btCollisionObject>();
-    p.object->setCollisionShape(&p.shapes.front().shape());
-    if (p.kind == PartKind::Trigger) {
-      p.object->setCollisionFlags(p.object->getCollisionFlags() |
-                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    }
-  }
   p.object->setUserPointer(&p);
   btTransform pose(bt(p.rotation), bt(p.position));
+  bool returning = p.parked;
+  p.parked = false;
   if (p.kind == PartKind::Body) {
-    p.centerOfMass *= object.transform().lossyScale();
-    p.object->setWorldTransform(pose *
-                                btTransform(btQuaternion::getIdentity(), bt(p.centerOfMass)));
-    p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
-    dynamics.addRigidBody(p.body(), -1, -1);
+    btRigidBody& body = *p.body();
+    body.setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), bt(p.centerOfMass)));
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    if (!returning) dynamics.addRigidBody(&body, -1, -1);
     const RigidBody& rigid = *p.rigid;
-    p.body()->setDamping(0.0f, 0.0f);
-    p.velocity = rigid.velocity;
-    p.angularVelocity = rigid.angularVelocity;
-    p.body()->setLinearVelocity(bt(rigid.velocity));
-    p.body()->setAngularVelocity(bt(rigid.angularVelocity));
-    if (rigid.isKinematic) switchKinematic(p, true);
-    if (!rigid.useGravity) setGravity(p, false);
+    if (rigid.isKinematic != p.kinematic) switchKinematic(p, rigid.isKinematic);
+    if (rigid.useGravity != p.gravity) setGravity(p, rigid.useGravity);
+    p.velocity = p.kinematic ? glm::vec3(0.0f) : rigid.velocity;
+    p.angularVelocity = p.kinematic ? glm::vec3(0.0f) : rigid.angularVelocity;
+    body.setLinearVelocity(bt(p.velocity));
+    body.setAngularVelocity(bt(p.angularVelocity));
   } else {
     p.object->setWorldTransform(
         pose * btTransform(btQuaternion::getIdentity(), bt(p.shapes.front().offset())));
-    dynamics.addCollisionObject(p.object.get(), -1, -1);
+    // Standing still, it is left out of the step's bounding-box updates (see `pull`).
+    p.object->forceActivationState(ISLAND_SLEEPING);
+    if (!returning) dynamics.addCollisionObject(p.object.get(), -1, -1);
   }
+  if (returning) formPairsAnew(p);
   parts.push_back(std::move(part));
 }
 
-void PhysicsWorld::Impl::removePart(std::size_t index) {
+// Its bounds into the broadphase as if it had moved, so its pairs form again even in place.
+void PhysicsWorld::Impl::formPairsAnew(Part& p) {
+  btVector3 low;
+  btVector3 high;
+  p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), low, high);
+  btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  broadphase.setAabbForceUpdate(p.object->getBroadphaseHandle(), low - margin, high + margin,
+                                &dispatcher);
+}
+
+// Kept in the world but out of play for its object's return: a traffic car switched off and on
+// again costs no allocation.
+void PhysicsWorld::Impl::park(std::size_t index) {
   Part& p = *parts[index];
+  p.parked = true;
+  broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
+      p.object->getBroadphaseHandle(), &dispatcher);
+  p.object->forceActivationState(DISABLE_SIMULATION);
   if (p.kind == PartKind::Body) {
-    dynamics.removeRigidBody(p.body());
-  } else {
-    dynamics.removeCollisionObject(p.object.get());
+    p.body()->setLinearVelocity(btVector3(0, 0, 0));
+    p.body()->setAngularVelocity(btVector3(0, 0, 0));
   }
+  parked.push_back(std::move(parts[index]));
   parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+template <class Pred>
+void PhysicsWorld::Impl::dropParked(Pred gone) {
+  std::erase_if(parked, [this, &gone](const std::unique_ptr<Part>& part) {
+    if (!gone(*part)) return false;
+    if (part->kind == PartKind::Body) {
+      dynamics.removeRigidBody(part->body());
+    } else {
+      dynamics.removeCollisionObject(part->object.get());
+    }
+    return true;
+  });
 }
 
 void PhysicsWorld::Impl::switchKinematic(Part& p, bool kinematic) {
@@ -384,6 +510,11 @@ void PhysicsWorld::Impl::switchKinematic(Part& p, bool kinematic) {
   }
   body.updateInertiaTensor();
   body.activate(true);
+  // Its pairs are judged afresh for what it now is.
+  broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
+      body.getBroadphaseHandle(), &dispatcher);
+  formPairsAnew(p);
+  if (!kinematic) body.setGravity(p.gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
 }
 
 void PhysicsWorld::Impl::setGravity(Part& p, bool gravity) {

@@ -21,10 +21,23 @@ glm::mat4 Transform::localToWorld() const {
   return parent ? parent->localToWorld() * local : local;
 }
 
+// Scale, rotate, translate, level by level up the parents: the same as the matrices, without
+// building them (physics and traffic read and set poses every step).
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+  glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  const Transform* parent = parentOf(*this);
+  return parent ? parent->transformPoint(inParent) : inParent;
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+  const Transform* parent = parentOf(*this);
+  glm::vec3 inParent = parent ? parent->inverseTransformPoint(world) : world;
+  return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
 glm::vec3 Transform::position() const {
   const Transform* parent = parentOf(*this);
-  if (!parent) return localPosition_;
-  return glm::vec3(parent->localToWorld() * glm::vec4(localPosition_, 1.0f));
+  return parent ? parent->transformPoint(localPosition_) : localPosition_;
 }
 
 glm::quat Transform::rotation() const {
@@ -39,8 +52,7 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(const glm::vec3& world) {
   const Transform* parent = parentOf(*this);
-  localPosition_ =
-      parent ? glm::vec3(glm::inverse(parent->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+  localPosition_ = parent ? parent->inverseTransformPoint(world) : world;
 }
 
 void Transform::setRotation(const glm::quat& world) {

@@ -29,6 +29,9 @@ class Transform {
   void setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
 
   glm::mat4 localToWorld() const;
+  /// A point of this object's space in world space, and back.
+  glm::vec3 transformPoint(const glm::vec3& local) const;
+  glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   /// Heading around the vertical axis in degrees (0 faces +z, 90 faces +x).
   float yawDegrees() const;

@@ -1,6 +1,7 @@
 #include "scenes/BusCabin.h"
 
 #include "platform/Animator.h"
+#include "platform/CameraView.h"
 #include "route/PlayerBusBridge.h"
 #include "scenes/BusCatalog.h"
 
@@ -9,6 +10,15 @@ namespace fb {
 namespace {
 constexpr float kSeatHeight = 0.8f;
 constexpr float kRowPitch = 0.8f;
+
+// Passengers in a few shirt colours, the same seat the same colour every run.
+glm::vec4 passengerColor(int k) {
+  constexpr glm::vec4 kShirts[] = {{0.85f, 0.25f, 0.25f, 1.0f},
+                                   {0.25f, 0.45f, 0.85f, 1.0f},
+                                   {0.95f, 0.75f, 0.2f, 1.0f},
+                                   {0.3f, 0.7f, 0.35f, 1.0f}};
+  return kShirts[k % 4];
+}
 
 std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* name,
                                   const char* point, const std::vector<glm::vec3>& points,
@@ -25,11 +35,16 @@ std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* na
 void BusCabin::build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,
                      const CabinSpec& cabin) {
   GameObject& bus = bridge.gameObject();
-  bridge.BusDoor = &kit.local("BusDoor", bus, model.door).addComponent<Animator>();
+  GameObject& door = kit.local("BusDoor", bus, model.door);
+  bridge.BusDoor = &door.addComponent<Animator>();
   // Looking back at the door from the pavement while passengers come and go.
   GameObject& camera =
       kit.local("VcCam_DoorOpen", bus, model.door + glm::vec3(4.0f, 2.5f, 0.0f), false);
   camera.transform().setLocalRotation(yawRotation(270.0f));
+  CameraView& view = camera.addComponent<CameraView>();
+  view.mode = CameraView::Mode::LookAt;
+  view.target = &door;
+  view.priority = 10;
   bridge.VcCam_DoorOpen = &camera;
   bridge.Passengers_Parent = &kit.local("Passengers_Parent", bus, {0.0f, kSeatHeight, 0.0f});
   buildPaths(kit, bridge, model, cabin);
@@ -50,8 +65,9 @@ void BusCabin::buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec&
   for (int k = 0; k < model.seats; ++k) {
     float row = static_cast<float>(k / 2);
     glm::vec3 at(k % 2 == 0 ? -0.65f : 0.65f, kSeatHeight, model.door.z - 1.5f - kRowPitch * row);
-    bridge.InBusPassengers.emplace_back(
-        &kit.local("SeatedPassenger" + std::to_string(k + 1), bus, at, false));
+    GameObject& seated = kit.local("SeatedPassenger" + std::to_string(k + 1), bus, at, false);
+    SceneKit::look(seated, Look::Shape::Capsule, passengerColor(k), {0.45f, 0.9f, 0.45f});
+    bridge.InBusPassengers.emplace_back(&seated);
   }
 }
 

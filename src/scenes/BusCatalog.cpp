@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenes/ContentReader.h"
+#include "scenes/VehicleTuningReader.h"
 
 namespace fb {
 
@@ -68,6 +69,7 @@ BusSpec readBus(ContentReader& in, const nlohmann::json& j, const std::string& w
     in.error(where, "seats", "expected 1 to 60 seated figures");
     bus.seats = std::clamp(bus.seats, 1, kMostSeats);
   }
+  bus.vehicle = VehicleTuningReader::read(in, j, where, bus.size);
   return bus;
 }
 }  // namespace
@@ -89,7 +91,7 @@ BusCatalog BusCatalog::load(const std::filesystem::path& file, Log& log) {
   }
   if (catalog.buses_.empty()) {
     in.error("", "buses", "no buses: the garage offers one plain bus");
-    catalog.buses_.push_back(BusSpec{.name = "Bus"});
+    catalog.buses_.emplace_back().name = "Bus";
   }
   catalog.errors_ = in.errors();
   return catalog;

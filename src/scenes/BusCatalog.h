@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/VehicleTuning.h"
+
 namespace fb {
 
 class Log;
@@ -25,6 +27,8 @@ struct BusSpec {
   glm::vec3 door{1.25f, 0.0f, 4.0f};
   /// Seated figures: one shows for each passenger on board.
   int seats = 12;
+  /// How it drives; the wheel base and track follow `size` unless the file gives them.
+  VehicleTuning vehicle;
 };
 
 /// The walks every bus offers its passengers, in metres from the door in bus-local axes.

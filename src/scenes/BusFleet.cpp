@@ -1,5 +1,6 @@
 #include "scenes/BusFleet.h"
 
+#include "platform/CameraView.h"
 #include "platform/RigidBody.h"
 #include "platform/VehicleController.h"
 #include "route/PlayerBusBridge.h"
@@ -11,11 +12,17 @@ namespace fb {
 namespace {
 // The body's underside above the road: the bus object's origin is on the road.
 constexpr float kGroundClearance = 0.45f;
+// Low, where the chassis, engine and tanks are, so a bus leaning in a turn rights itself.
+constexpr float kCenterOfMassHeight = 0.9f;
 }  // namespace
 
 std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog,
                                              GameObject& explosion) {
   GameObject& fleet = kit.object("PlayerBuses");
+  // The window's camera rides behind whichever bus is out.
+  CameraView& chase = fleet.addComponent<CameraView>();
+  chase.mode = CameraView::Mode::Chase;
+  chase.target = &fleet;
   std::vector<Ref<GameObject>> buses;
   for (const BusSpec& model : catalog.buses()) {
     GameObject& bus = kit.object(model.name, &fleet, false);
@@ -23,12 +30,12 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     RigidBody& body = bus.addComponent<RigidBody>();
     body.mass = model.mass;
     body.drag = 0.01f;
-    // Until the bus rides on its wheels it floats where it is put.
-    body.useGravity = false;
+    body.centerOfMass = glm::vec3(0.0f, kCenterOfMassHeight, 0.0f);
     Collider& hull = bus.addComponent<Collider>();
     hull.size = model.size;
     hull.center = glm::vec3(0.0f, kGroundClearance + 0.5f * model.size.y, 0.0f);
-    bus.addComponent<VehicleController>();
+    SceneKit::look(bus, Look::Shape::Colliders, SceneKit::color(model.color));
+    bus.addComponent<VehicleController>().tuning = model.vehicle;
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
     BusCabin::build(kit, bridge, model, catalog.cabin());

@@ -20,6 +20,8 @@ void DeviceServices::build(World& world) {
   canvas.addComponent<Canvas>().sortingOrder = 100;
   canvas.addComponent<DontDestroyOn_load>();
   canvas.addComponent<FPSDisplay>().fpsText = &kit.text("FPSText", &canvas, "");
+  SceneKit::layout(canvas.getComponent<FPSDisplay>()->fpsText->gameObject(), {0.5f, 1.0f},
+                   {0.0f, -4.0f}, {200.0f, 26.0f});
   kit.object("PrefListner").addComponent<Korvane::UseOfPrefListner>();
 }
 

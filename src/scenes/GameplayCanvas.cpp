@@ -21,26 +21,63 @@ void GameplayCanvas::build(SceneKit& kit, GameManager& gm) {
   gm.HudnavigationCanvas->addComponent<Canvas>();
 }
 
+namespace {
+constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
+constexpr glm::vec2 kTop{0.5f, 0.0f};
+constexpr glm::vec2 kTopRight{1.0f, 0.0f};
+constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 1.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+Text& placedText(SceneKit& kit, const std::string& name, GameObject& parent,
+                 const std::string& content, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  Text& t = kit.text(name, &parent, content);
+  SceneKit::layout(t.gameObject(), anchor, at, size);
+  return t;
+}
+
+// The pedals on the right, the steering on the left, as a phone held sideways is driven.
+struct ControlPlace {
+  const char* name;
+  glm::vec2 anchor;
+  glm::vec2 at;
+  glm::vec2 size;
+};
+constexpr ControlPlace kControls[] = {
+    {"Accelerate", kBottomRight, {-40, -40}, {150, 170}},
+    {"Brake", kBottomRight, {-210, -40}, {150, 130}},
+    {"SteerLeft", kBottomLeft, {40, -40}, {150, 150}},
+    {"SteerRight", kBottomLeft, {210, -40}, {150, 150}},
+    {"SteeringWheel", kBottomLeft, {40, -200}, {200, 200}},
+};
+}  // namespace
+
 void GameplayCanvas::buildHud(SceneKit& kit, GameManager& gm, GameObject& hud) {
-  gm.LevelText = &kit.text("LevelText", &hud, "Level");
-  gm._leveldescription = &kit.text("_leveldescription", &hud, "");
-  gm.Passengers = &kit.text("Passengers", &hud, "0");
-  gm.CrashText = &kit.text("CrashText", &hud, "0 /5");
-  gm.GameCash = &kit.text("GameCash", &hud, "0");
+  gm.LevelText = &placedText(kit, "LevelText", hud, "Level", kTop, {0, 18}, {420, 54});
+  gm._leveldescription = &placedText(kit, "_leveldescription", hud, "", kTop, {0, 76}, {1000, 38});
+  gm.Passengers = &placedText(kit, "Passengers", hud, "0", kTopLeft, {30, 100}, {220, 44});
+  gm.CrashText = &placedText(kit, "CrashText", hud, "0 /5", kTopLeft, {30, 150}, {220, 44});
+  gm.GameCash = &placedText(kit, "GameCash", hud, "0", kTopRight, {-30, 24}, {240, 54});
   Button& door = kit.button("DoorButton", &hud, "Door");
+  SceneKit::layout(door.gameObject(), kBottomRight, {-390, -40}, {170, 100});
   door.onClick.bind(gm, "DoorControl");
   gm.DoorButton = &door.gameObject();
   gm.DoorButton->setActive(false);
-  kit.button("PauseButton", &hud, "Pause").onClick.bind(gm, "Pause");
+  Button& pause = kit.button("PauseButton", &hud, "Pause");
+  SceneKit::layout(pause.gameObject(), kTopLeft, {30, 24}, {140, 62});
+  pause.onClick.bind(gm, "Pause");
 }
 
 void GameplayCanvas::buildControls(SceneKit& kit, GameManager& gm, GameObject& hud) {
   GameObject& controls = kit.object("ControlButtons", &hud);
   gm.ControlButtons = &controls.addComponent<CanvasGroup>();
-  for (const char* name : {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"}) {
-    kit.button(name, &controls);
+  for (const ControlPlace& place : kControls) {
+    SceneKit::layout(kit.button(place.name, &controls).gameObject(), place.anchor, place.at,
+                     place.size);
   }
   Button& change = kit.button("ControlChangeButton", &controls);
+  SceneKit::layout(change.gameObject(), kTopRight, {-30, 92}, {170, 60});
   change.onClick.bind(gm, "ChangeControls");
   gm.ControlChangeButton = change.gameObject().getComponent<Image>();
   gm.ControlsSprite = {"ControlGyro", "ControlTouchButtons", "ControlSteeringWheel"};
@@ -48,17 +85,21 @@ void GameplayCanvas::buildControls(SceneKit& kit, GameManager& gm, GameObject& h
 
 void GameplayCanvas::buildPopUps(SceneKit& kit, GameManager& gm, GameObject& hud) {
   gm.AdLoadingPanel = &kit.panel("AdLoadingPanel", &hud);
-  gm.AdLoadingText = &kit.text("AdLoadingText", gm.AdLoadingPanel.get(), "");
+  gm.AdLoadingText =
+      &placedText(kit, "AdLoadingText", *gm.AdLoadingPanel, "", kCentre, {0, 0}, {800, 70});
   gm.WashingBar = &kit.panel("WashingBar", &hud);
   gm.WashingFillBar = &kit.image("WashingFillBar", gm.WashingBar.get(), "FillBar");
+  SceneKit::layout(gm.WashingFillBar->gameObject(), kBottom, {0, -200}, {560, 40});
   gm.WashingFillBar->setFillAmount(0.0f);
   gm.RepairingBar = &kit.panel("RepairingBar", &hud);
   gm.repairingFillBar = &kit.image("repairingFillBar", gm.RepairingBar.get(), "FillBar");
+  SceneKit::layout(gm.repairingFillBar->gameObject(), kBottom, {0, -200}, {560, 40});
   gm.repairingFillBar->setFillAmount(0.0f);
   gm.PoliceCheckPopUp = &kit.panel("PoliceCheckPopUp", &hud);
-  kit.text("Title", gm.PoliceCheckPopUp.get(), "Police Check");
+  placedText(kit, "Title", *gm.PoliceCheckPopUp, "Police Check", kTop, {0, 160}, {600, 70});
   GameObject& getVehicle = kit.panel("GetVehiclePopUp", &hud);
   gm.GetVehiclePopUp = &getVehicle;
+  GameplayPanels::card(getVehicle);
   kit.text("Title", &getVehicle, "Get this bus for free");
   kit.button("GetVehicleAdButton", &getVehicle, "Watch Ad").onClick.bind(gm, "WatchAdToGetVehicle");
   SceneKit::closesOnClick(kit.button("GetVehicleCloseButton", &getVehicle, "X"), getVehicle);
@@ -66,16 +107,22 @@ void GameplayCanvas::buildPopUps(SceneKit& kit, GameManager& gm, GameObject& hud
   gm.ParkingGameStatsPanel = &kit.panel("ParkingGameStatsPanel", &hud);
 }
 
+// Played over the view, wherever the bus is: a burst a few metres ahead of the camera.
 void GameplayCanvas::buildEffects(SceneKit& kit, GameManager& gm) {
   GameObject& effects = kit.object("Effects");
-  gm.GoldCoinBlast = &kit.panel("GoldCoinBlast", &effects);
-  gm.DiamondBlast = &kit.panel("DiamondBlast", &effects);
-  gm.ConfettiBlastRainbowParticle = &kit.panel("ConfettiBlastRainbowParticle", &effects);
+  auto burst = [&kit, &effects](const char* name, const glm::vec4& color) {
+    GameObject& o = kit.panel(name, &effects);
+    SceneKit::look(o, Look::Shape::Burst, color, glm::vec3(3.0f)).inFrontOfCamera = true;
+    return &o;
+  };
+  gm.GoldCoinBlast = burst("GoldCoinBlast", {1.0f, 0.8f, 0.1f, 1.0f});
+  gm.DiamondBlast = burst("DiamondBlast", {0.3f, 0.95f, 1.0f, 1.0f});
+  gm.ConfettiBlastRainbowParticle = burst("ConfettiBlastRainbowParticle", {1.0f, 0.3f, 0.6f, 1.0f});
   for (const char* name : {"SadEmoji", "CryingEmoji", "AngryEmoji"}) {
-    gm.Crashparticles.emplace_back(&kit.panel(name, &effects));
+    gm.Crashparticles.emplace_back(burst(name, {0.3f, 0.5f, 1.0f, 1.0f}));
   }
   for (const char* name : {"HappyEmoji", "LaughingEmoji", "HeartEyesEmoji"}) {
-    gm.HappyEmojiesParticles.emplace_back(&kit.panel(name, &effects));
+    gm.HappyEmojiesParticles.emplace_back(burst(name, {1.0f, 0.9f, 0.2f, 1.0f}));
   }
 }
 

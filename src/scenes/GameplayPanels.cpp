@@ -54,8 +54,17 @@ constexpr FlowButton kFlowButtons[] = {
 
 }  // namespace
 
+void GameplayPanels::card(GameObject& panel) {
+  panel.addComponent<Image>();
+  SceneKit::layout(panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 480.0f});
+}
+
 void GameplayPanels::build(SceneKit& kit, GameManager& gm, GameObject& canvas) {
-  for (const char* name : kPanelNames) gm._GamePlayCanvas.emplace_back(&kit.panel(name, &canvas));
+  for (const char* name : kPanelNames) {
+    GameObject& panel = kit.panel(name, &canvas);
+    card(panel);
+    gm._GamePlayCanvas.emplace_back(&panel);
+  }
   buildLevelComplete(kit, gm, *gm.panel(GameManager::LevelCompletePanel));
   buildGettingReady(kit, gm, *gm.panel(GameManager::GettingReadyPanel));
   buildOffers(kit, gm);

@@ -12,6 +12,9 @@ class GameManager;
 class GameplayPanels {
  public:
   static void build(SceneKit& kit, GameManager& gm, GameObject& canvas);
+  /// Makes the panel a card in the middle of the screen, an image without a sprite behind what
+  /// it holds, which stacks down it.
+  static void card(GameObject& panel);
 
  private:
   static void buildLevelComplete(SceneKit& kit, GameManager& gm, GameObject& panel);

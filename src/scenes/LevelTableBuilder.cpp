@@ -66,6 +66,7 @@ void LevelTableBuilder::buildStop(SceneKit& kit, LevelsData& data, GameObject& r
     std::string name = "Passenger" + number + "_" + std::to_string(p + 1);
     GameObject& passenger = kit.placed(name, &target, stop.passengers[p]);
     passenger.addComponent<Animator>();
+    SceneKit::look(passenger, Look::Shape::Capsule, {0.9f, 0.55f, 0.3f, 1.0f}, {0.5f, 1.75f, 0.5f});
     // The door control starts each walker in turn once the doors are open.
     passenger.addComponent<WaypointController>().setEnabled(false);
     data.LevelPassenger.emplace_back(&passenger);

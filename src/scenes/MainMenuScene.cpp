@@ -1,5 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
+#include <string_view>
+
 #include "ads/Banner.h"
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
@@ -9,6 +11,7 @@
 #include "frontend/ModeSelection.h"
 #include "frontend/OnButtonClick.h"
 #include "frontend/SettingsController.h"
+#include "platform/CameraView.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/PulseTween.h"
@@ -30,6 +33,24 @@ Button& menuButton(SceneKit& kit, const std::string& name, GameObject* parent,
   return kit.button(name, parent, caption, /*gameplayClick=*/false);
 }
 
+// On the 1280x720 reference screen: which corner or edge of the parent, how far in, how big.
+constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
+constexpr glm::vec2 kTop{0.5f, 0.0f};
+constexpr glm::vec2 kTopRight{1.0f, 0.0f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kRight{1.0f, 0.5f};
+constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 1.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
+
+Button& placedButton(SceneKit& kit, const std::string& name, GameObject& parent,
+                     const std::string& caption, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  Button& b = menuButton(kit, name, &parent, caption);
+  SceneKit::layout(b.gameObject(), anchor, at, size);
+  return b;
+}
+
 // Not named bind: with a std::string argument, lookup would find std::bind instead.
 void bindOp(Button& button, Component& target, const std::string& op, OpArg arg = {}) {
   if (!button.onClick.bind(target, op, std::move(arg))) {
@@ -37,23 +58,37 @@ void bindOp(Button& button, Component& target, const std::string& op, OpArg arg 
   }
 }
 
+// A phone's title screen: a big play button in the middle, the shop on the left, the rest in
+// the corners.
 void buildRoot(SceneKit& kit, MainMenuManager& menu, GameObject& root) {
-  kit.text("Title", &root, "Farebox");
-  bindOp(menuButton(kit, "PlayButton", &root, "Play"), menu, "OnclickBtn", 1);
-  bindOp(menuButton(kit, "SettingsButton", &root, "Settings"), menu, "OnclickBtn", 3);
-  bindOp(menuButton(kit, "FreeCashButton", &root, "Free Cash"), menu, "OnclickBtn", 6);
-  bindOp(menuButton(kit, "ExitButton", &root, "Exit"), menu, "OnclickBtn", 5);
-  bindOp(menuButton(kit, "Get1000CoinsButton", &root, "1000 Coins"), menu, "Get1000Coins");
-  bindOp(menuButton(kit, "RateUsButton", &root, "Rate Us"), menu, "RateUs");
-  bindOp(menuButton(kit, "MoreGamesButton", &root, "More Games"), menu, "MoreGames");
-  Button& unlock = menuButton(kit, "UnlockAllGameButton", &root, "Unlock Everything");
+  SceneKit::layout(kit.text("Title", &root, "Farebox").gameObject(), kTop, {0, 70}, {700, 110});
+  GameObject& r = root;
+  bindOp(placedButton(kit, "PlayButton", r, "Play", kCentre, {0, 40}, {380, 120}), menu,
+         "OnclickBtn", 1);
+  bindOp(placedButton(kit, "SettingsButton", r, "Settings", kBottomLeft, {30, -30}, {220, 72}),
+         menu, "OnclickBtn", 3);
+  bindOp(placedButton(kit, "FreeCashButton", r, "Free Cash", kLeft, {30, -50}, {240, 80}), menu,
+         "OnclickBtn", 6);
+  bindOp(placedButton(kit, "ExitButton", r, "Exit", kTopLeft, {30, 24}, {150, 60}), menu,
+         "OnclickBtn", 5);
+  bindOp(placedButton(kit, "Get1000CoinsButton", r, "1000 Coins", kLeft, {30, 50}, {240, 80}), menu,
+         "Get1000Coins");
+  bindOp(placedButton(kit, "RateUsButton", r, "Rate Us", kBottomRight, {-30, -30}, {220, 72}), menu,
+         "RateUs");
+  bindOp(
+      placedButton(kit, "MoreGamesButton", r, "More Games", kBottomRight, {-30, -116}, {220, 72}),
+      menu, "MoreGames");
+  Button& unlock = placedButton(kit, "UnlockAllGameButton", r, "Unlock Everything", kBottom,
+                                {0, -30}, {420, 80});
   bindOp(unlock, menu, "UnlockAllGamePressed");
   menu.UnlockAllGameButton = &unlock.gameObject();
   menu.AdsCountText = &kit.text("AdsCountText", &unlock.gameObject(), "0/10");
+  SceneKit::layout(menu.AdsCountText->gameObject(), kRight, {-12, 0}, {80, 32});
 }
 
 void backButton(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
-  bindOp(menuButton(kit, "BackButton", &panel, "Back"), menu, "BackBTnClik");
+  bindOp(placedButton(kit, "BackButton", panel, "Back", kTopLeft, {30, 24}, {150, 60}), menu,
+         "BackBTnClik");
 }
 
 void buildModeSelection(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
@@ -62,7 +97,8 @@ void buildModeSelection(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
                          "ParkingModeButton"};
   const char* captions[] = {"City", "Off Road", "Snow", "Free Drive", "Parking"};
   for (int mode = 0; mode < 5; ++mode) {
-    Button& b = menuButton(kit, names[mode], &panel, captions[mode]);
+    glm::vec2 at(240.0f * static_cast<float>(mode - 2), 0.0f);
+    Button& b = placedButton(kit, names[mode], panel, captions[mode], kCentre, at, {220, 180});
     bindOp(b, modes, "SelectMode", mode);
     if (mode == 3) bindOp(b, garage, "Display");
   }
@@ -72,6 +108,10 @@ void buildModeSelection(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
 void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, LevelSelection& grid,
                     InventoryController& garage) {
   GameObject& container = kit.object("LevelGrid", &panel);
+  RectLayout& cells = SceneKit::layout(container, kCentre, {0, 40}, {1000, 540});
+  cells.flow = RectLayout::Flow::Grid;
+  cells.cell = {130, 110};
+  cells.spacing = 18;
   grid.panelToAttachButtonsTo = &container;
   GameObject& prefab = kit.object("LevelButtonTemplate", &panel, false);
   kit.object("Selected", &prefab, false);
@@ -85,39 +125,66 @@ void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, Lev
   backButton(kit, menu, panel);
 }
 
+// The browsed bus stands on a turntable floor, seen from the front corner.
+void buildShowroom(SceneKit& kit, GameObject& panel, GameObject& showroom) {
+  GameObject& floor = kit.object("ShowroomFloor", &panel);
+  floor.transform().setLocalPosition({0.0f, -0.2f, 0.0f});
+  SceneKit::look(floor, Look::Shape::Box, {0.35f, 0.37f, 0.42f, 1.0f}, {30.0f, 0.2f, 30.0f});
+  GameObject& eye = kit.object("ShowroomCamera", &panel);
+  eye.transform().setLocalPosition({9.0f, 4.5f, 11.0f});
+  CameraView& view = eye.addComponent<CameraView>();
+  view.mode = CameraView::Mode::LookAt;
+  view.target = &showroom;
+  view.fieldOfView = 50.0f;
+}
+
 void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
                  InventoryController& garage, LevelSelection& grid, const BusCatalog& buses) {
   GameObject& showroom = kit.object("Showroom", &panel);
+  buildShowroom(kit, panel, showroom);
   for (std::size_t i = 0; i < buses.buses().size(); ++i) {
     const BusSpec& bus = buses.buses()[i];
     GameObject& item = kit.object(bus.name, &showroom, false);
+    SceneKit::look(item, Look::Shape::Box, SceneKit::color(bus.color), bus.size);
     garage.Items.emplace_back(&item);
     garage.InventoryItems.push_back(InventoryItem{&kit.object("Selected", &item, false),
                                                   &kit.object("Lock", &item, false), bus.price});
     garage.WeaponsStates.push_back(
         InventoryItemStats{bus.stats[0], bus.stats[1], bus.stats[2], 0.0f});
   }
+  float row = -160.0f;
   for (const char* bar : {"SpeedBar", "HandlingBar", "CapacityBar"}) {
-    garage.WeaponsStatsFillBar.emplace_back(&kit.image(bar, &panel, "StatBar"));
+    Image& fill = kit.image(bar, &panel, "StatBar");
+    SceneKit::layout(fill.gameObject(), kBottomLeft, {40, row}, {340, 34});
+    garage.WeaponsStatsFillBar.emplace_back(&fill);
+    row += 46.0f;
   }
-  bindOp(menuButton(kit, "NextBusButton", &panel, ">"), garage, "SelectInventoryItem", 1);
-  bindOp(menuButton(kit, "PreviousBusButton", &panel, "<"), garage, "SelectInventoryItem", -1);
-  Button& buy = menuButton(kit, "Buy", &panel, "Buy");
+  bindOp(placedButton(kit, "NextBusButton", panel, ">", kRight, {-30, 0}, {96, 96}), garage,
+         "SelectInventoryItem", 1);
+  bindOp(placedButton(kit, "PreviousBusButton", panel, "<", kLeft, {30, 0}, {96, 96}), garage,
+         "SelectInventoryItem", -1);
+  Button& buy = placedButton(kit, "Buy", panel, "Buy", kBottomRight, {-30, -30}, {260, 84});
   bindOp(buy, garage, "BuyInventoryItem", std::string("cash"));
-  Button& video = menuButton(kit, "WatchVideo", &panel, "Watch Video");
+  Button& video =
+      placedButton(kit, "WatchVideo", panel, "Watch Video", kBottomRight, {-30, -126}, {260, 72});
   bindOp(video, garage, "BuyInventoryItem", std::string("ad"));
-  Button& next = menuButton(kit, "Next", &panel, "Drive");
+  Button& next = placedButton(kit, "Next", panel, "Drive", kBottomRight, {-30, -30}, {260, 84});
   bindOp(next, grid, "Play");
   garage.Buy = &buy.gameObject();
   garage.WatchVideo = &video.gameObject();
   garage.Next = &next.gameObject();
   garage.PriceText = &kit.text("PriceText", &panel, "0");
-  Button& back = menuButton(kit, "BackButton", &panel, "Back");
+  SceneKit::layout(garage.PriceText->gameObject(), kBottom, {0, -40}, {320, 56});
+  Button& back = placedButton(kit, "BackButton", panel, "Back", kTopLeft, {30, 24}, {150, 60});
   bindOp(back, garage, "cancelInventoryItem");
   bindOp(back, menu, "BackBTnClik");
 }
 
 void buildFreeCash(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
+  RectLayout& offers = SceneKit::layout(panel, kCentre, {0, 40}, {1200, 260});
+  offers.flow = RectLayout::Flow::Grid;
+  offers.cell = {220, 110};
+  offers.spacing = 16;
   const char* captions[] = {"500", "1000", "1500", "2000", "3000"};
   for (int i = 1; i <= 5; ++i) {
     Button& offer = menuButton(kit, "FreeCash" + std::to_string(i), &panel,
@@ -134,6 +201,8 @@ Slider& volumeSlider(SceneKit& kit, GameObject& parent, const char* name,
                      SettingsController& controller, const char* op) {
   Slider& slider = kit.object(name, &parent).addComponent<Slider>();
   slider.onValueChanged.bind(controller, op);
+  float y = std::string_view(name) == "SoundSlider" ? -50.0f : 50.0f;
+  SceneKit::layout(slider.gameObject(), kCentre, {120, y}, {520, 44});
   return slider;
 }
 
@@ -146,9 +215,10 @@ void buildSettings(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
 
 void buildExit(SceneKit& kit, GameObject& panel) {
   ExitController& exit = panel.addComponent<ExitController>();
-  kit.text("Title", &panel, "Leave Farebox?");
-  bindOp(menuButton(kit, "YesButton", &panel, "Yes"), exit, "Yes");
-  bindOp(menuButton(kit, "NoButton", &panel, "No"), exit, "No");
+  SceneKit::layout(kit.text("Title", &panel, "Leave Farebox?").gameObject(), kCentre, {0, -80},
+                   {700, 80});
+  bindOp(placedButton(kit, "YesButton", panel, "Yes", kCentre, {-140, 40}, {240, 80}), exit, "Yes");
+  bindOp(placedButton(kit, "NoButton", panel, "No", kCentre, {140, 40}, {240, 80}), exit, "No");
 }
 }  // namespace
 
@@ -164,6 +234,7 @@ void MainMenuScene::build(World& world, const BusCatalog& buses) {
   panels[0]->setActive(true);
   panels[0]->addComponent<Banner>();  // both banners on the root panel, no interstitial
   menu.GameCashText = &kit.text("GameCashText", &canvas, "0");
+  SceneKit::layout(menu.GameCashText->gameObject(), kTopRight, {-30, 24}, {260, 56});
 
   GameObject& grid = kit.object("LevelSelection", &canvas);
   LevelSelection& levels = grid.addComponent<LevelSelection>();
@@ -178,8 +249,10 @@ void MainMenuScene::build(World& world, const BusCatalog& buses) {
   buildGarage(kit, menu, *panels[4], garage, levels, buses);
   buildExit(kit, *panels[5]);
   buildFreeCash(kit, menu, *panels[6]);
-  kit.text("Title", panels[7], "Not Enough Coins");
-  kit.text("Title", panels[8], "Loading...");
+  for (int i : {7, 8}) {
+    Text& title = kit.text("Title", panels[i], i == 7 ? "Not Enough Coins" : "Loading...");
+    SceneKit::layout(title.gameObject(), kCentre, {0, 0}, {800, 90});
+  }
 
   LoadingController& loading = canvas.addComponent<LoadingController>();
   loading.ContainerGo = &kit.panel("LoadingPanel", &canvas);

@@ -1,5 +1,6 @@
 #include "scenes/RoutePropsBuilder.h"
 
+#include <functional>
 #include <map>
 
 #include "platform/Animator.h"
@@ -19,9 +20,16 @@ Animator& waitingAnimator(GameObject& o) {
 
 // An effect of a station, hidden until the station works.
 Ref<GameObject> effect(SceneKit& kit, const std::string& name, GameObject& station,
-                       const glm::vec3& at) {
-  return Ref<GameObject>(&kit.local(name, station, at, false));
+                       const glm::vec3& at, const glm::vec4& color) {
+  GameObject& o = kit.local(name, station, at, false);
+  SceneKit::look(o, Look::Shape::Burst, color, glm::vec3(4.0f));
+  return Ref<GameObject>(&o);
 }
+
+constexpr glm::vec4 kFoam{0.9f, 0.95f, 1.0f, 1.0f};
+constexpr glm::vec4 kWater{0.3f, 0.6f, 1.0f, 1.0f};
+constexpr glm::vec4 kSparks{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr glm::vec4 kSmoke{0.4f, 0.4f, 0.4f, 1.0f};
 }  // namespace
 
 void RoutePropsBuilder::build(SceneKit& kit, GameObject& root, const RouteSpec& route) {
@@ -59,8 +67,8 @@ void RoutePropsBuilder::buildWashStation(SceneKit& kit, GameObject& root, const 
   GameObject& station = kit.placed("WashStation" + n, &root, at);
   ServiceShopHandler& shop = station.addComponent<ServiceShopHandler>();
   kit.volume("ServiceShopPark" + n, &station, "ServiceShopPark", at);
-  shop.ServiceShopParticles = {effect(kit, "WashFoam" + n, station, {0.0f, 3.0f, 0.0f}),
-                               effect(kit, "WashSpray" + n, station, {0.0f, 1.5f, 0.0f})};
+  shop.ServiceShopParticles = {effect(kit, "WashFoam" + n, station, {0.0f, 3.0f, 0.0f}, kFoam),
+                               effect(kit, "WashSpray" + n, station, {0.0f, 1.5f, 0.0f}, kWater)};
 }
 
 void RoutePropsBuilder::buildRepairShop(SceneKit& kit, GameObject& root, const Placement& at,
@@ -73,8 +81,8 @@ void RoutePropsBuilder::buildRepairShop(SceneKit& kit, GameObject& root, const P
     GameObject& mechanic = kit.local(name, shop, {2.5f * side, 0.0f, 0.0f});
     handler.MechanicAnimators.emplace_back(&mechanic.addComponent<Animator>());
   }
-  handler.RepairShopParticles = {effect(kit, "RepairSparks" + n, shop, {0.0f, 1.0f, 0.0f}),
-                                 effect(kit, "RepairSmoke" + n, shop, {0.0f, 2.5f, 0.0f})};
+  handler.RepairShopParticles = {effect(kit, "RepairSparks" + n, shop, {0.0f, 1.0f, 0.0f}, kSparks),
+                                 effect(kit, "RepairSmoke" + n, shop, {0.0f, 2.5f, 0.0f}, kSmoke)};
 }
 
 // A checkpoint's volume stands in its gate: passing it hides both. Its crash zones stand apart,
@@ -112,17 +120,23 @@ void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Pla
   Collider& plate = mine.addComponent<Collider>();
   plate.size = glm::vec3(1.2f, 0.08f, 1.2f);
   plate.center = glm::vec3(0.0f, 0.04f, 0.0f);
+  SceneKit::look(mine, Look::Shape::Colliders, {0.9f, 0.1f, 0.1f, 1.0f});
   LandMines& blast = mine.addComponent<LandMines>();
   blast.landMineObject = &kit.local("LandMineObject" + n, mine, glm::vec3(0.0f));
-  blast.explosionLandmineParticle =
-      &kit.local("LandMineExplosion" + n, mine, {0.0f, 0.5f, 0.0f}, false);
+  GameObject& explosion = kit.local("LandMineExplosion" + n, mine, {0.0f, 0.5f, 0.0f}, false);
+  SceneKit::look(explosion, Look::Shape::Burst, {1.0f, 0.4f, 0.1f, 1.0f}, glm::vec3(6.0f));
+  blast.explosionLandmineParticle = &explosion;
 }
 
 void RoutePropsBuilder::buildProps(SceneKit& kit, GameObject& root,
                                    const std::vector<BodySpec>& props) {
   std::map<std::string, int> counts;
   for (const BodySpec& prop : props) {
-    kit.solid(prop.kind + std::to_string(++counts[prop.kind]), &root, prop.at, prop.size);
+    GameObject& o =
+        kit.solid(prop.kind + std::to_string(++counts[prop.kind]), &root, prop.at, prop.size);
+    // Each kind of prop its own muted colour, the same every run.
+    float hue = static_cast<float>(std::hash<std::string>{}(prop.kind) % 1000) / 1000.0f;
+    SceneKit::look(o, Look::Shape::Colliders, {0.45f + 0.3f * hue, 0.5f, 0.75f - 0.3f * hue, 1.0f});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "audio/ButtonSound.h"
@@ -10,6 +11,24 @@ namespace {
 struct VolumeShape {
   std::string_view tag;
   glm::vec3 size;  // width, height, length, standing on the volume's point
+};
+
+// How the window tints each kind of volume, see-through: stops green, money gold, danger red.
+struct VolumeTint {
+  std::string_view tag;
+  glm::vec4 color;
+};
+constexpr VolumeTint kVolumeTints[] = {
+    {"ParkBus", {0.2f, 0.9f, 0.3f, 0.35f}},
+    {"TollPlaza", {1.0f, 0.85f, 0.1f, 0.35f}},
+    {"ServiceShopPark", {0.2f, 0.6f, 1.0f, 0.35f}},
+    {"RepairTrigger", {1.0f, 0.5f, 0.1f, 0.35f}},
+    {"CheckPoint", {0.9f, 0.9f, 1.0f, 0.35f}},
+    {"Inspection", {0.3f, 0.3f, 1.0f, 0.35f}},
+    {"Moveable", {0.7f, 0.7f, 0.7f, 0.35f}},
+    {"CrashFromHill", {1.0f, 0.15f, 0.1f, 0.3f}},
+    {"Coin", {1.0f, 0.8f, 0.1f, 0.8f}},
+    {"Diamond", {0.2f, 0.95f, 1.0f, 0.8f}},
 };
 
 // Tall enough to reach the bus body above its wheels, which are rays and enter nothing.
@@ -108,7 +127,39 @@ Collider& SceneKit::volume(const std::string& name, GameObject* parent, const st
   Collider& c = o.addComponent<Collider>();
   c.isTrigger = true;
   shapeVolume(c, tag);
+  for (const VolumeTint& tint : kVolumeTints) {
+    if (tint.tag == tag) look(o, Look::Shape::Colliders, tint.color);
+  }
   return c;
+}
+
+RectLayout& SceneKit::layout(GameObject& o, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  RectLayout* l = o.getComponent<RectLayout>();
+  if (!l) l = &o.addComponent<RectLayout>();
+  l->anchor = anchor;
+  l->pivot = anchor;
+  l->position = at;
+  l->size = size;
+  return *l;
+}
+
+Look& SceneKit::look(GameObject& o, Look::Shape shape, const glm::vec4& color,
+                     const glm::vec3& size) {
+  Look* l = o.getComponent<Look>();
+  if (!l) l = &o.addComponent<Look>();
+  l->shape = shape;
+  l->color = color;
+  l->size = size;
+  return *l;
+}
+
+glm::vec4 SceneKit::color(const std::string& hex) {
+  unsigned rgb = 0;
+  if (hex.size() != 7 || hex[0] != '#' || std::sscanf(hex.c_str() + 1, "%6x", &rgb) != 1) {
+    return {0.6f, 0.6f, 0.6f, 1.0f};
+  }
+  auto part = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xffu) / 255.0f; };
+  return {part(16), part(8), part(0), 1.0f};
 }
 
 }  // namespace fb

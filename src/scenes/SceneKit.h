@@ -6,6 +6,8 @@
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Look.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "scenes/Placement.h"
@@ -40,6 +42,15 @@ class SceneKit {
   /// A trigger volume tagged `tag`, shaped for what it marks; scripts enter it by its name.
   Collider& volume(const std::string& name, GameObject* parent, const std::string& tag,
                    const Placement& at);
+
+  /// Places a UI object on the 1280x720 reference screen: `at` reference pixels from the point
+  /// `anchor` of its parent (0,0 top left to 1,1), its own point `anchor` on it, `size` big.
+  static RectLayout& layout(GameObject& o, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
+  /// Gives the object a look for the window's renderer.
+  static Look& look(GameObject& o, Look::Shape shape, const glm::vec4& color,
+                    const glm::vec3& size = glm::vec3(1.0f));
+  /// `#rrggbb` as a colour; a broken one is grey.
+  static glm::vec4 color(const std::string& hex);
 
   World& world() { return world_; }
 

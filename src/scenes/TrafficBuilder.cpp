@@ -29,6 +29,11 @@ GameObject& TrafficBuilder::build(SceneKit& kit, const DrivingSceneSpec& scene,
     GameObject& vehicle =
         kit.solid("TrafficCar" + std::to_string(i + 1), &system, vehicles[i].at, vehicles[i].size);
     vehicle.setLayer(PlayerBusBridge::kTrafficLayer);
+    constexpr glm::vec4 kPaints[] = {{0.8f, 0.15f, 0.15f, 1.0f},
+                                     {0.9f, 0.9f, 0.92f, 1.0f},
+                                     {0.15f, 0.2f, 0.3f, 1.0f},
+                                     {0.2f, 0.5f, 0.8f, 1.0f}};
+    SceneKit::look(vehicle, Look::Shape::Colliders, kPaints[i % 4]);
     // The traffic moves it along its lane; physics only pushes the bus out of its way.
     RigidBody& body = vehicle.addComponent<RigidBody>();
     body.mass = 1200.0f;

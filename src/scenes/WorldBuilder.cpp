@@ -3,20 +3,32 @@
 #include <map>
 #include <memory>
 
+#include "platform/Atmosphere.h"
 #include "platform/Collider.h"
-#include "platform/SceneFog.h"
+#include "platform/World.h"
 
 namespace fb {
+
+namespace {
+glm::vec4 colourOf(const std::string& kind) {
+  if (kind == "Tree") return {0.2f, 0.38f, 0.2f, 1.0f};
+  if (kind == "SnowBank" || kind == "SnowPile") return {0.95f, 0.96f, 0.98f, 1.0f};
+  if (kind == "Rock") return {0.45f, 0.43f, 0.4f, 1.0f};
+  if (kind == "Kerb") return {0.75f, 0.75f, 0.72f, 1.0f};
+  return {0.62f, 0.6f, 0.58f, 1.0f};
+}
+}  // namespace
 
 void WorldBuilder::build(SceneKit& kit, const WorldSpec& world) {
   ground(kit, world.ground);
   scenery(kit, world.scenery);
-  if (world.fog) {
-    SceneFog& fog = kit.object("Fog").addComponent<SceneFog>();
-    fog.colour = world.fog->colour;
-    fog.start = world.fog->start;
-    fog.end = world.fog->end;
-  }
+  if (!world.fog) return;
+  GameObject* air = kit.world().find("Atmosphere");
+  Atmosphere* atmosphere = air ? air->getComponent<Atmosphere>() : nullptr;
+  if (!atmosphere) atmosphere = &kit.object("Atmosphere").addComponent<Atmosphere>();
+  // Exponential-squared haze that hides all but 2% of what stands at the fog's end.
+  atmosphere->sky = world.fog->colour;
+  atmosphere->fogDensity = 1.98f / world.fog->end;
 }
 
 HeightGrid WorldBuilder::heights(const GroundSpec& g) {
@@ -34,15 +46,14 @@ HeightGrid WorldBuilder::heights(const GroundSpec& g) {
   return grid;
 }
 
-// Flat ground reaches far past the roads so nothing drives off its edge; hills lie on it, the
-// flat box reaching under them where the grid ends.
+// The scene's flat ground lies under the hills, reaching on where their grid ends.
 void WorldBuilder::ground(SceneKit& kit, const GroundSpec& g) {
-  kit.solid("Ground", nullptr, Placement{{0.0f, -0.5f, 0.0f}, 0.0f}, {4000.0f, 1.0f, 4000.0f});
   if (!g.hills) return;
   GameObject& hills = kit.placed("Hills", nullptr, Placement{{g.center.x, 0.0f, g.center.y}, 0.0f});
   Collider& c = hills.addComponent<Collider>();
   c.shape = ShapeKind::HeightField;
   c.heightGrid = std::make_shared<const HeightGrid>(heights(g));
+  SceneKit::look(hills, Look::Shape::Colliders, {0.5f, 0.4f, 0.28f, 1.0f});
 }
 
 // A box stands on its placement: the position is the middle of its base.
@@ -53,7 +64,8 @@ void WorldBuilder::scenery(SceneKit& kit, const std::vector<ScenerySpec>& scener
   for (const ScenerySpec& s : scenery) {
     Placement at = s.at;
     at.position.y += 0.5f * s.size.y;
-    kit.solid(s.kind + std::to_string(++counts[s.kind]), &root, at, s.size);
+    GameObject& o = kit.solid(s.kind + std::to_string(++counts[s.kind]), &root, at, s.size);
+    SceneKit::look(o, Look::Shape::Colliders, colourOf(s.kind));
   }
 }
 

@@ -7,9 +7,9 @@ namespace fb {
 
 struct HeightGrid;
 
-/// Builds what a driving scene stands in from its world: the ground ("Ground", a flat box with
-/// its top at height 0 or a height field of the hills), the scenery solids ("<kind><n>" under
-/// "Scenery") and the fog ("Fog", a SceneFog component).
+/// Builds what a driving scene stands in from its world, on the scene's flat ground: the hills
+/// ("Hills", a height field), the scenery solids ("<kind><n>" under "Scenery") and the fog,
+/// which sets the scene's Atmosphere.
 class WorldBuilder {
  public:
   static void build(SceneKit& kit, const WorldSpec& world);

@@ -213,8 +213,9 @@ TEST_P(PaidByAd, DoesWhatTheCoinPaymentDoesWithoutTakingCoins) {
     EXPECT_EQ(gm().ControlButtons->alpha, 0.0f) << "the driving controls wait for the work";
   } else {
     const Transform& at = PlayerBusBridge::Instance()->lastCheckPointPosition->transform();
+    // Put 5 m up, it has just started to fall onto its wheels.
     EXPECT_NEAR(glm::distance(bus().transform().position(), at.position() + glm::vec3(0, 5, 0)),
-                0.0f, 1e-3f)
+                0.0f, 0.05f)
         << "back above the restart point";
   }
 }

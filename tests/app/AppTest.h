@@ -26,8 +26,9 @@ inline std::string quoted(const std::filesystem::path& path) {
 }
 
 /// Runs `farebox ARGS` as a player's shell would, with standard and error output together.
-inline RunResult farebox(const std::string& args) {
-  std::string command = quoted(FAREBOX_EXE) + " " + args + " 2>&1 </dev/null";
+/// `env`: what goes before the program on the shell line (`env -u DISPLAY`, `xvfb-run -a`).
+inline RunResult farebox(const std::string& args, const std::string& env = "") {
+  std::string command = env + " " + quoted(FAREBOX_EXE) + " " + args + " 2>&1 </dev/null";
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

@@ -109,9 +109,10 @@ TEST(Dump, ShowsTheBusHeadingAndBody) {
   RigidBody& body = bus.addComponent<RigidBody>();
   body.isKinematic = true;
   body.drag = 0.25f;
+  body.velocity = {3.0f, -4.0f, 0.0f};  // 5 m/s, falling included
   EXPECT_EQ(Dump::bus(3, bus),
             "bus 3 City Bus active=1 pos=4.000,0.500,-2.000 yaw=90.000 scale=0.700,0.700,0.700 "
-            "kinematic=1 drag=0.250");
+            "kinematic=1 drag=0.250 speed=18.000");
 
   bus.transform().setRotation(yawRotation(-0.0001f));
   EXPECT_NE(Dump::bus(3, bus).find(" yaw=0.000 "), std::string::npos)

@@ -108,10 +108,14 @@ TEST_F(Farebox, PlaysTheDemoScriptCleanly) {
   EXPECT_EQ(test::linesStartingWith(r.output, "object ControlChangeButton ").size(), 4u);
 }
 
-TEST_F(Farebox, WithoutHeadlessSaysThereIsNoWindowAndRunsAnyway) {
-  Result r = farebox("--data-dir " + quoted(dir.path()) + " --seconds 0.1");
+TEST_F(Farebox, WithoutADisplaySaysSoAndRunsHeadless) {
+  Result r = farebox("--data-dir " + quoted(dir.path()) + " --seconds 0.1",
+                     "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("the game window is not built yet"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("no display ($DISPLAY and $WAYLAND_DISPLAY are empty)"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("run ended at t=0.100 s after 6 frames"), std::string::npos);
 }
 
@@ -142,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"bad_number", "--seconds soon", nullptr, "bad --seconds value 'soon'"},
         BadInput{"missing_script", "--script /nonexistent/demo.txt", nullptr,
                  "error: cannot read the script /nonexistent/demo.txt"},
-        BadInput{"bad_script_line", "--mode 0", "0.5 dump status\n1 drive fast\n",
-                 "script.txt:2: unknown verb 'drive'"}),
+        BadInput{"bad_script_line", "--mode 0", "0.5 dump status\n1 drive fast 0 0\n",
+                 "script.txt:2: bad throttle 'fast': expected a number from -1 to 1"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

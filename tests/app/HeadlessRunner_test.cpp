@@ -161,6 +161,27 @@ TEST_F(HeadlessRun, LoadsAtTimeZeroInPlaceOfTheFirstSceneAndLaterAtTheFrameEnd) 
       << "the menu replaced the driving scene";
 }
 
+// The value of ` NAME=` in a dump line, as a number.
+double field(const std::string& line, const std::string& name) {
+  std::size_t at = line.find(" " + name + "=");
+  return at == std::string::npos ? -1.0 : std::stod(line.substr(at + name.size() + 2));
+}
+
+TEST_F(HeadlessRun, DriveLinesHoldTheControlsAndTheDumpShowsTheSpeed) {
+  ASSERT_EQ(
+      run("0.01 dump bus\n0.5 drive 1 0.25 0\n3 dump bus\n3 drive 0 0 1\n6 dump bus\n", city()), 0)
+      << out.str();
+  EXPECT_EQ(lines("t=0.500 drive 1 0.25 0").size(), 1u) << out.str();
+  std::vector<std::string> bus = lines("bus 0 ");
+  ASSERT_EQ(bus.size(), 3u) << out.str();
+  EXPECT_EQ(bus[0].substr(bus[0].size() - 12), " speed=0.000") << "last, at rest at the start";
+  EXPECT_GT(field(bus[1], "speed"), 5.0) << "2.5 s of full throttle: " << bus[1];
+  EXPECT_LT(field(bus[1], "speed"), 20.0) << "a bus pulling away";
+  EXPECT_GT(field(bus[1], "yaw"), 1.0) << "turning right";
+  EXPECT_LT(field(bus[1], "yaw"), 90.0);
+  EXPECT_EQ(field(bus[2], "speed"), 0.0) << "braked to a stop and held: " << bus[2];
+}
+
 TEST_F(HeadlessRun, HasNoBusBeforeTheFirstFrame) {
   EXPECT_EQ(run("0 dump bus\n", city()), HeadlessRunner::kBadInput);
   EXPECT_EQ(lines("error: "),

@@ -39,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"1 jump", 4, "unknown verb 'jump'"},
         BadLine{"1 click", 4, "expected 'click NAME', got 0 words after 'click'"},
-        BadLine{
-            "1 dump bus now", 4,
-            "expected 'dump prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|NAME', got "
-            "2 words"},
+        BadLine{"1 dump bus now", 4,
+                "expected 'dump "
+                "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME', got "
+                "2 words"},
         BadLine{"1 quit now", 4, "expected 'quit', got 1 word after 'quit'"},
         BadLine{"1 set-pref int coins", 4, "expected 'set-pref int|float|string KEY VALUE'"},
         BadLine{"1 call A.b 1 2", 4, "expected 'call CLASS.OPERATION [ARG]', got 3 words"},
@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 set-pref long coins 5", 4, "unknown pref type 'long'"},
         BadLine{"1 call GameManager", 4, "expected CLASS.OPERATION after 'call'"},
         BadLine{"1 call .ChangeControls", 4, "expected CLASS.OPERATION after 'call'"},
-        BadLine{"1 click \"Lets go", 4, "a quote is not closed"}));
+        BadLine{"1 click \"Lets go", 4, "a quote is not closed"},
+        BadLine{"1 drive 1 0", 4, "expected 'drive THROTTLE STEER BRAKE', got 2 words"},
+        BadLine{"1 drive full 0 0", 4, "bad throttle 'full': expected a number from -1 to 1"},
+        BadLine{"1 drive 1 -1.5 0", 4, "bad steer '-1.5': expected a number from -1 to 1"},
+        BadLine{"1 drive 0 0 -1", 4, "bad brake '-1': expected a number from 0 to 1"},
+        BadLine{"1 drive 0 0 nan", 4, "bad brake 'nan': expected a number from 0 to 1"}));
 
 TEST(Script, ReadsWordsTimesAndArgumentsAsWritten) {
   std::string error;
@@ -67,11 +72,12 @@ TEST(Script, ReadsWordsTimesAndArgumentsAsWritten) {
       "2.5 call A.b seven\n"
       "2.5 call A.b \"7\"\n"
       "3 dump \"bus\"\n"
-      "3 dump bus\n",
+      "3 dump bus\n"
+      "4 drive -1 +0.5 1\n",
       "s.txt", error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands();
-  ASSERT_EQ(c.size(), 6u);
+  ASSERT_EQ(c.size(), 7u);
   EXPECT_EQ(c[0].line, 1);
   EXPECT_EQ(c[0].name, "title");
   EXPECT_EQ(std::get<std::string>(c[0].value), "Snow # 1 \"hard\"");
@@ -84,6 +90,10 @@ TEST(Script, ReadsWordsTimesAndArgumentsAsWritten) {
   EXPECT_EQ(c[4].verb, Verb::DumpObject) << "a quoted name is an object, even 'bus'";
   EXPECT_EQ(c[4].name, "bus");
   EXPECT_EQ(c[5].verb, Verb::DumpBus);
+  EXPECT_EQ(c[6].verb, Verb::Drive);
+  EXPECT_EQ(c[6].drive.throttle, -1.0f);
+  EXPECT_EQ(c[6].drive.steer, 0.5f);
+  EXPECT_EQ(c[6].drive.brake, 1.0f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -64,9 +66,20 @@ TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
   EXPECT_EQ(r.dumped("RepairingBar", "active"), (Values{"1", "0"}));
   EXPECT_EQ(r.dumped("Explosion", "active"), Values{"1"}) << "the car that was hit";
   EXPECT_EQ(r.dumped("LandMineObject1", "active"), Values{"0"}) << "gone 2 s after the blast";
-  EXPECT_NE(r.output.find("bus 0 City Hopper active=1 pos=40.000,5.000,48.000 yaw=180.000"),
-            std::string::npos)
-      << "the paid restart puts the bus above the checkpoint";
+  // Put 5 m above the checkpoint, the bus is falling back onto its wheels a few frames later.
+  Values buses = r.lines("bus 0 City Hopper active=1 ");
+  ASSERT_FALSE(buses.empty());
+  glm::vec3 at(0.0f);
+  float yaw = 0.0f;
+  ASSERT_EQ(std::sscanf(buses.back().c_str(), "bus 0 City Hopper active=1 pos=%f,%f,%f yaw=%f",
+                        &at.x, &at.y, &at.z, &yaw),
+            4)
+      << buses.back();
+  EXPECT_EQ(glm::vec2(at.x, at.z), glm::vec2(40.0f, 48.0f))
+      << "the paid restart is at the checkpoint";
+  EXPECT_GT(at.y, 4.5f) << "above it";
+  EXPECT_LE(at.y, 5.0f);
+  EXPECT_EQ(yaw, 180.0f);
 
   EXPECT_EQ(r.lines("status "), Values{"status GameOver"});
   EXPECT_EQ(r.dumped("LevelCompletePanel", "active"), Values{"1"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/VehicleController.h"
 #include "play/GameManager.h"
 #include "route/PlayerBusBridge.h"
 #include "support/GameFixture.h"
@@ -43,6 +44,10 @@ TEST_F(BusFleet, EveryBusOffersItsPassengersADoorPathsAndSeats) {
     glm::vec3 door = bridge->BusDoor->transform().position();
     EXPECT_LT(glm::distance(bridge->WayPoints.front()->transform().position(), door), 1.5f);
     EXPECT_GT(glm::distance(bridge->WayPoints.back()->transform().position(), door), 3.0f);
+    const VehicleController* vehicle = bus.getComponent<VehicleController>();
+    ASSERT_NE(vehicle, nullptr) << bus.name();
+    EXPECT_EQ(vehicle->tuning.topSpeed, models[i].vehicle.topSpeed) << bus.name();
+    EXPECT_EQ(vehicle->tuning.wheelBase, models[i].vehicle.wheelBase) << bus.name();
     ASSERT_NE(bridge->Explosion.get(), nullptr);
     if (!explosion) explosion = bridge->Explosion.get();
     EXPECT_EQ(bridge->Explosion.get(), explosion) << "one explosion effect for the scene";

@@ -267,7 +267,7 @@ class Route:
     def level(self, description, reward):
         out = {"description": description, "reward": reward}
         p, h = self.line.at(0.0)
-        out["spawn"] = place(p, 0.5, yaw_of(h))
+        out["spawn"] = place(p, 0, yaw_of(h))
         out["stops"] = [stop for _, stop in sorted(self.stops, key=lambda k: k[0])]
         for kind in ROUTE_KINDS:
             if kind in self.events:
@@ -602,12 +602,13 @@ BAYS = ["Bay A", "Bay B", "Bay C", "Bay D", "Depot Bay"]
 def parking_level(n, rng):
     """Level n's lot: a snake of straights joined by turns, a zone on each straight, narrower
     gates and bays and more zones the further the player gets."""
-    x0 = 200.0 * (n - 1)
+    # Two rows of lots, all on the scene's ground (2 km either way of the middle).
+    x0, z0 = 200.0 * ((n - 1) % 9), 200.0 * ((n - 1) // 9)
     zones = 2 if n <= 5 else 3 if n <= 9 else 4 if n <= 13 else 5
     gate = max(1.75, 2.6 - 0.05 * n)  # centre of a gate's cone from the line
     bay = max(1.9, 2.8 - 0.05 * n)  # a bay's side barriers from its zone
     leg = 50.0
-    corners, heading, p = [(x0, 0.0)], 1, (x0, 0.0)
+    corners, heading, p = [(x0, z0)], 1, (x0, z0)
     for k in range(zones):
         p = (p[0], p[1] + heading * leg)
         corners.append(p)

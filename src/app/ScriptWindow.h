@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+class Engine;
+
+/// The window a run plays in, as the runner and a script's window verbs reach it: how it
+/// steps frames, takes screenshots, presses keys and tells what it drew. A headless run has
+/// none.
+class ScriptWindow {
+ public:
+  virtual ~ScriptWindow() = default;
+
+  /// Opens the window on the running game and gives it its sound; false (logged) when there is
+  /// no display, and the run goes on headless.
+  virtual bool attach(Engine& engine) = 0;
+  /// Closes the window, before the game shuts down.
+  virtual void detach() = 0;
+  /// One frame at the window's pace; false once the player closed it.
+  virtual bool frame() = 0;
+
+  /// A PNG of the next frame drawn.
+  virtual void screenshot(const std::filesystem::path& file) = 0;
+  /// Frames a second, over the last second.
+  virtual double fps() const = 0;
+  /// `ui KIND NAME "TEXT" X,Y,W,H`, one line for each thing the UI drew in the last frame.
+  virtual std::vector<std::string> drawn() const = 0;
+  /// `drive throttle=T steer=S brake=B`: what the keys and pads ask of the bus now.
+  virtual std::string drive() const = 0;
+  /// A key pressed or let go as the player would; false for a key name SDL does not know.
+  virtual bool key(const std::string& name, bool down) = 0;
+};
+
+}  // namespace fb

@@ -1,0 +1,103 @@
+#include "app/WindowFrames.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Dump.h"
+#include "platform/Engine.h"
+#include "window/MixerAudioBackend.h"
+#include "window/WindowSession.h"
+
+namespace fb {
+
+namespace {
+const char* kindOf(UiRecord::Kind kind) {
+  switch (kind) {
+    case UiRecord::Kind::Text:
+      return "text";
+    case UiRecord::Kind::Button:
+      return "button";
+    case UiRecord::Kind::Image:
+      return "image";
+    case UiRecord::Kind::Slider:
+      return "slider";
+    case UiRecord::Kind::Ad:
+      return "ad";
+  }
+  return "?";
+}
+
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// The names the window presses by, as the game's scenes name them: the HUD's door button, and
+// for the back key the open panel's back button, else the pause panel's resume, else the HUD's
+// pause.
+WindowGameNames gameNames() {
+  return WindowGameNames{
+      "DoorButton", {"BackButton", "ResumeButton", "PauseButton"}, "GameManager.Pause"};
+}
+}  // namespace
+
+WindowFrames::WindowFrames(WindowOptions options, std::filesystem::path screenshotDir)
+    : options_(std::move(options)), screenshotDir_(std::move(screenshotDir)) {}
+
+WindowFrames::~WindowFrames() = default;
+
+bool WindowFrames::displayAvailable() {
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+bool WindowFrames::attach(Engine& engine) {
+  if (!displayAvailable()) {
+    engine.log().info("farebox: no display ($DISPLAY and $WAYLAND_DISPLAY are empty)");
+    return false;
+  }
+  session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
+  if (!session_) return false;
+  if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
+    engine.setAudio(std::move(mixer));
+  }
+  return true;
+}
+
+void WindowFrames::detach() {
+  session_.reset();
+}
+
+bool WindowFrames::frame() {
+  return session_->frame();
+}
+
+void WindowFrames::screenshot(const std::filesystem::path& file) {
+  session_->screenshot(file);
+}
+
+double WindowFrames::fps() const {
+  return session_->fps();
+}
+
+std::vector<std::string> WindowFrames::drawn() const {
+  std::vector<std::string> lines;
+  for (const UiRecord& r : session_->drawn()) {
+    auto px = [](float v) { return std::to_string(std::lround(v)); };
+    lines.push_back(std::string("ui ") + kindOf(r.kind) + " " + r.name + " " +
+                    Dump::quoted(r.text) + " " + px(r.rect.min.x) + "," + px(r.rect.min.y) + "," +
+                    px(r.rect.size.x) + "," + px(r.rect.size.y));
+  }
+  return lines;
+}
+
+std::string WindowFrames::drive() const {
+  DriveInput in = session_->drive();
+  return "drive throttle=" + Dump::number(in.throttle) + " steer=" + Dump::number(in.steer) +
+         " brake=" + Dump::number(in.brake);
+}
+
+bool WindowFrames::key(const std::string& name, bool down) {
+  return session_->pushKey(name, down);
+}
+
+}  // namespace fb

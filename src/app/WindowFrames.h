@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/ScriptWindow.h"
+#include "window/WindowOptions.h"
+
+namespace fb {
+
+class WindowSession;
+
+/// The game's window for a run: the engine's window session, told the game's names for what
+/// keys press, with SDL_mixer for its sound.
+class WindowFrames final : public ScriptWindow {
+ public:
+  /// F12 screenshots go to `screenshotDir`.
+  WindowFrames(WindowOptions options, std::filesystem::path screenshotDir);
+  ~WindowFrames() override;
+
+  /// Whether a display is there to open a window on: X11, Wayland, or a driver asked for by
+  /// name (`SDL_VIDEODRIVER=offscreen` renders without any).
+  static bool displayAvailable();
+
+  bool attach(Engine& engine) override;
+  void detach() override;
+  bool frame() override;
+  void screenshot(const std::filesystem::path& file) override;
+  double fps() const override;
+  std::vector<std::string> drawn() const override;
+  std::string drive() const override;
+  bool key(const std::string& name, bool down) override;
+
+ private:
+  WindowOptions options_;
+  std::filesystem::path screenshotDir_;
+  std::unique_ptr<WindowSession> session_;
+};
+
+}  // namespace fb

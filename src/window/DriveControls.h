@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "platform/DriveInput.h"
+#include "window/KeyBindings.h"
+
+namespace fb {
+
+/// The one place keys and pads turn into driving: held keys count fully, a pad's stick and
+/// triggers by how far they are pushed; whichever asks more wins.
+class DriveControls {
+ public:
+  /// A driving key went down or up.
+  void key(WindowAction action, bool down);
+  /// A pad's axes, each from -1 to 1 (triggers 0 to 1).
+  void pad(float stickX, float rightTrigger, float leftTrigger);
+  void padBrake(bool down) { padBrake_ = down; }
+  /// Lets go of everything (the window lost the keyboard).
+  void release();
+
+  DriveInput intent() const;
+
+ private:
+  std::array<bool, kWindowActions> held_{};
+  float stickX_ = 0.0f;
+  float rightTrigger_ = 0.0f;
+  float leftTrigger_ = 0.0f;
+  bool padBrake_ = false;
+};
+
+}  // namespace fb

@@ -1,0 +1,84 @@
+#include "window/GameWindow.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace fb {
+
+namespace {
+void requestCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+std::unique_ptr<GameWindow> fail(Log& log, const std::string& what) {
+  log.error("window: " + what + ": " + SDL_GetError());
+  return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    return fail(log, "no display");
+  }
+  requestCoreContext();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, flags);
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    return fail(log, "cannot open a window");
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    return fail(log, "no OpenGL 3.3 core context");
+  }
+  SDL_GL_MakeCurrent(window, context);
+  // Adaptive sync first, plain vsync where the driver has none of it.
+  if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  auto opened = std::unique_ptr<GameWindow>(new GameWindow(window, context));
+  glm::ivec2 size = opened->drawableSize();
+  log.info("window: " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " +
+           opened->driver());
+  return opened;
+}
+
+GameWindow::~GameWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+glm::ivec2 GameWindow::drawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+bool GameWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+std::string GameWindow::driver() const {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "?";
+}
+
+}  // namespace fb

@@ -1,0 +1,98 @@
+#include "window/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Log.h"
+
+namespace fb {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;
+
+bool openDevice() {
+  return Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+}
+
+int mixVolume(float volume, bool mute) {
+  return mute ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
+    std::string why = SDL_GetError();
+    const char* driver = SDL_GetCurrentAudioDriver();
+    // A machine with no sound card still plays, silently.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
+      log.error(std::string("sound: cannot open even the dummy driver: ") + SDL_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return nullptr;
+    }
+    log.info(std::string("sound: no sound device on ") + (driver ? driver : "any driver") + " (" +
+             why + "): playing on SDL's dummy driver");
+  } else {
+    log.info(std::string("sound: playing on ") + SDL_GetCurrentAudioDriver());
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(log));
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::play(const AudioSource& source, const AudioClip& clip,
+                             std::string_view /*cue*/) {
+  Mix_Chunk* sound = chunk(clip);
+  if (!sound) return;
+  int channel = channelOf(source);
+  if (channel >= 0) Mix_HaltChannel(channel);
+  channel = Mix_PlayChannel(channel, sound, source.loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return;  // every channel busy: this one goes unheard
+  std::replace(owners_.begin(), owners_.end(), &source, static_cast<const AudioSource*>(nullptr));
+  owners_[static_cast<std::size_t>(channel)] = &source;
+  Mix_Volume(channel, mixVolume(source.volume(), source.mute));
+}
+
+void MixerAudioBackend::stop(const AudioSource& source) {
+  int channel = channelOf(source);
+  if (channel >= 0) {
+    Mix_HaltChannel(channel);
+    owners_[static_cast<std::size_t>(channel)] = nullptr;
+  }
+}
+
+void MixerAudioBackend::setVolume(const AudioSource& source, float volume) {
+  int channel = channelOf(source);
+  if (channel >= 0) Mix_Volume(channel, mixVolume(volume, source.mute));
+}
+
+Mix_Chunk* MixerAudioBackend::chunk(const AudioClip& clip) {
+  if (clip.file.empty()) return nullptr;  // a stand-in clip of silence
+  auto found = chunks_.find(clip.file.string());
+  if (found != chunks_.end()) return found->second;
+  Mix_Chunk* loaded = Mix_LoadWAV(clip.file.string().c_str());
+  if (!loaded) log_.error("sound: cannot read " + clip.file.string() + ": " + Mix_GetError());
+  chunks_.emplace(clip.file.string(), loaded);
+  return loaded;
+}
+
+// The channel the source plays on now, if it still owns one (another may have taken it over
+// since its sound ended).
+int MixerAudioBackend::channelOf(const AudioSource& source) const {
+  auto it = std::find(owners_.begin(), owners_.end(), &source);
+  return it == owners_.end() ? -1 : static_cast<int>(it - owners_.begin());
+}
+
+}  // namespace fb

@@ -1,0 +1,111 @@
+#include "window/UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/RectLayout.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace fb {
+
+namespace {
+constexpr float kDefaultSpacing = 12.0f;
+
+bool isElement(const GameObject& o) {
+  return o.getComponent<Text>() || o.getComponent<Button>() || o.getComponent<Image>() ||
+         o.getComponent<Slider>();
+}
+
+struct ShownCanvas {
+  Canvas* canvas;
+  std::size_t order;  // hierarchy order, for ties
+};
+}  // namespace
+
+float UiLayout::scaleFor(glm::vec2 screen) {
+  return std::min(screen.x / RectLayout::kReference.x, screen.y / RectLayout::kReference.y);
+}
+
+void UiLayout::build(const World& world, glm::vec2 screen, std::vector<UiNode>& out) {
+  out.clear();
+  std::vector<ShownCanvas> canvases;
+  world.visit([&canvases](GameObject& o) {
+    Canvas* c = o.getComponent<Canvas>();
+    if (c && c->isActiveAndEnabled()) canvases.push_back({c, canvases.size()});
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+    return a.canvas->sortingOrder < b.canvas->sortingOrder;
+  });
+  const float scale = scaleFor(screen);
+  for (const ShownCanvas& shown : canvases) {
+    UiNode root{&shown.canvas->gameObject(), UiRect{{0.0f, 0.0f}, screen}, 1.0f, 0};
+    if (const auto* group = root.object->getComponent<CanvasGroup>()) root.alpha = group->alpha;
+    out.push_back(root);
+    Flow flow{root.object->getComponent<RectLayout>(), {}, 0};
+    for (GameObject* child : root.object->children()) {
+      place(*child, root, flow, scale, root.alpha, out);
+    }
+  }
+}
+
+void UiLayout::place(GameObject& o, const UiNode& parent, Flow& flow, float scale, float alpha,
+                     std::vector<UiNode>& out) {
+  if (!o.activeSelf()) return;
+  UiNode node{&o, parent.rect, alpha, parent.depth + 1};
+  if (const auto* layout = o.getComponent<RectLayout>()) {
+    glm::vec2 size = layout->size * scale;
+    if (layout->size.x <= 0.0f) size.x = parent.rect.size.x;
+    if (layout->size.y <= 0.0f) size.y = parent.rect.size.y;
+    glm::vec2 at = parent.rect.min + layout->anchor * parent.rect.size + layout->position * scale;
+    node.rect = UiRect{at - layout->pivot * size, size};
+  } else if (isElement(o) && !(o.getComponent<Text>() && parent.object->getComponent<Button>())) {
+    node.rect = flowed(o, parent, flow, scale);
+  }
+  if (const auto* group = o.getComponent<CanvasGroup>()) node.alpha *= group->alpha;
+  out.push_back(node);
+  Flow inner{o.getComponent<RectLayout>(), {}, 0};
+  for (GameObject* child : o.children()) place(*child, node, inner, scale, node.alpha, out);
+}
+
+// Column and row stack from the parent's top left corner, centred across; a grid fills rows
+// of cells, centred as a whole.
+UiRect UiLayout::flowed(const GameObject& o, const UiNode& parent, Flow& flow, float scale) {
+  const RectLayout* layout = flow.layout;
+  const RectLayout::Flow kind = layout ? layout->flow : RectLayout::Flow::Column;
+  const float gap = (layout ? layout->spacing : kDefaultSpacing) * scale;
+  const UiRect& box = parent.rect;
+  glm::vec2 size = defaultSize(o) * scale;
+  int index = flow.index++;
+  if (kind == RectLayout::Flow::Grid) {
+    size = layout->cell * scale;
+    int columns = std::max(1, static_cast<int>((box.size.x + gap) / (size.x + gap)));
+    float used = static_cast<float>(columns) * (size.x + gap) - gap;
+    glm::vec2 cellAt(static_cast<float>(index % columns), static_cast<float>(index / columns));
+    glm::vec2 origin(box.min.x + 0.5f * (box.size.x - used), box.min.y + gap);
+    return UiRect{origin + cellAt * (size + gap), size};
+  }
+  if (kind == RectLayout::Flow::Row) {
+    if (index == 0) flow.cursor = box.min + glm::vec2(gap, 0.5f * box.size.y - 0.5f * size.y);
+    UiRect r{flow.cursor, size};
+    flow.cursor.x += size.x + gap;
+    return r;
+  }
+  if (index == 0) flow.cursor = glm::vec2(0.0f, box.min.y + gap);
+  UiRect r{{box.min.x + 0.5f * (box.size.x - size.x), flow.cursor.y}, size};
+  flow.cursor.y += size.y + gap;
+  return r;
+}
+
+glm::vec2 UiLayout::defaultSize(const GameObject& o) {
+  if (o.getComponent<Button>()) return {260.0f, 64.0f};
+  if (o.getComponent<Slider>()) return {360.0f, 36.0f};
+  if (o.getComponent<Text>()) return {520.0f, 44.0f};
+  return {260.0f, 28.0f};
+}
+
+}  // namespace fb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "window/UiNode.h"
+
+namespace fb {
+
+class GameObject;
+class RectLayout;
+class World;
+
+/// Lays out the shown UI: every enabled canvas on an active object, sorted by its order (then
+/// hierarchy order), and every active object below it, parents before children.
+///
+/// An object with a `RectLayout` goes where it says, scaled from the reference screen by the
+/// smaller of the two ratios. One without goes by its parent's flow if it is an element (a
+/// text, button, image or slider): stacked in a column by default, so nothing goes unseen; any
+/// other object is a group and fills its parent. A text on a button fills the button.
+class UiLayout {
+ public:
+  /// Replaces `out` with the nodes in draw order (later nodes are drawn over earlier ones).
+  static void build(const World& world, glm::vec2 screen, std::vector<UiNode>& out);
+  /// Reference pixels to window pixels.
+  static float scaleFor(glm::vec2 screen);
+
+ private:
+  struct Flow {
+    const RectLayout* layout = nullptr;  // the parent's, for its flow settings
+    glm::vec2 cursor{0.0f};
+    int index = 0;
+  };
+  static void place(GameObject& o, const UiNode& parent, Flow& flow, float scale, float alpha,
+                    std::vector<UiNode>& out);
+  static UiRect flowed(const GameObject& o, const UiNode& parent, Flow& flow, float scale);
+  static glm::vec2 defaultSize(const GameObject& o);
+};
+
+}  // namespace fb

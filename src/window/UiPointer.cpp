@@ -1,0 +1,68 @@
+#include "window/UiPointer.h"
+
+#include <algorithm>
+
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Slider.h"
+
+namespace fb {
+
+namespace {
+bool groupsLetSlide(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    const CanvasGroup* group = p->getComponent<CanvasGroup>();
+    if (group && (!group->interactable || !group->blocksRaycasts)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void UiPointer::press(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  const UiNode* node = hit(nodes, at);
+  pressed_ = Ref<GameObject>(node ? node->object : nullptr);
+  if (node) slide(*node, at);
+}
+
+void UiPointer::move(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  if (const UiNode* node = find(nodes, pressed_.get())) slide(*node, at);
+}
+
+GameObject* UiPointer::release(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  GameObject* pressed = pressed_.get();
+  pressed_ = Ref<GameObject>();
+  const UiNode* node = hit(nodes, at);
+  if (!pressed || !node || node->object != pressed || !pressed->getComponent<Button>()) {
+    return nullptr;
+  }
+  clickObject(*pressed);
+  return pressed;
+}
+
+const UiNode* UiPointer::hit(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  auto top = std::find_if(nodes.rbegin(), nodes.rend(), [at](const UiNode& n) {
+    return n.rect.contains(at) &&
+           (n.object->getComponent<Button>() || n.object->getComponent<Slider>());
+  });
+  return top == nodes.rend() ? nullptr : &*top;
+}
+
+const UiNode* UiPointer::find(const std::vector<UiNode>& nodes, const GameObject* object) {
+  if (!object) return nullptr;
+  auto it = std::find_if(nodes.begin(), nodes.end(),
+                         [object](const UiNode& n) { return n.object == object; });
+  return it == nodes.end() ? nullptr : &*it;
+}
+
+// The value the pointer's place across the slider stands for, set as the game's own code
+// would set it: the slider raises its listeners when the value changes.
+void UiPointer::slide(const UiNode& node, glm::vec2 at) {
+  Slider* slider = node.object->getComponent<Slider>();
+  if (!slider || !slider->interactable || !slider->isActiveAndEnabled()) return;
+  if (!groupsLetSlide(*node.object) || node.rect.size.x <= 0.0f) return;
+  float t = std::clamp((at.x - node.rect.min.x) / node.rect.size.x, 0.0f, 1.0f);
+  slider->setValue(slider->minValue + t * (slider->maxValue - slider->minValue));
+}
+
+}  // namespace fb

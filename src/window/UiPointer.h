@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "window/UiNode.h"
+
+namespace fb {
+
+class GameObject;
+
+/// The mouse (or a finger) on the laid-out UI. A button is clicked when the pointer goes down
+/// and up on it, and the click takes the same way a script's `click` does (`clickObject`): the
+/// game cannot tell them apart. A slider follows the pointer from the press until the release.
+/// The topmost button or slider under the pointer takes the press.
+class UiPointer {
+ public:
+  void press(const std::vector<UiNode>& nodes, glm::vec2 at);
+  void move(const std::vector<UiNode>& nodes, glm::vec2 at);
+  /// The object clicked, if the release ended a click.
+  GameObject* release(const std::vector<UiNode>& nodes, glm::vec2 at);
+
+ private:
+  static const UiNode* hit(const std::vector<UiNode>& nodes, glm::vec2 at);
+  static const UiNode* find(const std::vector<UiNode>& nodes, const GameObject* object);
+  static void slide(const UiNode& node, glm::vec2 at);
+
+  Ref<GameObject> pressed_;
+};
+
+}  // namespace fb

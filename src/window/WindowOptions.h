@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace fb {
+
+/// How the game's window opens.
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  /// Waits for the display's refresh on every swap.
+  bool vsync = true;
+  /// The most frames a second, kept by waiting when the swap does not (no vsync, offscreen).
+  int frameCap = 60;
+  std::string title = "Farebox";
+};
+
+}  // namespace fb

@@ -1,0 +1,249 @@
+#include "window/WindowSession.h"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/VehicleInput.h"
+#include "window/GameWindow.h"
+#include "window/ImGuiLayer.h"
+#include "window/SceneGather.h"
+#include "window/SceneRenderer.h"
+#include "window/Screenshot.h"
+#include "window/UiLayout.h"
+#include "window/UiPainter.h"
+
+namespace fb {
+
+namespace {
+double wallSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+float axis(Sint16 value) {
+  return static_cast<float>(value) / 32767.0f;
+}
+
+std::string stampedName() {
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  return std::string("screenshot-") + stamp + ".png";
+}
+}  // namespace
+
+std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowOptions& options,
+                                                   WindowGameNames names,
+                                                   std::filesystem::path screenshotDir) {
+  std::unique_ptr<GameWindow> window = GameWindow::open(options, engine.log());
+  if (!window) return nullptr;
+  try {
+    return std::unique_ptr<WindowSession>(new WindowSession(
+        engine, std::move(window), options, std::move(names), std::move(screenshotDir)));
+  } catch (const std::runtime_error& e) {
+    engine.log().error(std::string("window: ") + e.what());
+    return nullptr;
+  }
+}
+
+WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
+                             const WindowOptions& options, WindowGameNames names,
+                             std::filesystem::path screenshotDir)
+    : engine_(engine),
+      window_(std::move(window)),
+      imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext())),
+      scene_(std::make_unique<SceneRenderer>()),
+      names_(std::move(names)),
+      screenshotDir_(std::move(screenshotDir)),
+      keys_(KeyBindings::load(engine.prefs(), engine.log())),
+      timer_(options.frameCap) {}
+
+WindowSession::~WindowSession() {
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  scene_.reset();
+  imgui_.reset();
+}
+
+bool WindowSession::frame() {
+  double dt = timer_.begin(wallSeconds());
+  UiLayout::build(engine_.world(), windowSize(), nodes_);  // what the player clicks on
+  if (!events()) return false;
+  // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
+  DriveInput wanted = controls_.intent();
+  if (wanted.throttle != sent_.throttle || wanted.steer != sent_.steer ||
+      wanted.brake != sent_.brake) {
+    VehicleInput::set(wanted);
+    sent_ = wanted;
+  }
+  engine_.frame(dt);
+  draw(dt);
+  double wait = timer_.waitAfter(wallSeconds());
+  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  return true;
+}
+
+bool WindowSession::events() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        onKey(e.key);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(nodes_, at);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(nodes_, at);
+        break;
+      case SDL_MOUSEMOTION:
+        pointer_.move(nodes_,
+                      glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_WINDOWEVENT:
+        onWindow(e.window);
+        break;
+      default:
+        onPad(e);
+    }
+  }
+  return true;
+}
+
+void WindowSession::onKey(const SDL_KeyboardEvent& key) {
+  std::optional<WindowAction> action = keys_.actionOf(key.keysym.scancode);
+  if (!action) return;
+  bool down = key.state == SDL_PRESSED;
+  switch (*action) {
+    case WindowAction::Throttle:
+    case WindowAction::Reverse:
+    case WindowAction::SteerLeft:
+    case WindowAction::SteerRight:
+    case WindowAction::Brake:
+      controls_.key(*action, down);
+      return;
+    default:
+      break;
+  }
+  if (!down || key.repeat) return;
+  if (*action == WindowAction::Door) clickFirstShown({names_.doorButton});
+  if (*action == WindowAction::Back) clickFirstShown(names_.backButtons);
+  if (*action == WindowAction::Fullscreen) window_->toggleFullscreen();
+  if (*action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
+}
+
+void WindowSession::onPad(const SDL_Event& e) {
+  if (e.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+      pads_.push_back(pad);
+      engine_.log().info(std::string("controls: pad ") + SDL_GameControllerName(pad));
+    }
+  } else if (e.type == SDL_CONTROLLERAXISMOTION) {
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which);
+    if (!pad) return;
+    controls_.pad(axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)),
+                  axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)),
+                  axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
+  } else if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
+    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
+    if (button == SDL_CONTROLLER_BUTTON_X) controls_.padBrake(down);
+    if (!down) return;
+    if (button == SDL_CONTROLLER_BUTTON_A) clickFirstShown({names_.doorButton});
+    if (button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B) {
+      clickFirstShown(names_.backButtons);
+    }
+  }
+}
+
+void WindowSession::onWindow(const SDL_WindowEvent& e) {
+  if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+}
+
+// A key stands for a press of a button the player can see: the same click a mouse makes.
+void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    GameObject* o = engine_.world().find(name);
+    Button* button = o ? o->getComponent<Button>() : nullptr;
+    if (button && o->activeInHierarchy() && button->pressable()) {
+      clickObject(*o);
+      return;
+    }
+  }
+}
+
+void WindowSession::focusLost() {
+  controls_.release();
+  if (engine_.prefs().getInt(kPauseOnFocusLossKey, 1) == 0) return;
+  const std::string& what = names_.focusLossOperation;
+  std::size_t dot = what.find('.');
+  if (dot == std::string::npos) return;
+  const ClassInfo* info = engine_.classes().find(what.substr(0, dot));
+  const Operation* op = info ? info->find(what.substr(dot + 1)) : nullptr;
+  Component* target = info ? engine_.world().findByClass(*info) : nullptr;
+  if (!op || !target) return;  // nothing to pause here: a menu
+  engine_.log().info("window: focus lost, " + what);
+  op->call(*target, {});
+}
+
+void WindowSession::draw(double dt) {
+  glm::ivec2 pixels = window_->drawableSize();
+  CameraShot shot = camera_.aim(engine_.world(), dt);
+  SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
+  scene_->draw(drawList_, shot, pixels);
+  glm::vec2 size = windowSize();
+  UiLayout::build(engine_.world(), size, nodes_);
+  UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
+  painter.paint(nodes_, imgui_->begin(), drawn_);
+  imgui_->end();
+  if (pendingShot_) takeScreenshot();
+  window_->swap();
+}
+
+void WindowSession::screenshot(std::filesystem::path file) {
+  pendingShot_ = std::move(file);
+}
+
+void WindowSession::takeScreenshot() {
+  Screenshot shot = Screenshot::capture(window_->drawableSize());
+  std::filesystem::path file = *pendingShot_;
+  pendingShot_.reset();
+  if (shot.writePng(file)) {
+    engine_.log().info("screenshot " + file.string() + " " + std::to_string(shot.size.x) + "x" +
+                       std::to_string(shot.size.y));
+  } else {
+    engine_.log().error("screenshot: cannot write " + file.string());
+  }
+}
+
+bool WindowSession::pushKey(const std::string& name, bool down) {
+  SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+  if (code == SDL_SCANCODE_UNKNOWN) return false;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  e.key.windowID = SDL_GetWindowID(window_->sdl());
+  return SDL_PushEvent(&e) == 1;
+}
+
+int WindowSession::drawCalls() const {
+  return scene_->drawCalls();
+}
+
+glm::vec2 WindowSession::windowSize() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_->sdl(), &w, &h);
+  return glm::vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
+}  // namespace fb

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/CameraRig.h"
+#include "window/DrawList.h"
+#include "window/DriveControls.h"
+#include "window/FrameTimer.h"
+#include "window/KeyBindings.h"
+#include "window/UiNode.h"
+#include "window/UiPointer.h"
+#include "window/UiRecord.h"
+#include "window/WindowOptions.h"
+
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace fb {
+
+class Engine;
+class GameWindow;
+class ImGuiLayer;
+class SceneRenderer;
+
+/// What the window presses on the player's behalf, by the game's names: the engine knows no
+/// game, so the program hands them in.
+struct WindowGameNames {
+  /// The button the door key clicks.
+  std::string doorButton;
+  /// Buttons the back key clicks: the first of them that is shown and would react.
+  std::vector<std::string> backButtons;
+  /// `CLASS.OPERATION` called on the first active object of that class when the window loses
+  /// the focus, while the setting `kPauseOnFocusLossKey` is on (it is by default).
+  std::string focusLossOperation;
+};
+
+/// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
+/// engine frame of the time the wall clock took (clamped), then draws the scene and the UI and
+/// shows it. A click on a drawn button is the same click as a script's.
+class WindowSession {
+ public:
+  static constexpr const char* kPauseOnFocusLossKey = "window.pauseOnFocusLoss";
+
+  /// nullptr, with the reason in the engine's log, when the window cannot open.
+  static std::unique_ptr<WindowSession> open(Engine& engine, const WindowOptions& options,
+                                             WindowGameNames names,
+                                             std::filesystem::path screenshotDir);
+  ~WindowSession();
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
+
+  /// One frame; false once the player has closed the window (nothing was run then).
+  bool frame();
+
+  /// The next frame drawn is saved as a PNG to `file`.
+  void screenshot(std::filesystem::path file);
+  double fps() const { return timer_.fps(); }
+  /// What the UI drew in the last frame.
+  const std::vector<UiRecord>& drawn() const { return drawn_; }
+  DriveInput drive() const { return controls_.intent(); }
+  /// Queues a key as if the player pressed (or let go of) it; false for a name SDL does not know.
+  bool pushKey(const std::string& name, bool down);
+  /// Draw calls of the scene in the last frame.
+  int drawCalls() const;
+
+ private:
+  WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,
+                WindowGameNames names, std::filesystem::path screenshotDir);
+  bool events();
+  void onKey(const SDL_KeyboardEvent& key);
+  void onPad(const SDL_Event& e);
+  void onWindow(const SDL_WindowEvent& e);
+  void clickFirstShown(const std::vector<std::string>& names);
+  void focusLost();
+  void draw(double dt);
+  void takeScreenshot();
+  glm::vec2 windowSize() const;
+
+  Engine& engine_;
+  std::unique_ptr<GameWindow> window_;
+  std::unique_ptr<ImGuiLayer> imgui_;
+  std::unique_ptr<SceneRenderer> scene_;
+  WindowGameNames names_;
+  std::filesystem::path screenshotDir_;
+  KeyBindings keys_;
+  DriveControls controls_;
+  FrameTimer timer_;
+  CameraRig camera_;
+  DrawList drawList_;
+  std::vector<UiNode> nodes_;
+  std::vector<UiRecord> drawn_;
+  UiPointer pointer_;
+  std::vector<SDL_GameController*> pads_;
+  std::optional<std::filesystem::path> pendingShot_;
+  DriveInput sent_;  // what the keys and pads last handed the vehicle
+};
+
+}  // namespace fb

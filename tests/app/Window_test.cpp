@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/AppTest.h"
+#include "window/Screenshot.h"
+
+namespace fb {
+namespace {
+
+using test::farebox;
+using test::quoted;
+using Result = test::RunResult;
+
+// Screenshots stay in the build folder, for a person to look at after a run.
+std::filesystem::path artefacts() {
+  std::filesystem::path dir = std::filesystem::path(FAREBOX_BINARY_DIR) / "window-screenshots";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// The path of the loaded library whose file name starts with `prefix`, if any.
+std::string loaded(const std::string& prefix) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    std::size_t at = line.find('/');
+    if (at == std::string::npos) continue;
+    std::filesystem::path file = line.substr(at);
+    if (file.filename().string().rfind(prefix, 0) == 0) return file.string();
+  }
+  return {};
+}
+
+// The leak checker is told of Mesa's and SDL's own allocations, which they keep until the
+// process ends. Mesa's driver is unloaded when the window closes, after which the checker could
+// not name it: under AddressSanitizer (whose library must come first) it is kept loaded.
+std::string leakChecking() {
+  std::string env =
+      "LSAN_OPTIONS=suppressions=" +
+      quoted(std::filesystem::path(FAREBOX_SOURCE_DIR) / "tests" / "lsan-window.supp");
+  std::string asan = loaded("libasan.so");
+  const char* driver = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+  const char* glx = "/usr/lib/x86_64-linux-gnu/libGLX_mesa.so.0";
+  if (!asan.empty() && std::filesystem::exists(driver) && std::filesystem::exists(glx)) {
+    env += " LD_PRELOAD='" + asan + " " + driver + " " + glx + "'";
+  }
+  return env;
+}
+
+// The offscreen driver renders through EGL with no display at all.
+std::string offscreen() {
+  return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + leakChecking();
+}
+
+double varianceOf(const std::filesystem::path& png) {
+  int w = 0;
+  int h = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &channels, 3);
+  if (!pixels) return 0.0;
+  Screenshot shot{{w, h}, std::vector<std::uint8_t>(pixels, pixels + 3 * w * h)};
+  stbi_image_free(pixels);
+  return shot.variance();
+}
+
+class Window : public ::testing::Test {
+ protected:
+  Result play(const std::string& flags, const std::string& script, const std::string& env) {
+    return farebox("--windowed 1280x720 --data-dir " + quoted(dir.path() / "data") + " " + flags +
+                       " --script " + quoted(dir.write("script.txt", script)),
+                   env);
+  }
+  // A machine whose Mesa has no offscreen EGL cannot run these: they skip, saying why.
+  bool windowOpens(const std::string& env) {
+    Result r = farebox("--windowed 640x360 --seconds 0.05 --data-dir " + quoted(dir.path()), env);
+    return r.output.find("no window could open") == std::string::npos &&
+           r.output.find("window: 640x360") != std::string::npos;
+  }
+  static bool has(const Result& r, const std::string& text) {
+    return r.output.find(text) != std::string::npos;
+  }
+  test::TempDir dir;
+};
+
+TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::filesystem::path drive = artefacts() / "city-driving.png";
+  std::filesystem::path paused = artefacts() / "city-paused.png";
+  Result r = play("--mode 0 --level 0",
+                  "1.2 click LetsGoButton\n"
+                  "1.3 key-down Up\n1.3 key-down Left\n"
+                  "2.0 dump drive\n2.0 dump bus\n"
+                  "2.0 screenshot " +
+                      drive.string() +
+                      "\n"
+                      "2.2 key-up Up\n2.2 key-up Left\n"
+                      "2.3 dump drive\n"
+                      "2.4 key-down Escape\n2.45 key-up Escape\n"
+                      "2.7 dump ui\n2.7 dump status\n"
+                      "2.7 screenshot " +
+                      paused.string() +
+                      "\n"
+                      "2.9 dump fps\n3 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(has(r, "drive throttle=1.000 steer=-1.000 brake=0.000")) << r.output;
+  EXPECT_TRUE(has(r, "drive throttle=0.000 steer=0.000 brake=0.000"));
+  std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
+  ASSERT_EQ(bus.size(), 1u) << r.output;
+  std::size_t speed = bus[0].find("speed=");
+  ASSERT_NE(speed, std::string::npos) << bus[0];
+  EXPECT_GT(std::stod(bus[0].substr(speed + 6)), 1.0) << "the up key drives the bus: " << bus[0];
+  EXPECT_TRUE(has(r, "ui text LevelText \"Level 1\"")) << r.output;
+  EXPECT_TRUE(has(r, "ui text GameCash \"460\""));
+  EXPECT_TRUE(has(r, "ui text Title \"Paused\"")) << "Escape clicked the pause button";
+  EXPECT_TRUE(has(r, "status Pause\n")) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "fps ").size(), 1u);
+  EXPECT_GT(varianceOf(drive), 50.0) << "a frame with the road, the bus and the HUD";
+  EXPECT_GT(varianceOf(paused), 50.0);
+}
+
+TEST_F(Window, ClicksThroughTheMenuToTheGarageUnderARealXServer) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  // The preloads are for the game only, not for the X server the script starts.
+  std::string xvfb =
+      "env SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' env " + leakChecking();
+  if (!windowOpens(xvfb)) GTEST_SKIP() << "no OpenGL 3.3 under Xvfb here";
+  std::filesystem::path menu = artefacts() / "menu.png";
+  std::filesystem::path garage = artefacts() / "garage.png";
+  Result r = play("",
+                  "2.6 screenshot " + menu.string() +
+                      "\n"
+                      "2.7 dump ui\n"
+                      "3 click PlayButton\n3.5 click CityModeButton\n4.5 click 1\n"
+                      "5.2 screenshot " +
+                      garage.string() +
+                      "\n"
+                      "5.3 dump ui\n5.4 quit\n",
+                  xvfb);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(has(r, "ui button PlayButton \"Play\"")) << r.output;
+  EXPECT_TRUE(has(r, "ui text GameCashText \"460\""));
+  EXPECT_TRUE(has(r, "ui image SpeedBar \"StatBar\"")) << "the garage opened";
+  EXPECT_TRUE(has(r, "window: 1280x720 on x11"));
+  EXPECT_GT(varianceOf(menu), 50.0);
+  EXPECT_GT(varianceOf(garage), 50.0);
+}
+
+}  // namespace
+}  // namespace fb

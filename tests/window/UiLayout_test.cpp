@@ -1,0 +1,179 @@
+#include "window/UiLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/RectLayout.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "window/UiPointer.h"
+
+namespace fb {
+namespace {
+
+class UiLayoutTest : public ::testing::Test {
+ protected:
+  GameObject& canvas(const std::string& name, int order = 0) {
+    GameObject& c = engine.world().create(name);
+    c.addComponent<Canvas>().sortingOrder = order;
+    return c;
+  }
+  GameObject& button(const std::string& name, GameObject& parent) {
+    GameObject& o = engine.world().create(name, &parent);
+    o.addComponent<Button>();
+    return o;
+  }
+  const UiNode& node(const std::string& name, glm::vec2 screen = {1280, 720}) {
+    UiLayout::build(engine.world(), screen, nodes);
+    for (const UiNode& n : nodes) {
+      if (n.object->name() == name) return n;
+    }
+    static UiNode none;
+    ADD_FAILURE() << name << " was not laid out";
+    return none;
+  }
+  Engine engine;
+  std::vector<UiNode> nodes;
+};
+
+struct Placed {
+  glm::vec2 anchor;
+  glm::vec2 at;
+  glm::vec2 screen;
+  glm::vec2 min;  // expected, window pixels
+  glm::vec2 size;
+};
+
+// A 200x100 object hung from a point of the screen: the reference offsets scale with the
+// smaller ratio, the anchors stay on the window's own corners.
+TEST_F(UiLayoutTest, AnchorsPivotsAndScaleFollowTheWindow) {
+  const Placed cases[] = {
+      {{0, 0}, {30, 20}, {1280, 720}, {30, 20}, {200, 100}},
+      {{1, 1}, {-30, -20}, {1280, 720}, {1050, 600}, {200, 100}},
+      {{0.5f, 0.5f}, {0, 0}, {1280, 720}, {540, 310}, {200, 100}},
+      {{1, 0}, {-30, 20}, {640, 360}, {525, 10}, {100, 50}},
+      // A wider window scales by its height and keeps the corner.
+      {{1, 0}, {-30, 20}, {2560, 720}, {2330, 20}, {200, 100}},
+  };
+  GameObject& root = canvas("Canvas");
+  GameObject& o = button("B", root);
+  RectLayout& layout = o.addComponent<RectLayout>();
+  layout.size = {200, 100};
+  for (const Placed& c : cases) {
+    layout.anchor = layout.pivot = c.anchor;
+    layout.position = c.at;
+    const UiNode& n = node("B", c.screen);
+    EXPECT_FLOAT_EQ(n.rect.min.x, c.min.x) << c.screen.x;
+    EXPECT_FLOAT_EQ(n.rect.min.y, c.min.y) << c.screen.x;
+    EXPECT_FLOAT_EQ(n.rect.size.x, c.size.x);
+    EXPECT_FLOAT_EQ(n.rect.size.y, c.size.y);
+  }
+}
+
+TEST_F(UiLayoutTest, ElementsWithoutALayoutStackDownTheirParentAndGroupsFillIt) {
+  GameObject& root = canvas("Canvas");
+  GameObject& panel = engine.world().create("Panel", &root);
+  button("First", panel);
+  GameObject& hidden = button("Hidden", panel);
+  hidden.setActive(false);
+  button("Second", panel);
+  GameObject& caption = engine.world().create("Caption", &engine.world().find("Second")[0]);
+  caption.addComponent<Text>().text = "Go";
+
+  EXPECT_EQ(node("Panel").rect.size, glm::vec2(1280, 720)) << "a group fills its parent";
+  const UiRect first = node("First").rect;
+  const UiRect second = node("Second").rect;
+  EXPECT_GT(first.size.y, 0.0f);
+  EXPECT_GE(second.min.y, first.max().y) << "stacked below, the inactive one skipped";
+  EXPECT_EQ(first.min.x, second.min.x);
+  EXPECT_EQ(node("Caption").rect.min, second.min) << "a text on a button fills it";
+  for (const UiNode& n : nodes) EXPECT_NE(n.object->name(), "Hidden");
+}
+
+TEST_F(UiLayoutTest, CanvasesDrawInSortingOrderAndGroupsFade) {
+  GameObject& top = canvas("Top", 10);
+  GameObject& bottom = canvas("Bottom", 0);
+  bottom.addComponent<CanvasGroup>().alpha = 0.5f;
+  button("Below", bottom);
+  button("Above", top);
+  EXPECT_FLOAT_EQ(node("Below").alpha, 0.5f);
+  std::vector<std::string> order;
+  for (const UiNode& n : nodes) order.push_back(n.object->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "Below", "Top", "Above"}));
+  top.getComponent<Canvas>()->setEnabled(false);
+  UiLayout::build(engine.world(), {1280, 720}, nodes);
+  EXPECT_EQ(nodes.size(), 2u) << "a disabled canvas draws nothing";
+}
+
+TEST_F(UiLayoutTest, AGridFillsRowsOfCells) {
+  GameObject& root = canvas("Canvas");
+  GameObject& grid = engine.world().create("Grid", &root);
+  RectLayout& cells = grid.addComponent<RectLayout>();
+  cells.size = {500, 400};
+  cells.flow = RectLayout::Flow::Grid;
+  cells.cell = {100, 100};
+  cells.spacing = 20;
+  for (int i = 1; i <= 5; ++i) button(std::to_string(i), grid);
+  UiRect one = node("1").rect;
+  UiRect two = node("2").rect;
+  UiRect five = node("5").rect;
+  EXPECT_FLOAT_EQ(two.min.x - one.min.x, 120.0f);
+  EXPECT_FLOAT_EQ(two.min.y, one.min.y);
+  EXPECT_FLOAT_EQ(five.min.x, one.min.x) << "four to a row of 500";
+  EXPECT_FLOAT_EQ(five.min.y - one.min.y, 120.0f);
+}
+
+// The pointer clicks as a script's click does, on the topmost button under it, only when it
+// goes down and up on the same one.
+TEST_F(UiLayoutTest, ThePointerClicksTheTopmostButtonItWentDownAndUpOn) {
+  GameObject& root = canvas("Canvas");
+  GameObject& under = button("Under", root);
+  GameObject& over = button("Over", root);
+  for (GameObject* o : {&under, &over}) o->addComponent<RectLayout>().size = {200, 100};
+  int underClicks = 0;
+  int overClicks = 0;
+  under.getComponent<Button>()->onClick.add([&] { ++underClicks; });
+  over.getComponent<Button>()->onClick.add([&] { ++overClicks; });
+  UiLayout::build(engine.world(), {1280, 720}, nodes);
+  UiPointer pointer;
+  glm::vec2 centre(640, 360);
+
+  pointer.press(nodes, centre);
+  EXPECT_EQ(pointer.release(nodes, centre), &over);
+  EXPECT_EQ(overClicks, 1);
+  EXPECT_EQ(underClicks, 0);
+
+  pointer.press(nodes, centre);
+  EXPECT_EQ(pointer.release(nodes, {10, 10}), nullptr) << "let go elsewhere: no click";
+
+  over.addComponent<CanvasGroup>().interactable = false;
+  pointer.press(nodes, centre);
+  pointer.release(nodes, centre);
+  EXPECT_EQ(overClicks, 1) << "a locked group lets its button be pressed to no effect";
+}
+
+TEST_F(UiLayoutTest, DraggingASliderSetsItsValueForItsListeners) {
+  GameObject& root = canvas("Canvas");
+  GameObject& o = engine.world().create("Volume", &root);
+  Slider& slider = o.addComponent<Slider>();
+  RectLayout& layout = o.addComponent<RectLayout>();
+  layout.anchor = layout.pivot = {0, 0};
+  layout.size = {400, 40};
+  std::vector<float> heard;
+  slider.onValueChanged.add([&](float v) { heard.push_back(v); });
+  UiLayout::build(engine.world(), {1280, 720}, nodes);
+  UiPointer pointer;
+  pointer.press(nodes, {100, 20});
+  pointer.move(nodes, {300, 25});
+  pointer.move(nodes, {900, 25});
+  pointer.release(nodes, {900, 25});
+  EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+  pointer.move(nodes, {0, 20});
+  EXPECT_FLOAT_EQ(slider.value(), 1.0f) << "released, the slider stays";
+}
+
+}  // namespace
+}  // namespace fb

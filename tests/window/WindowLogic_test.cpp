@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/Atmosphere.h"
+#include "platform/CameraView.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Look.h"
+#include "window/CameraRig.h"
+#include "window/DriveControls.h"
+#include "window/FrameTimer.h"
+#include "window/KeyBindings.h"
+#include "window/SceneGather.h"
+
+namespace fb {
+namespace {
+
+TEST(FrameTimer, StepsAreClampedTheCapWaitsAndTheRateCountsTheLastSecond) {
+  FrameTimer timer(60);
+  EXPECT_DOUBLE_EQ(timer.begin(10.0), 1.0 / 60.0) << "the first frame";
+  EXPECT_NEAR(timer.begin(10.02), 0.02, 1e-9);
+  EXPECT_NEAR(timer.waitAfter(10.025), 1.0 / 60.0 - 0.005, 1e-9);
+  EXPECT_DOUBLE_EQ(timer.waitAfter(10.5), 0.0);
+  EXPECT_DOUBLE_EQ(timer.begin(12.0), FrameTimer::kLongestStep) << "a stall is clamped";
+  EXPECT_DOUBLE_EQ(timer.begin(11.0), 0.0) << "a clock that went back gives no step";
+  FrameTimer steady(0);
+  for (int i = 0; i <= 120; ++i) steady.begin(i / 40.0);
+  EXPECT_DOUBLE_EQ(steady.fps(), 40.0);
+  EXPECT_DOUBLE_EQ(steady.waitAfter(0.0), 0.0) << "no cap, no wait";
+}
+
+TEST(KeyBindings, DefaultsStoredKeysAndBrokenOnes) {
+  Engine engine;
+  KeyBindings defaults = KeyBindings::load(engine.prefs(), engine.log());
+  EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_W), WindowAction::Throttle);
+  EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_UP), WindowAction::Throttle);
+  EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_E), WindowAction::Door);
+  EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_Q), std::nullopt);
+
+  engine.prefs().setString("controls.key.door", "F,Return");
+  engine.prefs().setString("controls.key.brake", "Nonsense");
+  KeyBindings stored = KeyBindings::load(engine.prefs(), engine.log());
+  EXPECT_EQ(stored.actionOf(SDL_SCANCODE_F), WindowAction::Door);
+  EXPECT_EQ(stored.actionOf(SDL_SCANCODE_RETURN), WindowAction::Door);
+  EXPECT_EQ(stored.actionOf(SDL_SCANCODE_E), std::nullopt);
+  EXPECT_EQ(stored.actionOf(SDL_SCANCODE_SPACE), WindowAction::Brake) << "the default stays";
+  bool said = false;
+  for (const LogLine& line : engine.log().lines()) {
+    said = said || line.text.find("controls.key.brake holds 'Nonsense'") != std::string::npos;
+  }
+  EXPECT_TRUE(said);
+
+  stored.save(engine.prefs());
+  EXPECT_EQ(engine.prefs().getString("controls.key.door"), "F,Return");
+  EXPECT_EQ(engine.prefs().getString("controls.key.throttle"), "Up,W");
+}
+
+TEST(DriveControls, KeysCountFullyPadsByHowFarAndTheLargerWins) {
+  DriveControls c;
+  c.key(WindowAction::Throttle, true);
+  c.key(WindowAction::SteerLeft, true);
+  DriveInput in = c.intent();
+  EXPECT_FLOAT_EQ(in.throttle, 1.0f);
+  EXPECT_FLOAT_EQ(in.steer, -1.0f);
+  EXPECT_FLOAT_EQ(in.brake, 0.0f);
+  c.key(WindowAction::Reverse, true);
+  EXPECT_FLOAT_EQ(c.intent().throttle, 0.0f) << "both pedals cancel";
+  c.release();
+  c.pad(0.1f, 0.6f, 0.0f);
+  EXPECT_FLOAT_EQ(c.intent().steer, 0.0f) << "a stick at rest";
+  EXPECT_FLOAT_EQ(c.intent().throttle, 0.6f);
+  c.pad(0.5f, 0.0f, 0.8f);
+  c.padBrake(true);
+  EXPECT_FLOAT_EQ(c.intent().steer, 0.5f);
+  EXPECT_FLOAT_EQ(c.intent().throttle, -0.8f);
+  EXPECT_FLOAT_EQ(c.intent().brake, 1.0f);
+}
+
+class SceneTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  World& world = engine.world();
+};
+
+TEST_F(SceneTest, TheChaseViewRidesBehindTheActiveVehicleAndTheHighestPriorityWins) {
+  GameObject& fleet = world.create("Fleet");
+  GameObject& parked = world.create("Parked", &fleet);
+  parked.setActive(false);
+  GameObject& bus = world.create("Bus", &fleet);
+  bus.transform().setPosition({10, 0, 5});
+  CameraView& chase = fleet.addComponent<CameraView>();
+  chase.mode = CameraView::Mode::Chase;
+  chase.target = &fleet;
+  CameraRig rig;
+  CameraShot shot = rig.aim(world, 1.0 / 60.0);
+  EXPECT_EQ(CameraRig::followed(chase), &bus);
+  EXPECT_FLOAT_EQ(shot.eye.z, 5.0f + chase.offset.z) << "behind the bus";
+  EXPECT_FLOAT_EQ(shot.target.y, chase.lookHeight);
+
+  bus.transform().setPosition({10, 0, 25});
+  shot = rig.aim(world, 1.0 / 60.0);
+  EXPECT_LT(shot.eye.z, 25.0f + chase.offset.z) << "it trails a moving bus";
+  EXPECT_GT(shot.eye.z, 5.0f + chase.offset.z);
+
+  GameObject& door = world.create("DoorCam");
+  door.setActive(false);
+  door.transform().setPosition({3, 2, 1});
+  door.addComponent<CameraView>().priority = 10;
+  EXPECT_EQ(CameraRig::pick(world), &chase) << "an inactive view is not a candidate";
+  door.setActive(true);
+  shot = rig.aim(world, 1.0 / 60.0);
+  EXPECT_EQ(shot.eye, glm::vec3(3, 2, 1)) << "a switch cuts at once";
+}
+
+TEST_F(SceneTest, CollidersAndLooksBecomeInstancesAndTheAtmosphereIsRead) {
+  GameObject& box = world.create("Box");
+  box.transform().setLocalScale({2, 1, 1});
+  box.addComponent<Collider>().size = {1, 2, 3};
+  GameObject& volume = world.create("Volume");
+  volume.addComponent<Collider>().isTrigger = true;
+  GameObject& coin = world.create("Coin");
+  Collider& pickup = coin.addComponent<Collider>();
+  pickup.isTrigger = true;
+  coin.addComponent<Look>().color = {1, 0.8f, 0, 1};
+  GameObject& passenger = world.create("Passenger");
+  Look& figure = passenger.addComponent<Look>();
+  figure.shape = Look::Shape::Capsule;
+  GameObject& off = world.create("Off");
+  off.addComponent<Collider>();
+  off.setActive(false);
+  world.create("Air").addComponent<Atmosphere>().fogDensity = 0.02f;
+
+  DrawList list;
+  SceneGather::gather(world, CameraShot{}, 0.0, list);
+  const auto& cubes = list.solid[static_cast<std::size_t>(MeshKind::Cube)];
+  ASSERT_EQ(cubes.size(), 2u) << "the box and the tinted coin; the inactive one is not drawn";
+  EXPECT_FLOAT_EQ(cubes[0].model[0][0], 2.0f) << "size times scale";
+  EXPECT_FLOAT_EQ(cubes[0].model[2][2], 3.0f);
+  EXPECT_EQ(cubes[1].color, glm::vec4(1, 0.8f, 0, 1)) << "a look tints a volume";
+  EXPECT_EQ(list.seeThrough[static_cast<std::size_t>(MeshKind::Cube)].size(), 1u);
+  EXPECT_EQ(list.solid[static_cast<std::size_t>(MeshKind::Capsule)].size(), 1u);
+  EXPECT_FLOAT_EQ(list.fogDensity, 0.02f);
+
+  figure.shape = Look::Shape::Burst;
+  SceneGather::gather(world, CameraShot{}, 0.3, list);
+  EXPECT_EQ(list.size(), 4u + 24u - 1u) << "a burst of sparks in place of the figure";
+}
+
+}  // namespace
+}  // namespace fb
