@@ -69,7 +69,7 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   // its name must find it there before the namesakes in the other levels.
   GameObject& explosion = kit.panel("Explosion", nullptr);
   SceneKit::look(explosion, Look::Shape::Burst, {1.0f, 0.45f, 0.1f, 1.0f}, glm::vec3(9.0f));
-  gm.PlayerBuses = BusFleet::build(kit, buses, explosion);
+  gm.PlayerBuses = BusFleet::build(kit, buses, explosion, scene.world.grip);
   LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
   LevelTableBuilder::build(kit, table, scene);
   if (!gm.PlayerBuses.empty()) aimCompleteViews(world, *gm.PlayerBuses.front()->parent());

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/VehicleController.h"
+#include "play/GameManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneCheck.h"
 #include "support/GameFixture.h"
@@ -165,6 +167,28 @@ TEST(ShippedWorlds, EachSceneStandsInItsOwnWorld) {
       for (const glm::vec3& p : level.path) EXPECT_FLOAT_EQ(offRoad.ground.heightAt(flat(p)), 0.0f);
     }
   }
+}
+
+}  // namespace
+}  // namespace fb
+
+namespace fb {
+namespace {
+
+class SceneGrip : public test::GameFixture {};
+
+// Snow's tyres hold less than the city's: the same bus slides sooner there.
+TEST_F(SceneGrip, TheWorldsGripReachesEveryBussTyres) {
+  float friction[2];
+  for (int mode : {0, 2}) {
+    start(mode, 0, 0);
+    frames(1);
+    const auto& buses = GameManager::Instance()->PlayerBuses;
+    ASSERT_FALSE(buses.empty());
+    friction[mode / 2] = buses[0]->getComponent<VehicleController>()->tuning.frictionSlip;
+  }
+  EXPECT_NEAR(friction[1], friction[0] * content().drivingScene("SnowMode")->world.grip, 1e-4f);
+  EXPECT_LT(friction[1], friction[0]);
 }
 
 }  // namespace
