@@ -26,7 +26,9 @@ class ContentFlag : public ::testing::Test {
     std::ofstream(dir.path() / name) << j.dump();
   }
   test::RunResult play() {
-    return test::farebox("--headless --offline --mode 0 --seconds 0.5 --content " +
+    // A save store of its own: never the player's, nor another test's at the same time.
+    return test::farebox("--headless --offline --mode 0 --seconds 0.5 --data-dir " +
+                         test::quoted(dir.path() / "save") + " --content " +
                          test::quoted(dir.path()));
   }
   test::TempDir dir;
