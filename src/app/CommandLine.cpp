@@ -11,9 +11,9 @@
 namespace fb {
 
 namespace {
-const std::set<std::string> kValueFlags{"--data-dir", "--scene",   "--mode", "--level",
-                                        "--bus",      "--seconds", "--dt",   "--seed",
-                                        "--script",   "--memory",  "--ads",  "--windowed"};
+const std::set<std::string> kValueFlags{
+    "--data-dir", "--scene",  "--mode",   "--level", "--bus",      "--seconds", "--dt",
+    "--seed",     "--script", "--memory", "--ads",   "--windowed", "--content"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -65,6 +65,8 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.scene = value;
   } else if (flag == "--script") {
     options.script = value;
+  } else if (flag == "--content") {
+    options.content = value;
   } else if (flag == "--windowed") {
     if (!takeWindowSize(value)) {
       error = "bad --windowed value '" + value + "': expected WIDTHxHEIGHT, each from " +
@@ -127,6 +129,7 @@ std::string CommandLine::usage() {
          "               [--scene NAME] [--mode M] [--level L] [--bus B] [--seconds S] [--dt DT]\n"
          "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
+         "               [--content DIR]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
@@ -148,7 +151,9 @@ std::string CommandLine::usage() {
          "  --memory available=MB,heapmax=MB,heapused=MB\n"
          "                  memory figures (MiB) the game reads in place of this machine's\n"
          "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"
-         "                  (default: the one in data/ads.json)\n";
+         "                  (default: the one in data/ads.json)\n"
+         "  --content DIR   read the level files (levels/<Scene>.json or <Scene>.json) and\n"
+         "                  buses.json from DIR where it holds them, else the shipped ones\n";
 }
 
 }  // namespace fb

@@ -29,6 +29,8 @@ struct RunOptions {
   std::optional<MemoryReading> memory;
   /// The simulated ad network's profile (`--ads`); none takes the ad settings' one.
   std::optional<AdsProfile> ads;
+  /// A folder of level files (and buses.json) read in place of the shipped ones (`--content`).
+  std::optional<std::filesystem::path> content;
 };
 
 }  // namespace fb
