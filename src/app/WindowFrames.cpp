@@ -5,6 +5,7 @@
 
 #include "app/Dump.h"
 #include "platform/Engine.h"
+#include "scenes/MainMenuScene.h"
 #include "window/MixerAudioBackend.h"
 #include "window/WindowSession.h"
 
@@ -34,12 +35,13 @@ bool set(const char* variable) {
 
 // The names the window presses by, as the game's scenes name them: the HUD's door button, and
 // for the back key the open panel's back button, else the pause panel's resume, else the HUD's
-// pause; and the HUD's driving controls.
+// pause; the HUD's driving controls; the settings' rebind buttons.
 WindowGameNames gameNames() {
   return WindowGameNames{"DoorButton",
                          {"BackButton", "ResumeButton", "PauseButton"},
                          "GameManager.Pause",
-                         {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"}};
+                         {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"},
+                         MainMenuScene::kRebindPrefix};
 }
 }  // namespace
 

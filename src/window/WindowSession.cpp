@@ -63,7 +63,8 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       screenshotDir_(std::move(screenshotDir)),
       keys_(KeyBindings::load(engine.prefs(), engine.log())),
       timer_(options.frameCap),
-      touch_(names_.touch) {}
+      touch_(names_.touch),
+      rebinder_(names_.rebindPrefix) {}
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -133,15 +134,21 @@ void WindowSession::onMouse(const SDL_Event& e) {
   touch_.release();
   if (ads_.release(engine_.ads(), at)) {
     pointer_.release({}, at);
+  } else if (GameObject* clicked = pointer_.release(nodes_, at)) {
+    rebinder_.clicked(*clicked);
   } else {
-    pointer_.release(nodes_, at);
+    rebinder_.cancel();
   }
 }
 
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
+  bool down = key.state == SDL_PRESSED;
+  if (down && !key.repeat && rebinder_.key(key.keysym.scancode, keys_)) {
+    keys_.save(engine_.prefs());
+    return;
+  }
   std::optional<WindowAction> action = keys_.actionOf(key.keysym.scancode);
   if (!action) return;
-  bool down = key.state == SDL_PRESSED;
   switch (*action) {
     case WindowAction::Throttle:
     case WindowAction::Reverse:
@@ -153,11 +160,14 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
     default:
       break;
   }
-  if (!down || key.repeat) return;
-  if (*action == WindowAction::Door) clickFirstShown({names_.doorButton});
-  if (*action == WindowAction::Back) clickFirstShown(names_.backButtons);
-  if (*action == WindowAction::Fullscreen) window_->toggleFullscreen();
-  if (*action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
+  if (down && !key.repeat) press(*action);
+}
+
+void WindowSession::press(WindowAction action) {
+  if (action == WindowAction::Door) clickFirstShown({names_.doorButton});
+  if (action == WindowAction::Back) clickFirstShown(names_.backButtons);
+  if (action == WindowAction::Fullscreen) window_->toggleFullscreen();
+  if (action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
 }
 
 void WindowSession::onPad(const SDL_Event& e) {
@@ -173,15 +183,25 @@ void WindowSession::onPad(const SDL_Event& e) {
                   axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)),
                   axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
   } else if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
-    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-    auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-    if (button == SDL_CONTROLLER_BUTTON_X) controls_.padBrake(down);
-    if (!down) return;
-    if (button == SDL_CONTROLLER_BUTTON_A) clickFirstShown({names_.doorButton});
-    if (button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B) {
-      clickFirstShown(names_.backButtons);
-    }
+    onPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button),
+                e.type == SDL_CONTROLLERBUTTONDOWN);
   }
+}
+
+// A pad's brake button adds to the keys' brake rather than sharing its key's state.
+void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
+  if (down && rebinder_.button(button, keys_)) {
+    keys_.save(engine_.prefs());
+    return;
+  }
+  std::optional<WindowAction> action = keys_.actionOf(button);
+  if (!action) return;
+  if (*action == WindowAction::Brake) return controls_.padBrake(down);
+  if (*action == WindowAction::Throttle || *action == WindowAction::Reverse ||
+      *action == WindowAction::SteerLeft || *action == WindowAction::SteerRight) {
+    return controls_.key(*action, down);
+  }
+  if (down) press(*action);
 }
 
 void WindowSession::onWindow(const SDL_WindowEvent& e) {
@@ -229,6 +249,7 @@ ControlScheme WindowSession::scheme() const {
 }
 
 void WindowSession::draw(double dt) {
+  rebinder_.caption(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);

@@ -14,6 +14,7 @@
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
 #include "window/KeyBindings.h"
+#include "window/KeyRebinder.h"
 #include "window/TouchControls.h"
 #include "window/UiNode.h"
 #include "window/UiPointer.h"
@@ -41,6 +42,8 @@ struct WindowGameNames {
   std::string focusLossOperation;
   /// The on-screen driving controls.
   TouchControlNames touch;
+  /// What the names of the settings' rebind buttons start with (`KeyRebinder`).
+  std::string rebindPrefix;
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
@@ -83,6 +86,9 @@ class WindowSession {
   void onMouse(const SDL_Event& e);
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
+  void onPadButton(SDL_GameControllerButton button, bool down);
+  /// What a key or pad button does when it goes down, other than driving.
+  void press(WindowAction action);
   void onWindow(const SDL_WindowEvent& e);
   void clickFirstShown(const std::vector<std::string>& names);
   void focusLost();
@@ -108,6 +114,7 @@ class WindowSession {
   UiPointer pointer_;
   AdOverlay ads_;
   TouchControls touch_;
+  KeyRebinder rebinder_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle

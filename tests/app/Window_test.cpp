@@ -163,6 +163,30 @@ TEST_F(Window, AnInterstitialCoversTheGameUntilItsCloseButtonIsClicked) {
   EXPECT_GT(varianceOf(shot), 50.0);
 }
 
+// The settings' controls section rebinds a key with the mouse and the keyboard, as a player
+// does, and the next start finds the key in the store.
+TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = play("--scene MainMenu",
+                  "0.5 click SettingsButton\n1.0 dump ui\n"
+                  "1.2 mouse-down 790 540\n1.25 mouse-up 790 540\n1.3 dump ui\n"
+                  "1.4 key-down F\n1.45 key-up F\n1.6 dump ui\n1.6 dump prefs\n1.7 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "ui button Rebind.door "),
+            (std::vector<std::string>{
+                "ui button Rebind.door \"Door: E / pad a\" 645,515,290,50",
+                "ui button Rebind.door \"Door: press a key or a pad button\" 645,515,290,50",
+                "ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"}))
+      << r.output;
+  EXPECT_TRUE(has(r, "pref controls.key.door string F\n"));
+  Result next =
+      play("--scene MainMenu", "0.5 click SettingsButton\n1.0 dump ui\n1.1 quit\n", offscreen());
+  EXPECT_EQ(test::linesStartingWith(next.output, "ui button Rebind.door "),
+            std::vector<std::string>{"ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"})
+      << next.output;
+}
+
 TEST_F(Window, ClicksThroughTheMenuToTheGarageUnderARealXServer) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "xvfb-run is not installed";
