@@ -1,10 +1,12 @@
 # Shared build helpers: one static library per source folder, one test binary per test folder.
 
 set(FAREBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2 -Werror
-    # GCC 12 reports string concatenation inside std::string as overlapping copies at -O3 (a
-    # known false positive of that release).
-    -Wno-restrict)
+    -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2 -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports string concatenation inside std::string as overlapping copies at -O3 (a
+  # known false positive of that release).
+  list(APPEND FAREBOX_WARNINGS -Wno-restrict)
+endif()
 
 # farebox_library(NAME [DEPENDS lib...]) builds every .cpp of the current folder as farebox_NAME.
 function(farebox_library name)

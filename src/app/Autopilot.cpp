@@ -34,6 +34,8 @@ constexpr float kServiceReach = 3.5f;
 constexpr float kOffLine = 8.0f;
 constexpr float kCruiseShare = 0.8f;
 constexpr float kCornering = 1.8f;
+constexpr float kLotSpeed = 4.0f;
+constexpr float kLotCornering = 0.8f;
 // How far ahead the cars are watched, past the bus's front.
 constexpr float kWatch = 45.0f;
 constexpr float kLightBraking = 2.5f;
@@ -91,7 +93,12 @@ bool Autopilot::start(Engine& /*engine*/) {
   if (!pose || !shape) return false;
   shape_ = *shape;
   follower_.setShape(shape_);
-  follower_.setCruise(kCruiseShare * shape_.topSpeed, kCornering);
+  // A parking lot leaves a hand's breadth either side between its cones: slow and exact there.
+  if (level_ && level_->camPosOnComplete) {
+    follower_.setCruise(kLotSpeed, kLotCornering);
+  } else {
+    follower_.setCruise(kCruiseShare * shape_.topSpeed, kCornering);
+  }
   if (level_) {
     follower_.setPath(route_.line);
     float from = 0.0f;

@@ -78,7 +78,14 @@ AutoplayRunner::Result AutoplayRunner::play(const RunOptions& options, int mode,
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
   Engine engine(EngineOptions{options.seed, std::nullopt, !options.offline, options.ads});
   engine.log().setSink([this](const LogLine& line) { print(line); });
-  content = GameContent::load(GameContent::defaultDir(), engine.log());
+  content = options.content ? GameContent::loadOver(*options.content, engine.log())
+                            : GameContent::load(GameContent::defaultDir(), engine.log());
+  if (content->errors() > 0) {
+    engine.log().error("the content fails its checks: not played");
+    Result refused;
+    refused.reason = "content";
+    return refused;
+  }
   GameScenes::registerAll(engine, *content);
   engine.prefs().setInt("coins", autoplay.coins);
   select(options, mode, level);

@@ -11,19 +11,13 @@
 namespace fb {
 
 namespace {
-const std::set<std::string> kValueFlags{"--data-dir",
-                                        "--scene",
-                                        "--mode",
-                                        "--level",
-                                        "--bus",
-                                        "--seconds",
-                                        "--dt",
-                                        "--seed",
-                                        "--script",
-                                        "--memory",
-                                        "--ads",
-                                        "--windowed",
-                                        "--open-world-seconds",
+const std::set<std::string> kValueFlags{"--data-dir", "--scene",
+                                        "--mode",     "--level",
+                                        "--bus",      "--seconds",
+                                        "--dt",       "--seed",
+                                        "--script",   "--memory",
+                                        "--ads",      "--windowed",
+                                        "--content",  "--open-world-seconds",
                                         "--coins"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
@@ -84,6 +78,8 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.scene = value;
   } else if (flag == "--script") {
     options.script = value;
+  } else if (flag == "--content") {
+    options.content = value;
   } else if (flag == "--windowed") {
     if (!takeWindowSize(value)) {
       error = "bad --windowed value '" + value + "': expected WIDTHxHEIGHT, each from " +
@@ -182,6 +178,7 @@ std::string CommandLine::usage() {
          "               [--scene NAME] [--mode M] [--level L] [--bus B] [--seconds S] [--dt DT]\n"
          "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
+         "               [--content DIR]\n"
          "               [--autoplay [all] [--open-world-seconds S] [--coins N]]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
@@ -205,6 +202,8 @@ std::string CommandLine::usage() {
          "                  memory figures (MiB) the game reads in place of this machine's\n"
          "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"
          "                  (default: the one in data/ads.json)\n"
+         "  --content DIR   read the level files (levels/<Scene>.json or <Scene>.json) and\n"
+         "                  buses.json from DIR where it holds them, else the shipped ones\n"
          "  --autoplay [all] the autopilot plays --mode M --level L (headless, on a fresh save\n"
          "                  in memory), or with 'all' every level of every mode then the open\n"
          "                  world; prints a 'result' line each (see src/app/README.md)\n"

@@ -68,7 +68,15 @@ int HeadlessRunner::run(const RunOptions& options) {
     engine.log().info("farebox: no window could open: running headless");
     window_ = nullptr;
   }
-  content = GameContent::load(GameContent::defaultDir(), engine.log());
+  content = options.content ? GameContent::loadOver(*options.content, engine.log())
+                            : GameContent::load(GameContent::defaultDir(), engine.log());
+  // A headless run plays content to test it: a level the checks refused would be a fallback
+  // the run did not ask for.
+  if (content->errors() > 0) {
+    engine.log().error("the content fails its checks (" + std::to_string(content->errors()) +
+                       (content->errors() == 1 ? " error" : " errors") + "): not started");
+    return kBadInput;
+  }
   GameScenes::registerAll(engine, *content);
   int status = play(engine, options, std::move(script));
   // Closing the window ends the run here too: the same save and shutdown as headless.

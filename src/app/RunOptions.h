@@ -42,6 +42,8 @@ struct RunOptions {
   std::optional<AdsProfile> ads;
   /// `--autoplay`: the autopilot plays, in place of a script.
   std::optional<AutoplayOptions> autoplay;
+  /// A folder of level files (and buses.json) read in place of the shipped ones (`--content`).
+  std::optional<std::filesystem::path> content;
 };
 
 }  // namespace fb

@@ -227,14 +227,53 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& dir, Log
     std::string error;
     const auto moved = moveAside(path, error);
     if (!moved) return unwritable(dir, "cannot move a corrupt store aside: " + error, log);
+    const bool restored = restoreBackup(path);
     log.error("PrefStore: the store " + path.string() + " was corrupt (" + opened.finding.reason +
-              "); moved it to " + moved->string() + " and started a fresh store");
+              "); moved it to " + moved->string() +
+              (restored ? " and went back to the backup of the previous start"
+                        : " and started a fresh store"));
     opened = openFile(path);
   }
   if (!opened.file) return unwritable(dir, opened.finding.reason, log);
   std::unique_ptr<PrefStore> store(new PrefStore(log, std::move(opened.file), path));
   store->load();
+  store->keepBackup();
   return store;
+}
+
+fs::path PrefStore::backupPath(const fs::path& store) {
+  return withSuffix(store, ".backup");
+}
+
+// A whole copy the store opens cleanly, or nothing: a backup that is itself corrupt is dropped.
+bool PrefStore::restoreBackup(const fs::path& path) {
+  const fs::path backup = backupPath(path);
+  if (!present(backup)) return false;
+  std::error_code code;
+  fs::copy_file(backup, path, fs::copy_options::overwrite_existing, code);
+  if (!code && openFile(path).file) return true;
+  for (const char* sibling : {"", "-wal", "-shm"}) fs::remove(withSuffix(path, sibling), code);
+  fs::remove(backup, code);
+  return false;
+}
+
+// The store as this start found it, written beside it: the generation before this one's
+// writes, for the next start to fall back to should the store be found corrupt. Written to a
+// new name and renamed over the old backup, so a crash meanwhile keeps the old one whole.
+void PrefStore::keepBackup() {
+  const fs::path backup = backupPath(path_);
+  const fs::path fresh = withSuffix(backup, ".new");
+  std::error_code code;
+  fs::remove(fresh, code);
+  const std::string target = fresh.string();  // bound in place: it outlives the statement
+  auto copy = file_->query("VACUUM INTO ?1");
+  copy.bind(1, std::string_view(target));
+  if (copy.run()) fs::rename(fresh, backup, code);
+  if (copy.failed() || code) {
+    log_.error("PrefStore: could not keep a backup of " + path_.string() + " (" +
+               (code ? code.message() : file_->lastError()) + ")");
+    fs::remove(fresh, code);
+  }
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory(Log& log) {

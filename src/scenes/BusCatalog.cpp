@@ -93,6 +93,7 @@ BusCatalog BusCatalog::load(const std::filesystem::path& file, Log& log) {
     in.error("", "buses", "no buses: the garage offers one plain bus");
     catalog.buses_.emplace_back().name = "Bus";
   }
+  catalog.errors_ = in.errors();
   return catalog;
 }
 

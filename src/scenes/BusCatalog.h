@@ -58,9 +58,12 @@ class BusCatalog {
   const std::vector<BusSpec>& buses() const { return buses_; }
   const CabinSpec& cabin() const { return cabin_; }
   SeatLimit fewestSeats() const;
+  /// The error lines the file gave.
+  int errors() const { return errors_; }
 
  private:
   std::vector<BusSpec> buses_;
+  int errors_ = 0;
   CabinSpec cabin_;
 };
 

@@ -17,7 +17,7 @@ constexpr float kCenterOfMassHeight = 0.9f;
 }  // namespace
 
 std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog,
-                                             GameObject& explosion) {
+                                             GameObject& explosion, float grip) {
   GameObject& fleet = kit.object("PlayerBuses");
   // The window's camera rides behind whichever bus is out.
   CameraView& chase = fleet.addComponent<CameraView>();
@@ -35,7 +35,9 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     hull.size = model.size;
     hull.center = glm::vec3(0.0f, kGroundClearance + 0.5f * model.size.y, 0.0f);
     SceneKit::look(bus, Look::Shape::Colliders, SceneKit::color(model.color));
-    bus.addComponent<VehicleController>().tuning = model.vehicle;
+    VehicleController& wheels = bus.addComponent<VehicleController>();
+    wheels.tuning = model.vehicle;
+    wheels.tuning.frictionSlip *= grip;
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
     BusCabin::build(kit, bridge, model, catalog.cabin());

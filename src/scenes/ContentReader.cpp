@@ -106,6 +106,17 @@ glm::vec3 ContentReader::vec3(const nlohmann::json& j, const char* name, const s
   return glm::vec3((*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>());
 }
 
+glm::vec2 ContentReader::vec2(const nlohmann::json& j, const char* name, const std::string& where,
+                              glm::vec2 fallback, bool required) {
+  const nlohmann::json* f = field(j, name, where, required);
+  if (!f) return fallback;
+  if (!f->is_array() || f->size() != 2 || !(*f)[0].is_number() || !(*f)[1].is_number()) {
+    error(where, name, "expected two numbers [x, z]");
+    return fallback;
+  }
+  return glm::vec2((*f)[0].get<float>(), (*f)[1].get<float>());
+}
+
 const nlohmann::json& ContentReader::array(const nlohmann::json& j, const char* name,
                                            const std::string& where, bool required) {
   const nlohmann::json* f = field(j, name, where, required);

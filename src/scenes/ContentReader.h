@@ -31,6 +31,8 @@ class ContentReader {
   bool flag(const nlohmann::json& j, const char* field, const std::string& where, bool fallback);
   glm::vec3 vec3(const nlohmann::json& j, const char* field, const std::string& where,
                  glm::vec3 fallback, bool required = true);
+  glm::vec2 vec2(const nlohmann::json& j, const char* field, const std::string& where,
+                 glm::vec2 fallback, bool required = true);
   /// `position` (required) and `yaw` (optional) of the object `j`.
   Placement placement(const nlohmann::json& j, const std::string& where);
   /// The placements listed under `field`, each named "<item> <n>" in its errors.

@@ -12,6 +12,7 @@
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/SoundRig.h"
 #include "scenes/TrafficBuilder.h"
+#include "scenes/WorldBuilder.h"
 
 namespace fb {
 
@@ -61,13 +62,14 @@ GameObject& ground(SceneKit& kit) {
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
   buildWeather(kit, ground(kit), scene.scene);
+  WorldBuilder::build(kit, scene.world);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
   // its name must find it there before the namesakes in the other levels.
   GameObject& explosion = kit.panel("Explosion", nullptr);
   SceneKit::look(explosion, Look::Shape::Burst, {1.0f, 0.45f, 0.1f, 1.0f}, glm::vec3(9.0f));
-  gm.PlayerBuses = BusFleet::build(kit, buses, explosion);
+  gm.PlayerBuses = BusFleet::build(kit, buses, explosion, scene.world.grip);
   LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
   LevelTableBuilder::build(kit, table, scene);
   if (!gm.PlayerBuses.empty()) aimCompleteViews(world, *gm.PlayerBuses.front()->parent());

@@ -12,14 +12,52 @@ const DrivingSceneSpec* GameContent::drivingScene(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+namespace fs = std::filesystem;
+
+// The file `dir` holds under one of `names`, else the shipped one.
+fs::path over(const fs::path& dir, std::initializer_list<fs::path> names, const fs::path& shipped) {
+  for (const fs::path& name : names) {
+    if (fs::exists(dir / name)) return dir / name;
+  }
+  return GameContent::defaultDir() / shipped;
+}
+}  // namespace
+
+int GameContent::errors() const {
+  int count = buses.errors() + misnamed;
+  for (const DrivingSceneSpec& scene : drivingScenes) count += scene.errors;
+  return count;
+}
+
 GameContent GameContent::load(const std::filesystem::path& dir, Log& log) {
-  GameContent content{BusCatalog::load(dir / "buses.json", log), {}};
+  return read(
+      dir / "buses.json",
+      [&dir](const std::string& scene) { return dir / "levels" / (scene + ".json"); }, log);
+}
+
+GameContent GameContent::loadOver(const std::filesystem::path& dir, Log& log) {
+  return read(
+      over(dir, {"buses.json"}, "buses.json"),
+      [&dir](const std::string& scene) {
+        fs::path name = scene + ".json";
+        return over(dir, {fs::path("levels") / name, name}, fs::path("levels") / name);
+      },
+      log);
+}
+
+GameContent GameContent::read(
+    const std::filesystem::path& buses,
+    const std::function<std::filesystem::path(const std::string&)>& levels, Log& log) {
+  GameContent content;
+  content.buses = BusCatalog::load(buses, log);
   for (const char* scene : GameScenes::kDrivingScenes) {
-    std::filesystem::path file = dir / "levels" / (std::string(scene) + ".json");
+    std::filesystem::path file = levels(scene);
     DrivingSceneSpec loaded = LevelCatalog::load(file, log, content.buses.fewestSeats());
     if (loaded.scene != scene) {
       if (!loaded.scene.empty()) {
         log.error(file.string() + ": field 'scene': names " + loaded.scene + ", expected " + scene);
+        ++content.misnamed;
       }
       loaded.scene = scene;
     }

@@ -50,7 +50,8 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
     const DrivingSceneSpec* levels = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;
     scenes.add(name, [levels, buses, name](World& world) {
-      DrivingSceneSpec empty{name, {}, {}};
+      DrivingSceneSpec empty;
+      empty.scene = name;
       DrivingScene::build(world, levels ? *levels : empty, *buses);
     });
   }

@@ -5,20 +5,23 @@
 #include "scenes/LevelReader.h"
 #include "scenes/RouteCheck.h"
 #include "scenes/RouteReader.h"
+#include "scenes/SceneCheck.h"
+#include "scenes/WorldReader.h"
 
 namespace fb {
 
 namespace {
 LevelSpec checkedLevel(ContentReader& in, const nlohmann::json& j, const std::string& where,
-                       bool parking, const SeatLimit& seats) {
+                       bool parking, const SeatLimit& seats, const DrivingSceneSpec& scene) {
   LevelSpec level = LevelReader::read(in, j, where);
-  if (RouteCheck::passes(in, level, where, parking, seats)) return level;
+  bool playable = RouteCheck::passes(in, level, where, parking, seats);
+  if (SceneCheck::passes(in, level, where, scene) && playable) return level;
   in.error(where, "", "refused: the plain fallback level is played in its place");
   return LevelCatalog::fallbackLevel();
 }
 
 ModeSpec readMode(ContentReader& in, const nlohmann::json& j, const std::string& where,
-                  const SeatLimit& seats) {
+                  const SeatLimit& seats, const DrivingSceneSpec& scene) {
   ModeSpec mode;
   mode.mode = in.integer(j, "mode", where, -1);
   mode.name = in.text(j, "name", where, "");
@@ -26,7 +29,7 @@ ModeSpec readMode(ContentReader& in, const nlohmann::json& j, const std::string&
   const nlohmann::json& levels = in.array(j, "levels", where);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     std::string at = mode.name + " level " + std::to_string(i + 1);
-    mode.levels.push_back(checkedLevel(in, levels[i], at, parking, seats));
+    mode.levels.push_back(checkedLevel(in, levels[i], at, parking, seats, scene));
   }
   if (mode.mode < 0 || mode.mode > 4 || mode.mode == 3) {
     in.error(where, "mode", "expected a level-play mode index (0, 1, 2 or 4)");
@@ -89,15 +92,21 @@ DrivingSceneSpec LevelCatalog::load(const std::filesystem::path& file, Log& log,
   DrivingSceneSpec scene;
   ContentReader in(log, file);
   auto j = in.parse();
-  if (!j) return scene;
+  if (!j) {
+    scene.errors = in.errors();
+    return scene;
+  }
   scene.scene = in.text(*j, "scene", "", "");
+  // The levels are checked against the roads and the world they stand in, so those come first.
+  if (j->contains("roads")) scene.roads = LaneReader::read(in, (*j)["roads"]);
+  if (j->contains("world")) scene.world = WorldReader::read(in, (*j)["world"]);
   const nlohmann::json& modes = in.array(*j, "modes", "");
   for (std::size_t i = 0; i < modes.size(); ++i) {
-    ModeSpec mode = readMode(in, modes[i], "mode " + std::to_string(i), seats);
+    ModeSpec mode = readMode(in, modes[i], "mode " + std::to_string(i), seats, scene);
     if (mode.mode >= 0) scene.modes.push_back(std::move(mode));
   }
   if (j->contains("openWorld")) scene.openWorld = readOpenWorld(in, (*j)["openWorld"]);
-  if (j->contains("roads")) scene.roads = LaneReader::read(in, (*j)["roads"]);
+  scene.errors = in.errors();
   return scene;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/LaneGraph.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/Placement.h"
+#include "scenes/WorldSpec.h"
 
 namespace fb {
 
@@ -97,6 +98,10 @@ struct DrivingSceneSpec {
   std::optional<OpenWorldSpec> openWorld;
   /// The roads the traffic drives on (see LaneReader); none in a scene without traffic.
   std::shared_ptr<const LaneGraph> roads = nullptr;
+  /// What every level of the scene stands in (see WorldReader).
+  WorldSpec world;
+  /// The error lines its file gave: refused levels, dropped entries, fallbacks.
+  int errors = 0;
 };
 
 /// Reads level files. Every problem is an error line naming the file, the level, the stop and

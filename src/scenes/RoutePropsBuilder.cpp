@@ -93,7 +93,11 @@ void RoutePropsBuilder::buildCheckpoints(SceneKit& kit, GameObject& root,
   for (std::size_t i = 0; i < checkpoints.size(); ++i) {
     std::string n = std::to_string(i + 1);
     GameObject& gate = kit.placed("CheckpointGate" + n, &root, checkpoints[i].at);
-    kit.volume("CheckPoint" + n, &gate, "CheckPoint", checkpoints[i].at);
+    // Set in the gate's own axes, so it stands exactly where the gate does.
+    Transform& volume =
+        kit.volume("CheckPoint" + n, &gate, "CheckPoint", {}).gameObject().transform();
+    volume.setLocalPosition(glm::vec3(0.0f));
+    volume.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     for (const Placement& at : checkpoints[i].crashZones) {
       kit.volume("CrashFromHill" + std::to_string(++zone), &root, "CrashFromHill", at);
     }

@@ -21,12 +21,13 @@ TEST(Autoplay, TheSameSeedPlaysTheSameLevelTheSameWay) {
   EXPECT_EQ(resultOf(first).rfind("result won mode=0 level=0 time=", 0), 0u) << resultOf(first);
 }
 
-// City level 1 has a toll, a wash and a repair shop: with no coins, each is paid by an ad, so
-// the balance at the end is what the route's pick-ups and the reward brought.
+// City level 1 has a toll, a wash, a repair shop and a checkpoint: with no coins, each is paid by
+// an ad, so the balance at the end is what the pick-ups (two coins and a diamond, 20 each) and
+// the reward (300) brought.
 TEST(Autoplay, PaysWithRewardedAdsWhenTheCoinsRunShort) {
   RunResult run = farebox("--autoplay --mode 0 --level 0 --coins 0 --ads fill");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(resultOf(run).find(" coins=340"), std::string::npos) << resultOf(run);
+  EXPECT_NE(resultOf(run).find(" coins=360"), std::string::npos) << resultOf(run);
 }
 
 TEST(Autoplay, DeclinesAPaidServiceWhenNoAdComes) {

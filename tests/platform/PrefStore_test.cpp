@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -466,6 +470,89 @@ TEST(DataDirTest, WithoutHomeFallsBackToTheAccountsFolder) {
   const fs::path dir = DataDir::resolve(std::nullopt);
   EXPECT_TRUE(dir.is_absolute());
   EXPECT_TRUE(dir.string().ends_with(".local/share/farebox"));
+}
+
+}  // namespace
+}  // namespace fb
+
+namespace fb {
+namespace {
+
+class PrefStoreBackupTest : public PrefStoreTest {
+ protected:
+  fs::path backup() const { return dir_.path() / "prefs.db.backup"; }
+  void spoil(const fs::path& path, unsigned seed) {
+    writeBytes(path, randomBytes(8192, seed));
+    fs::remove(fs::path(path) += "-wal");
+    fs::remove(fs::path(path) += "-shm");
+  }
+};
+
+TEST_F(PrefStoreBackupTest, ACorruptStoreFallsBackToTheStoreAsThePreviousStartFoundIt) {
+  {
+    auto first = open();
+    first->setInt("coins", 700);
+    first->setString("unlocked", "0,1,2");
+  }
+  {
+    auto second = open();  // keeps what the first session left as the backup
+    second->setInt("coins", 900);
+  }
+  spoil(file(), 7);
+  auto store = open();
+  EXPECT_EQ(store->getInt("coins"), 700);
+  EXPECT_EQ(store->getString("unlocked"), "0,1,2");
+  EXPECT_EQ(log_.count("went back to the backup of the previous start"), 1u);
+  EXPECT_EQ(corruptFiles(dir_.path()).size(), 1u) << "the corrupt file is kept for a look";
+}
+
+TEST_F(PrefStoreBackupTest, ACorruptBackupIsDroppedAndAFreshStoreStarts) {
+  open()->setInt("coins", 5);
+  open();
+  spoil(file(), 8);
+  spoil(backup(), 9);
+  auto store = open();
+  EXPECT_TRUE(store->entries().empty());
+  EXPECT_EQ(log_.count("started a fresh store"), 1u);
+  store->setInt("coins", 6);
+  store.reset();
+  EXPECT_EQ(open()->getInt("coins"), 6);
+}
+
+// The disk fills up under a running game: every commit fails and says so, the game keeps its
+// values in memory, and the file keeps the last commit that went through. Run in a child, whose
+// file-size limit stands in for the full disk.
+TEST_F(PrefStoreBackupTest, AFullDiskKeepsThePreviousStateAndTheGameGoesOn) {
+  {
+    auto store = open();
+    store->setInt("coins", 460);
+    store->setFloat("MusicVolume", 0.5f);
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    Log log;
+    auto store = PrefStore::open(dir_.path(), log);
+    rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->setInt("coins", 2460);
+    store->setString("UnlockedBuses", std::string(1 << 20, '1'));
+    const bool first = store->commit();
+    store->setInt("coins", 2500);
+    const bool second = store->commit();
+    const bool kept = store->getInt("coins") == 2500 && store->hasPendingChanges();
+    const bool told = log.count("could not save") == 1;
+    _exit(!first && !second && kept && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "commits failed, were told once and the values stayed";
+  auto store = open();
+  EXPECT_EQ(store->getInt("coins"), 460);
+  EXPECT_EQ(store->getFloat("MusicVolume"), 0.5f);
+  EXPECT_FALSE(store->hasKey("UnlockedBuses"));
 }
 
 }  // namespace

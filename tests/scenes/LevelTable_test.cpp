@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Coin2", "CheckPoint1", "CrashFromHill1", "ServiceShopPark1",
                               "RepairTrigger1", "Landmine1"}},
                       Chosen{0, 3, {"ParkBus2", "ParkBus3", "Coin1", "RepairTrigger1"}},
-                      Chosen{0, 4, {"ParkBus2", "CheckPoint1", "CrashFromHill1"}},
+                      Chosen{0, 5, {"ParkBus2", "CheckPoint1", "CrashFromHill1"}},
                       Chosen{1, 0, {"ParkBus2", "Moveable1", "CrashFromHill2", "Landmine2"}},
                       Chosen{4, 5, {"ParkBus2", "Cone1", "camPosOnComplete"}},
                       Chosen{4, 0, {"ParkBus3", "Cone6", "Barrier2", "ParkAreaDoor"}}));
