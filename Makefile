@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
-.PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke
+.PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke \
+	autoplay-test soak
 
 all: build
 
@@ -51,6 +52,15 @@ fuzz-smoke: fuzz-build
 
 fuzz: fuzz-build
 	$(call run-fuzzers,600)
+
+# The autopilot plays every level and the open world on the release build: won or exit 1.
+autoplay-test: release
+	$(FAREBOX_RELEASE) --autoplay all
+
+# The open world driven for a game hour: no error line, and the memory at 60 minutes within a
+# small margin of the memory at 10.
+soak: release
+	tests/app/soak.sh $(FAREBOX_RELEASE) 3600
 
 # The window; with no display (and no SDL video driver asked for) the demo script headless.
 play: release
