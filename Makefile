@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
-.PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke
+.PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke \
+	autoplay-test soak
 
 all: build
 
@@ -27,20 +28,39 @@ tsan: setup
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
-# The level loader under libFuzzer: `fuzz-smoke` for a minute (CI), `fuzz` for ten.
+# The readers of outside input under libFuzzer, each from its seeds in data/: `fuzz-smoke` for
+# 20 s each (CI), `fuzz` for ten minutes each.
 FUZZ_FLAGS = -rss_limit_mb=2048 -timeout=5 -artifact_prefix=build/fuzz/
+FUZZERS = level_loader:data/levels bus_file:data/buses.json settings_files:data/settings.json \
+          script_reader:data/scripts save_store:
 fuzz-build: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus
-	cp data/levels/*.json build/fuzz/corpus/
+	@for f in $(FUZZERS); do \
+	  name=$${f%%:*}; seeds=$${f#*:}; mkdir -p build/fuzz/corpus/$$name; \
+	  if [ -n "$$seeds" ]; then cp -r $$seeds build/fuzz/corpus/$$name/ 2>/dev/null || true; fi; \
+	done
+
+define run-fuzzers
+	@for f in $(FUZZERS); do name=$${f%%:*}; echo "fuzz: $$name for $(1) s"; \
+	  build/fuzz/fuzz/$${name}_fuzz $(FUZZ_FLAGS) -max_total_time=$(1) build/fuzz/corpus/$$name \
+	    || exit 1; done
+endef
 
 fuzz-smoke: fuzz-build
-	build/fuzz/fuzz/level_loader_fuzz $(FUZZ_FLAGS) -max_total_time=60 build/fuzz/corpus
+	$(call run-fuzzers,20)
 
 fuzz: fuzz-build
-	build/fuzz/fuzz/level_loader_fuzz $(FUZZ_FLAGS) -max_total_time=600 build/fuzz/corpus
+	$(call run-fuzzers,600)
 
+# The autopilot plays every level and the open world on the release build: won or exit 1.
+autoplay-test: release
+	$(FAREBOX_RELEASE) --autoplay all
+
+# The open world driven for a game hour: no error line, and the memory at 60 minutes within a
+# small margin of the memory at 10.
+soak: release
+	tests/app/soak.sh $(FAREBOX_RELEASE) 3600
 
 # The window; with no display (and no SDL video driver asked for) the demo script headless.
 play: release

@@ -11,9 +11,14 @@
 namespace fb {
 
 namespace {
-const std::set<std::string> kValueFlags{
-    "--data-dir", "--scene",  "--mode",   "--level", "--bus",      "--seconds", "--dt",
-    "--seed",     "--script", "--memory", "--ads",   "--windowed", "--content"};
+const std::set<std::string> kValueFlags{"--data-dir", "--scene",
+                                        "--mode",     "--level",
+                                        "--bus",      "--seconds",
+                                        "--dt",       "--seed",
+                                        "--script",   "--memory",
+                                        "--ads",      "--windowed",
+                                        "--content",  "--open-world-seconds",
+                                        "--coins"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -43,6 +48,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.window.fullscreen = true;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
+    } else if (flag == "--autoplay") {
+      if (!line.options.autoplay) line.options.autoplay.emplace();
+      // "all" is the flag's only value; without it the chosen level is played.
+      if (i + 1 < args.size() && args[i + 1] == "all") {
+        line.options.autoplay->all = true;
+        ++i;
+      }
     } else if (!kValueFlags.contains(flag)) {
       error = "unknown argument '" + flag + "'";
     } else if (i + 1 == args.size()) {
@@ -52,6 +64,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     }
     if (!error.empty()) return std::nullopt;
   }
+  if (!line.checkAutoplay(error)) return std::nullopt;
   line.options.dataDir = DataDir::resolve(line.options.dataDir);
   return line;
 }
@@ -98,6 +111,14 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
     std::optional<double> dt = NumberParser::real(value);
     if (!dt || *dt < kShortestStep) return "seconds, at least 0.0001";
     options.dt = *dt;
+  } else if (flag == "--open-world-seconds") {
+    std::optional<double> seconds = NumberParser::real(value);
+    if (!seconds || *seconds < 0.0) return "seconds, 0 or more";
+    autoplayAsked().openWorldSeconds = *seconds;
+  } else if (flag == "--coins") {
+    std::optional<int> coins = count(value);
+    if (!coins) return "a whole number, 0 or more";
+    autoplayAsked().coins = *coins;
   } else if (flag == "--mode") {
     std::optional<int> mode = count(value);
     if (!mode || *mode >= kModes) return "a game mode from 0 to " + std::to_string(kModes - 1);
@@ -108,6 +129,34 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
     (flag == "--level" ? options.level : options.bus) = n;
   }
   return {};
+}
+
+AutoplayOptions& CommandLine::autoplayAsked() {
+  if (!autoplayTuned_) autoplayTuned_.emplace();
+  return *autoplayTuned_;
+}
+
+// The autopilot's own flags need --autoplay, which plays a level of a mode, or all of them.
+bool CommandLine::checkAutoplay(std::string& error) {
+  if (autoplayTuned_ && !options.autoplay) {
+    error = "--open-world-seconds and --coins need --autoplay";
+    return false;
+  }
+  if (!options.autoplay) return true;
+  if (autoplayTuned_) {
+    autoplayTuned_->all = options.autoplay->all;
+    options.autoplay = autoplayTuned_;
+  }
+  if (!options.autoplay->all && !options.mode) {
+    error = "--autoplay needs --mode M (with --level L), or 'all'";
+    return false;
+  }
+  if (options.script) {
+    error = "--autoplay plays without a script";
+    return false;
+  }
+  headless = true;
+  return true;
 }
 
 bool CommandLine::takeWindowSize(const std::string& value) {
@@ -130,6 +179,7 @@ std::string CommandLine::usage() {
          "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
          "               [--content DIR]\n"
+         "               [--autoplay [all] [--open-world-seconds S] [--coins N]]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
@@ -153,7 +203,12 @@ std::string CommandLine::usage() {
          "  --ads PROFILE   the simulated ad network: fill, nofill, flaky or off\n"
          "                  (default: the one in data/ads.json)\n"
          "  --content DIR   read the level files (levels/<Scene>.json or <Scene>.json) and\n"
-         "                  buses.json from DIR where it holds them, else the shipped ones\n";
+         "                  buses.json from DIR where it holds them, else the shipped ones\n"
+         "  --autoplay [all] the autopilot plays --mode M --level L (headless, on a fresh save\n"
+         "                  in memory), or with 'all' every level of every mode then the open\n"
+         "                  world; prints a 'result' line each (see src/app/README.md)\n"
+         "  --open-world-seconds S  game seconds the autopilot drives the open world (600)\n"
+         "  --coins N       the coins each autoplayed level starts with (5000)\n";
 }
 
 }  // namespace fb

@@ -28,6 +28,11 @@ class CommandLine {
   void take(const std::string& flag, const std::string& value, std::string& error);
   std::string takeNumber(const std::string& flag, const std::string& value);
   bool takeWindowSize(const std::string& value);
+  AutoplayOptions& autoplayAsked();
+  bool checkAutoplay(std::string& error);
+
+  /// The autopilot's own flags, wherever they stand on the line.
+  std::optional<AutoplayOptions> autoplayTuned_;
 };
 
 }  // namespace fb

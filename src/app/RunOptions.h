@@ -10,6 +10,17 @@
 
 namespace fb {
 
+/// How `--autoplay` plays: the chosen level, or every level then the open world (`all`).
+struct AutoplayOptions {
+  bool all = false;
+  /// Game seconds the open world is driven for (`--open-world-seconds`).
+  double openWorldSeconds = 600.0;
+  /// Game seconds after which a level not yet finished counts as lost.
+  double limit = 900.0;
+  /// The coins the fresh save of each level holds (`--coins`).
+  int coins = 5000;
+};
+
 /// How a headless run is set up: where the save lives, what the player picked before the first
 /// scene, how long and how finely game time runs, and the script that plays it.
 struct RunOptions {
@@ -29,6 +40,8 @@ struct RunOptions {
   std::optional<MemoryReading> memory;
   /// The simulated ad network's profile (`--ads`); none takes the ad settings' one.
   std::optional<AdsProfile> ads;
+  /// `--autoplay`: the autopilot plays, in place of a script.
+  std::optional<AutoplayOptions> autoplay;
   /// A folder of level files (and buses.json) read in place of the shipped ones (`--content`).
   std::optional<std::filesystem::path> content;
 };

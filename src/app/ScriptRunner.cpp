@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "app/Dump.h"
+#include "app/PlayerClick.h"
 #include "app/SceneList.h"
 #include "app/ScriptWindow.h"
 #include "device/MemoryAdvisor.h"
@@ -144,15 +145,9 @@ bool ScriptRunner::dump(const ScriptCommand& c) {
 bool ScriptRunner::click(const ScriptCommand& c) {
   GameObject* o = object(c);
   if (!o) return false;
-  Button* button = o->getComponent<Button>();
-  if (!button) return fail(c, "'" + c.name + "' has no button to click");
-  // Asked before the click, which may close the button's own panel.
-  const char* why = !button->isActiveAndEnabled() ? "it is inactive"
-                    : !button->pressable()        ? "it is not interactable"
-                                                  : nullptr;
-  // A player's click: every component of the object hears it, so its click sound plays too.
-  if (!clickObject(*o) && !why) why = "a canvas group above it lets clicks through";
-  if (why) echo("the button " + c.name + " did not react: " + why);
+  if (!o->getComponent<Button>()) return fail(c, "'" + c.name + "' has no button to click");
+  if (const char* why = PlayerClick::click(*o))
+    echo("the button " + c.name + " did not react: " + why);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowFrames.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   if (line->help) {
     std::cout << fb::CommandLine::usage();
     return fb::HeadlessRunner::kOk;
+  }
+  if (line->options.autoplay) {
+    fb::AutoplayRunner autoplay(std::cout);
+    return autoplay.run(line->options);
   }
   if (line->headless) {
     fb::HeadlessRunner runner(std::cout);

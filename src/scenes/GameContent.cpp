@@ -1,5 +1,6 @@
 #include "scenes/GameContent.h"
 
+#include "platform/InstallDir.h"
 #include "platform/Log.h"
 #include "scenes/GameScenes.h"
 
@@ -66,8 +67,11 @@ GameContent GameContent::read(
   return content;
 }
 
+// An installed game reads its own copy; a build reads the source tree it was built from.
 std::filesystem::path GameContent::defaultDir() {
-  return FAREBOX_DATA_DIR;
+  static const std::filesystem::path dir =
+      InstallDir::shared("buses.json").value_or(std::filesystem::path(FAREBOX_DATA_DIR));
+  return dir;
 }
 
 }  // namespace fb

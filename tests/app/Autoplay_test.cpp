@@ -1,0 +1,53 @@
+// `--autoplay` through the real program: the same seed gives the same result, coins that run
+// short are made up for by rewarded ads, and a line that cannot be played is a usage error.
+
+#include <gtest/gtest.h>
+
+#include "app/AppTest.h"
+
+namespace fb::test {
+namespace {
+
+std::string resultOf(const RunResult& run) {
+  std::vector<std::string> lines = linesStartingWith(run.output, "result ");
+  return lines.size() == 1 ? lines.front() : "no single result line in:\n" + run.output;
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameLevelTheSameWay) {
+  RunResult first = farebox("--autoplay --mode 0 --level 0 --seed 7");
+  RunResult second = farebox("--autoplay --mode 0 --level 0 --seed 7");
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_EQ(resultOf(first), resultOf(second));
+  EXPECT_EQ(resultOf(first).rfind("result won mode=0 level=0 time=", 0), 0u) << resultOf(first);
+}
+
+// City level 1 has a toll, a wash, a repair shop and a checkpoint: with no coins, each is paid by
+// an ad, so the balance at the end is what the pick-ups (two coins and a diamond, 20 each) and
+// the reward (300) brought.
+TEST(Autoplay, PaysWithRewardedAdsWhenTheCoinsRunShort) {
+  RunResult run = farebox("--autoplay --mode 0 --level 0 --coins 0 --ads fill");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(resultOf(run).find(" coins=360"), std::string::npos) << resultOf(run);
+}
+
+TEST(Autoplay, DeclinesAPaidServiceWhenNoAdComes) {
+  RunResult run = farebox("--autoplay --mode 0 --level 0 --coins 0 --ads nofill");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(resultOf(run).rfind("result won", 0), 0u) << resultOf(run);
+}
+
+TEST(Autoplay, DrivesTheOpenWorldForItsTime) {
+  RunResult run = farebox("--autoplay --mode 3 --open-world-seconds 30");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(resultOf(run).rfind("result open-world time=30", 0), 0u) << resultOf(run);
+  EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
+}
+
+TEST(Autoplay, RefusesALineItCannotPlay) {
+  EXPECT_EQ(farebox("--autoplay").status, 2);
+  EXPECT_EQ(farebox("--coins 5").status, 2);
+  EXPECT_EQ(farebox("--autoplay --mode 0 --script x.txt").status, 2);
+}
+
+}  // namespace
+}  // namespace fb::test
