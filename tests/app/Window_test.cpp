@@ -187,6 +187,30 @@ TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
       << next.output;
 }
 
+// The menu's music and a button's click sound reach a sound device for real: SDL's disk driver
+// writes what it was handed, 16-bit stereo, to a file.
+TEST_F(Window, TheMenusMusicAndAClickAreHeardOnTheDiskDriver) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::filesystem::path heard = artefacts() / "menu-sound.raw";
+  std::filesystem::remove(heard);
+  std::string disk =
+      "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + quoted(heard) +
+      " " + leakChecking();
+  Result r = play("--scene MainMenu", "0.5 click SettingsButton\n1.5 quit\n", disk);
+  ASSERT_EQ(r.status, 0) << r.output;
+  if (!has(r, "sound: playing on disk")) GTEST_SKIP() << "no disk audio driver: " << r.output;
+  std::ifstream file(heard, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44100u) << "at least an eighth of a second was written";
+  std::size_t loud = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    if (sample > 200 || sample < -200) ++loud;
+  }
+  EXPECT_GT(loud, bytes.size() / 20) << "the samples are not silence";
+}
+
 TEST_F(Window, ClicksThroughTheMenuToTheGarageUnderARealXServer) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "xvfb-run is not installed";
