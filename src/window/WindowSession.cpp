@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -64,7 +66,8 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       keys_(KeyBindings::load(engine.prefs(), engine.log())),
       timer_(options.frameCap),
       touch_(names_.touch),
-      rebinder_(names_.rebindPrefix) {}
+      rebinder_(names_.rebindPrefix),
+      launched_(options.launched) {}
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -264,6 +267,31 @@ void WindowSession::draw(double dt) {
   imgui_->end();
   if (pendingShot_) takeScreenshot();
   window_->swap();
+  noteStartUp();
+}
+
+// How long a player waits: for the first picture, then for the first button that would take a
+// click (the splash holds none; its delay is the designer's).
+void WindowSession::noteStartUp() {
+  if (drewFirst_ && clickableYet_) return;
+  auto since = [this] {
+    std::chrono::duration<double> s = std::chrono::steady_clock::now() - launched_;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", s.count());
+    return std::string(text);
+  };
+  if (!drewFirst_) {
+    drewFirst_ = true;
+    engine_.log().info("window: first frame shown " + since() + " s after the start");
+  }
+  bool clickable = std::any_of(nodes_.begin(), nodes_.end(), [](const UiNode& n) {
+    const Button* b = n.object->getComponent<Button>();
+    return b && b->pressable() && UiPointer::reaches(*n.object);
+  });
+  if (!clickable) return;
+  clickableYet_ = true;
+  engine_.log().info("window: first frame with a button to click " + since() +
+                     " s after the start");
 }
 
 void WindowSession::screenshot(std::filesystem::path file) {

@@ -96,6 +96,7 @@ class WindowSession {
   ControlScheme scheme() const;
   void draw(double dt);
   void takeScreenshot();
+  void noteStartUp();
   glm::vec2 windowSize() const;
 
   Engine& engine_;
@@ -118,6 +119,9 @@ class WindowSession {
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle
+  std::chrono::steady_clock::time_point launched_;
+  bool drewFirst_ = false;
+  bool clickableYet_ = false;
 };
 
 }  // namespace fb

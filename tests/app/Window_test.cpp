@@ -180,6 +180,10 @@ TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
                 "ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"}))
       << r.output;
   EXPECT_TRUE(has(r, "pref controls.key.door string F\n"));
+  EXPECT_EQ(test::linesStartingWith(r.output, "window: first frame shown ").size(), 1u);
+  EXPECT_EQ(test::linesStartingWith(r.output, "window: first frame with a button to click ").size(),
+            1u)
+      << "said once, when the menu's buttons came";
   Result next =
       play("--scene MainMenu", "0.5 click SettingsButton\n1.0 dump ui\n1.1 quit\n", offscreen());
   EXPECT_EQ(test::linesStartingWith(next.output, "ui button Rebind.door "),
