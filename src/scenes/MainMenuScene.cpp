@@ -66,8 +66,8 @@ void buildRoot(SceneKit& kit, MainMenuManager& menu, GameObject& root) {
   GameObject& r = root;
   bindOp(placedButton(kit, "PlayButton", r, "Play", kCentre, {0, 40}, {380, 120}), menu,
          "OnclickBtn", 1);
-  bindOp(placedButton(kit, "SettingsButton", r, "Settings", kBottomLeft, {30, -30}, {220, 72}),
-         menu, "OnclickBtn", 3);
+  bindOp(placedButton(kit, "SettingsButton", r, "Settings", kTopLeft, {30, 100}, {220, 72}), menu,
+         "OnclickBtn", 3);
   bindOp(placedButton(kit, "FreeCashButton", r, "Free Cash", kLeft, {30, -50}, {240, 80}), menu,
          "OnclickBtn", 6);
   bindOp(placedButton(kit, "ExitButton", r, "Exit", kTopLeft, {30, 24}, {150, 60}), menu,

@@ -35,8 +35,9 @@ class AdOverlay {
     std::weak_ptr<BannerView> banner;  // an `AdBanner`'s view
   };
 
-  /// Density-independent pixels to reference pixels: a 1280x720 phone screen is 480 dp tall.
-  static constexpr float kReferencePerDp = 1.5f;
+  /// Density-independent pixels to reference pixels: one each, the least a banner covers of the
+  /// game on any phone.
+  static constexpr float kReferencePerDp = 1.0f;
 
   /// Lays out what the SDK shows at game time `now` on a window of `screen` pixels.
   void layout(const AdsSdk& sdk, double now, glm::vec2 screen);

@@ -97,7 +97,7 @@ TEST_F(AdOverlayTest, ABannerSitsAtItsPlaceWithItsCreativeAndAClickTapsIt) {
   const AdOverlay::Piece* banner = piece("AdBanner");
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->text, "Snow mode: ten icy levels");
-  EXPECT_EQ(banner->rect.min, glm::vec2(400, 645));
+  EXPECT_EQ(banner->rect.min, glm::vec2(480, 670));
   click({10, 10});
   EXPECT_FALSE(pressTaken) << "beside the banner the game hears the pointer";
   click(centre(banner->rect));
@@ -118,13 +118,13 @@ struct Placed {
 
 TEST(AdOverlayPlaces, BannersGoToTheirEdgeOrCornerScaledWithTheWindow) {
   const Placed cases[] = {
-      {AdSize::banner(), AdPosition::Top, {1280, 720}, {400, 0}, {480, 75}},
-      {AdSize::banner(), AdPosition::Bottom, {640, 360}, {200, 322.5f}, {240, 37.5f}},
-      {AdSize::mediumRectangle(), AdPosition::BottomLeft, {1280, 720}, {0, 345}, {450, 375}},
-      {AdSize::mediumRectangle(), AdPosition::TopRight, {1280, 720}, {830, 0}, {450, 375}},
-      {AdSize::banner(), AdPosition::Center, {1280, 720}, {400, 322.5f}, {480, 75}},
-      // Larger than a tiny window: it keeps its size from the top left corner.
-      {AdSize{2000, 50}, AdPosition::BottomRight, {1280, 720}, {0, 645}, {3000, 75}},
+      {AdSize::banner(), AdPosition::Top, {1280, 720}, {480, 0}, {320, 50}},
+      {AdSize::banner(), AdPosition::Bottom, {640, 360}, {240, 335}, {160, 25}},
+      {AdSize::mediumRectangle(), AdPosition::BottomLeft, {1280, 720}, {0, 470}, {300, 250}},
+      {AdSize::mediumRectangle(), AdPosition::TopRight, {1280, 720}, {980, 0}, {300, 250}},
+      {AdSize::banner(), AdPosition::Center, {1280, 720}, {480, 335}, {320, 50}},
+      // Wider than the window: it keeps its size from the left edge.
+      {AdSize{2000, 50}, AdPosition::BottomRight, {1280, 720}, {0, 670}, {2000, 50}},
   };
   for (const Placed& c : cases) {
     UiRect r = AdOverlay::bannerRect(c.size, c.position, c.screen);
