@@ -71,8 +71,10 @@ play: release
 	  $(FAREBOX_RELEASE) --headless --data-dir build/play-data --seconds 30 --script data/scripts/demo.txt; \
 	fi
 
+# Every benchmark and a headless `--autoplay all` of the release build, one `bench NAME VALUE
+# UNIT` line a figure; the benchmarks' own reports stay in build/release/bench-results.
 bench: release
-	@for b in build/release/bench/*_bench; do $$b; done
+	@python3 tools/bench-report.py build/release
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -45,3 +45,22 @@ BENCHMARK(BM_BusyDrivingFrame);
 
 }  // namespace
 }  // namespace fb
+
+namespace fb {
+namespace {
+
+// A driving scene built from its level file and the bus file, with everything it holds: what
+// Restart and Next cost between the loading screen's fades.
+void BM_SceneLoad(benchmark::State& state) {
+  Engine engine;
+  bench::startCityLevel(engine, 0, 1);
+  for (auto _ : state) {
+    engine.scenes().loadNow("CityMode");
+    engine.frame(kDt);
+  }
+  state.counters["objects"] = static_cast<double>(engine.world().objectCount());
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fb

@@ -34,10 +34,12 @@ using Clock = std::chrono::steady_clock;
 
 using test::TempDir;
 
+// A thousand by default, across the kinds of writes a game makes; FAREBOX_KILLS sets another
+// count.
 int killCount() {
   const char* text = std::getenv("FAREBOX_KILLS");
   const long count = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
-  return count > 0 ? static_cast<int>(count) : 200;
+  return count > 0 ? static_cast<int>(count) : 1000;
 }
 
 // The frames a writer has reported on its pipe; a line only counts once it is complete.
@@ -128,7 +130,19 @@ void expectFrame(const PrefStore& store, std::int32_t f) {
     EXPECT_EQ(route.find_first_not_of(static_cast<char>('a' + f % 26)), std::string::npos);
   }
   EXPECT_EQ(store.getInt("bonus", -1), f % 3 == 0 ? -1 : f);
-  EXPECT_EQ(store.entries().size(), f % 3 == 0 ? 8u : 9u);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat("music", -1.0f)),
+            std::bit_cast<std::uint32_t>(static_cast<float>(f) / 2000.0f));
+  // Since the last wipe (every tenth frame) one level unlocked a frame, and a bus bought in
+  // each of the first six.
+  const int sinceWipe = f % 10;
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(store.hasKey("M0levelUnlocked" + std::to_string(k)), k <= sinceWipe) << k;
+  }
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(store.hasKey("InventoryItemUnlocked" + std::to_string(k)), k <= sinceWipe) << k;
+  }
+  const std::size_t unlocks = static_cast<std::size_t>(sinceWipe + 1 + std::min(sinceWipe, 5) + 1);
+  EXPECT_EQ(store.entries().size(), (f % 3 == 0 ? 9u : 10u) + unlocks);
 }
 
 void expectWholeStore(const fs::path& dir, std::int64_t reported) {

@@ -17,6 +17,10 @@ void writeFrame(fb::PrefStore& store, std::int32_t f) {
   store.setInt("coins", f * 7);
   store.setFloat("sfx", static_cast<float>(f) / 1000.0f);
   store.setString("name", "frame-" + std::to_string(f));
+  // What a player's game writes besides coins: a volume, a level unlocked, a bus bought.
+  store.setFloat("music", static_cast<float>(f) / 2000.0f);
+  store.setInt("M0levelUnlocked" + std::to_string(f % 10), 1);
+  if (f % 10 < 6) store.setInt("InventoryItemUnlocked" + std::to_string(f % 10), 1);
   // Long enough to spill onto overflow pages, so one commit changes many pages.
   for (int part = 0; part < 4; ++part) {
     const auto size = static_cast<std::size_t>(4000 + f * (part + 1) % 8000);

@@ -22,6 +22,8 @@ MIN_SEATS = 12  # the garage's smallest bus
 STREET_SETBACK = 12.0  # buildings, trees and rocks keep this far from a street's centre line
 WHEEL_OFFSET = 1.1  # a land mine lies under the right wheels
 PASSENGER_SIDE = 4.5  # kerb-side distance of the waiting passengers from the stop
+BAY_BEFORE_TURN = 14.0  # a lot's zone lies this far short of the turn after it
+BAY_AFTER_TURN = 16.0  # and this far past the turn before it: the bus is straight by its barriers
 
 
 # --- geometry on the ground plane: points are (x, z) ------------------------------------------
@@ -607,7 +609,7 @@ def parking_level(n, rng):
     zones = 2 if n <= 5 else 3 if n <= 9 else 4 if n <= 13 else 5
     gate = max(1.75, 2.6 - 0.05 * n)  # centre of a gate's cone from the line
     bay = max(1.9, 2.8 - 0.05 * n)  # a bay's side barriers from its zone
-    leg = 50.0
+    leg = 2 * TURN_RADIUS + BAY_AFTER_TURN + BAY_BEFORE_TURN
     corners, heading, p = [(x0, z0)], 1, (x0, z0)
     for k in range(zones):
         p = (p[0], p[1] + heading * leg)
@@ -619,7 +621,7 @@ def parking_level(n, rng):
     line = Line(rounded(corners))
     route = Route(line, rng)
     route.bends = line.bends
-    slots = [b0 - 14.0 for b0, _ in line.bends]
+    slots = [b0 - BAY_BEFORE_TURN for b0, _ in line.bends]
     slots = [s for s in slots if s > 0][: zones - 1] + [line.length - 0.5]
     props = []
     names = BAYS[:zones - 1] + ["Depot Bay"] if zones < 5 else BAYS
