@@ -18,7 +18,7 @@ const std::set<std::string> kValueFlags{"--data-dir", "--scene",
                                         "--script",   "--memory",
                                         "--ads",      "--windowed",
                                         "--content",  "--open-world-seconds",
-                                        "--coins"};
+                                        "--coins",    "--fps-cap"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -46,6 +46,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.options.offline = true;
     } else if (flag == "--fullscreen") {
       line.window.fullscreen = true;
+    } else if (flag == "--no-vsync") {
+      line.window.vsync = false;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
     } else if (flag == "--autoplay") {
@@ -92,6 +94,10 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     std::string expected;
     options.memory = MemoryFlag::parse(value, expected);
     if (!options.memory) error = "bad --memory value '" + value + "': expected " + expected;
+  } else if (flag == "--fps-cap") {
+    std::optional<int> cap = count(value);
+    if (cap) window.frameCap = *cap;
+    if (!cap) error = "bad --fps-cap value '" + value + "': expected frames a second, 0 for none";
   } else if (std::string expected = takeNumber(flag, value); !expected.empty()) {
     error = "bad " + flag + " value '" + value + "': expected " + expected;
   }
@@ -175,6 +181,7 @@ bool CommandLine::takeWindowSize(const std::string& value) {
 
 std::string CommandLine::usage() {
   return "usage: farebox [--headless | --windowed WIDTHxHEIGHT | --fullscreen] [--data-dir DIR]\n"
+         "               [--no-vsync] [--fps-cap N]\n"
          "               [--scene NAME] [--mode M] [--level L] [--bus B] [--seconds S] [--dt DT]\n"
          "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
@@ -185,6 +192,8 @@ std::string CommandLine::usage() {
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
          "                  F12 saves a screenshot to the data folder\n"
          "  --fullscreen    open the window full screen\n"
+         "  --no-vsync      swap without waiting for the display's refresh\n"
+         "  --fps-cap N     at most N frames a second (default: 60; 0 for no cap)\n"
          "  --data-dir DIR  where the save lives (default: $XDG_DATA_HOME/farebox,\n"
          "                  else ~/.local/share/farebox)\n"
          "  --scene NAME    the first scene (default: Splash, or the mode's driving scene)\n"

@@ -35,6 +35,9 @@ enum class Verb {
   Screenshot,
   KeyDown,
   KeyUp,
+  MouseDown,
+  MouseUp,
+  MouseMove,
   Drive,
   Load,
   Quit,
@@ -56,6 +59,9 @@ struct ScriptCommand {
   PrefStore::Value value;
   /// The controls a `drive` line holds.
   DriveInput drive;
+  /// Where a mouse line puts the pointer, in window pixels.
+  float x = 0.0f;
+  float y = 0.0f;
 };
 
 }  // namespace fb

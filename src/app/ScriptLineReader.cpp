@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 16> kVerbs{{
+constexpr std::array<VerbForm, 19> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -33,6 +33,9 @@ constexpr std::array<VerbForm, 16> kVerbs{{
     {"screenshot", Verb::Screenshot, "FILE", 1, 1},
     {"key-down", Verb::KeyDown, "KEY", 1, 1},
     {"key-up", Verb::KeyUp, "KEY", 1, 1},
+    {"mouse-down", Verb::MouseDown, "X Y", 2, 2},
+    {"mouse-up", Verb::MouseUp, "X Y", 2, 2},
+    {"mouse-move", Verb::MouseMove, "X Y", 2, 2},
     {"quit", Verb::Quit, "", 0, 0},
 }};
 
@@ -81,6 +84,10 @@ std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord
   if (form->verb == Verb::SetPref) return setPref(words, error);
   if (form->verb == Verb::Drive) return drive(words, error);
   if (form->verb == Verb::DumpObject) return dump(words);
+  if (form->verb == Verb::MouseDown || form->verb == Verb::MouseUp ||
+      form->verb == Verb::MouseMove) {
+    return mouse(form->verb, words, error);
+  }
   ScriptCommand command;
   command.verb = form->verb;
   if (args == 1) command.name = words[1].text;
@@ -141,6 +148,23 @@ std::optional<ScriptCommand> ScriptLineReader::drive(const std::vector<ScriptWor
   ScriptCommand command;
   command.verb = Verb::Drive;
   command.drive = DriveInput{*throttle, *steer, *brake};
+  return command;
+}
+
+std::optional<ScriptCommand> ScriptLineReader::mouse(Verb verb,
+                                                     const std::vector<ScriptWord>& words,
+                                                     std::string& error) {
+  std::optional<float> x = NumberParser::real32(words[1].text);
+  std::optional<float> y = NumberParser::real32(words[2].text);
+  if (!x || !y || *x < 0.0f || *y < 0.0f) {
+    error = "bad place '" + words[1].text + " " + words[2].text +
+            "': expected window pixels, 0 or more";
+    return std::nullopt;
+  }
+  ScriptCommand command;
+  command.verb = verb;
+  command.x = *x;
+  command.y = *y;
   return command;
 }
 

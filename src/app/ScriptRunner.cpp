@@ -81,6 +81,9 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::Screenshot:
     case Verb::KeyDown:
     case Verb::KeyUp:
+    case Verb::MouseDown:
+    case Verb::MouseUp:
+    case Verb::MouseMove:
     case Verb::DumpFps:
     case Verb::DumpUi:
     case Verb::DumpDrive:
@@ -161,6 +164,11 @@ bool ScriptRunner::windowed(const ScriptCommand& c) {
   } else if (c.verb == Verb::KeyDown || c.verb == Verb::KeyUp) {
     if (!window_->key(c.name, c.verb == Verb::KeyDown))
       return fail(c, "no key named '" + c.name + "'");
+  } else if (c.verb == Verb::MouseDown || c.verb == Verb::MouseUp || c.verb == Verb::MouseMove) {
+    window_->mouse(c.verb == Verb::MouseDown ? ScriptWindow::Mouse::Down
+                   : c.verb == Verb::MouseUp ? ScriptWindow::Mouse::Up
+                                             : ScriptWindow::Mouse::Move,
+                   c.x, c.y);
   } else if (c.verb == Verb::DumpFps) {
     log.info("fps " + Dump::number(window_->fps()));
   } else if (c.verb == Verb::DumpUi) {

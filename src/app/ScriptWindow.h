@@ -33,6 +33,10 @@ class ScriptWindow {
   virtual std::string drive() const = 0;
   /// A key pressed or let go as the player would; false for a key name SDL does not know.
   virtual bool key(const std::string& name, bool down) = 0;
+  /// What a mouse line does: the left button down or up, or the pointer moved.
+  enum class Mouse { Down, Up, Move };
+  /// The mouse used as the player would, at window pixels (`x`, `y`).
+  virtual void mouse(Mouse what, float x, float y) = 0;
 };
 
 }  // namespace fb

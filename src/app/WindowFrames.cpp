@@ -5,6 +5,7 @@
 
 #include "app/Dump.h"
 #include "platform/Engine.h"
+#include "scenes/MainMenuScene.h"
 #include "window/MixerAudioBackend.h"
 #include "window/WindowSession.h"
 
@@ -34,10 +35,13 @@ bool set(const char* variable) {
 
 // The names the window presses by, as the game's scenes name them: the HUD's door button, and
 // for the back key the open panel's back button, else the pause panel's resume, else the HUD's
-// pause.
+// pause; the HUD's driving controls; the settings' rebind buttons.
 WindowGameNames gameNames() {
-  return WindowGameNames{
-      "DoorButton", {"BackButton", "ResumeButton", "PauseButton"}, "GameManager.Pause"};
+  return WindowGameNames{"DoorButton",
+                         {"BackButton", "ResumeButton", "PauseButton"},
+                         "GameManager.Pause",
+                         {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"},
+                         MainMenuScene::kRebindPrefix};
 }
 }  // namespace
 
@@ -98,6 +102,13 @@ std::string WindowFrames::drive() const {
 
 bool WindowFrames::key(const std::string& name, bool down) {
   return session_->pushKey(name, down);
+}
+
+void WindowFrames::mouse(Mouse what, float x, float y) {
+  WindowSession::Mouse as = what == Mouse::Down ? WindowSession::Mouse::Down
+                            : what == Mouse::Up ? WindowSession::Mouse::Up
+                                                : WindowSession::Mouse::Move;
+  session_->pushMouse(as, glm::vec2(x, y));
 }
 
 }  // namespace fb

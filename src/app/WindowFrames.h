@@ -30,6 +30,7 @@ class WindowFrames final : public ScriptWindow {
   std::vector<std::string> drawn() const override;
   std::string drive() const override;
   bool key(const std::string& name, bool down) override;
+  void mouse(Mouse what, float x, float y) override;
 
  private:
   WindowOptions options_;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/WindowFrames.h"
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<fb::CommandLine> line = fb::CommandLine::parse(args, error);
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     fb::HeadlessRunner runner(std::cout);
     return runner.run(line->options);
   }
+  line->window.launched = launched;
   fb::WindowFrames window(line->window, line->options.dataDir.value_or("."));
   fb::HeadlessRunner runner(std::cout, &window);
   return runner.run(line->options);

@@ -1,6 +1,7 @@
 #include "platform/AdScreen.h"
 
 #include "platform/AdNetwork.h"
+#include "platform/MainLoopQueue.h"
 #include "platform/SdkThread.h"
 
 namespace fb {
@@ -42,6 +43,7 @@ void AdScreen::open(double now, Showing showing, bool reused) {
   showing.length = plan.length;
   showing.show = ++shows_;
   showing_ = std::move(showing);
+  mirror(Shown{showing_->ad->format(), showing_->ad->responseInfo().creative, now, plan.length});
   const FullScreenAdEvents& shown = showing_->events;
   raise(shown.fullScreenContentOpened);
   raise(shown.impressionRecorded);
@@ -60,6 +62,7 @@ void AdScreen::close(double now, std::uint64_t show) {
   if (!showing_ || showing_->show != show) return;  // closed by the viewer already
   Showing closing = std::move(*showing_);
   showing_.reset();
+  mirror(std::nullopt);
   // Only a viewer who stayed to the end has earned the reward.
   if (now - closing.openedAt + kEpsilon >= closing.length)
     raise(closing.onReward, Reward{"reward", 1});
@@ -69,8 +72,14 @@ void AdScreen::close(double now, std::uint64_t show) {
 void AdScreen::forget(std::shared_ptr<FullScreenAd> ad) {
   thread_.after(0.0, [this, ad = std::move(ad)](double) {
     ad->gone_ = true;
-    if (showing_ && showing_->ad == ad) showing_.reset();
+    if (!showing_ || showing_->ad != ad) return;
+    showing_.reset();
+    mirror(std::nullopt);
   });
+}
+
+void AdScreen::mirror(std::optional<Shown> shown) {
+  mainLoop_.post([this, shown = std::move(shown)] { shown_ = shown; });
 }
 
 }  // namespace fb

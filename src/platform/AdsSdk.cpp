@@ -10,7 +10,7 @@ AdsSdk::AdsSdk(SdkThread& thread, MainLoopQueue& mainLoop, std::uint64_t seed,
     : thread_(thread),
       mainLoop_(mainLoop),
       network_(seed),
-      screen_(thread, network_),
+      screen_(thread, network_, mainLoop),
       consent_(thread),
       chosen_(chosen.has_value()) {
   network_.setProfile(chosen.value_or(AdsProfile::Fill));  // before the thread starts: no job
@@ -37,6 +37,23 @@ void AdsSdk::initialize(InitializationHandler onComplete) {
     ready_ = true;
     if (onComplete) onComplete(InitializationStatus{{AdNetwork::kSource}});
   });
+}
+
+void AdsSdk::showing(const std::shared_ptr<BannerView>& view) {
+  std::erase_if(banners_, [&view](const std::weak_ptr<BannerView>& b) {
+    std::shared_ptr<BannerView> kept = b.lock();
+    return !kept || kept == view;
+  });
+  banners_.push_back(view);
+}
+
+std::vector<std::shared_ptr<BannerView>> AdsSdk::bannersOnScreen() const {
+  std::vector<std::shared_ptr<BannerView>> shown;
+  for (const std::weak_ptr<BannerView>& b : banners_) {
+    std::shared_ptr<BannerView> view = b.lock();
+    if (view && view->onScreen()) shown.push_back(std::move(view));
+  }
+  return shown;
 }
 
 void AdsSdk::tapBanner(BannerView& view) {

@@ -51,6 +51,8 @@ class AdsSdk {
   /// The viewer taps a banner on the screen: its full-screen content opens and, after the
   /// network's viewing time, closes.
   void tapBanner(BannerView& view);
+  /// Main thread: the banner views on the screen now, in the order they first loaded.
+  std::vector<std::shared_ptr<BannerView>> bannersOnScreen() const;
 
   // The SDK's own parts.
   template <class Ad>
@@ -58,6 +60,7 @@ class AdsSdk {
             std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done);
   SdkThread& thread() { return thread_; }
   AdScreen& screen() { return screen_; }
+  const AdScreen& screen() const { return screen_; }
   /// SDK thread only.
   AdNetwork& network() { return network_; }
   /// SDK thread only: whether the initialisation has completed.
@@ -65,6 +68,8 @@ class AdsSdk {
   /// Work the SDK does on the main thread (a view coming on the screen), in order with what the
   /// game's handlers post.
   void toMainLoop(MainLoopQueue::Work work) { mainLoop_.post(std::move(work)); }
+  /// Main thread: `view` has loaded and is on the screen unless hidden.
+  void showing(const std::shared_ptr<BannerView>& view);
 
  private:
   SdkThread& thread_;
@@ -72,6 +77,7 @@ class AdsSdk {
   AdNetwork network_;
   AdScreen screen_;
   ConsentModule consent_;
+  std::vector<std::weak_ptr<BannerView>> banners_;  // main thread
   bool chosen_ = false;
   bool ready_ = false;  // SDK thread
 };

@@ -22,17 +22,20 @@ void BannerView::loadAd(const AdRequest& /*request*/) {
         return;
       }
       // On the screen before the game hears of the load, as a real view would be.
-      self->sdk_.toMainLoop([self] { self->presentLoaded(); });
+      self->sdk_.toMainLoop(
+          [self, creative = answer.response.creative] { self->presentLoaded(creative); });
       if (on.loaded) on.loaded();
       if (on.paid) on.paid(self->sdk_.network().paid(AdFormat::Banner));
     });
   });
 }
 
-void BannerView::presentLoaded() {
+void BannerView::presentLoaded(std::string creative) {
   if (destroyed_) return;
   loaded_ = true;
   hidden_ = false;
+  creative_ = std::move(creative);
+  sdk_.showing(shared_from_this());
 }
 
 void BannerView::show() {

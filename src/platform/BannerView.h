@@ -49,15 +49,18 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   const std::string& unitId() const { return unitId_; }
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
+  /// What the loaded banner shows; empty before it loads.
+  const std::string& creative() const { return creative_; }
 
  private:
   friend class AdsSdk;
-  void presentLoaded();
+  void presentLoaded(std::string creative);
 
   AdsSdk& sdk_;
   const std::string unitId_;  // read on the SDK thread too, so never changed
   AdSize size_;
   AdPosition position_ = AdPosition::Top;
+  std::string creative_;    // main thread
   bool loaded_ = false;     // main thread
   bool hidden_ = false;     // main thread
   bool destroyed_ = false;  // main thread

@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/PulseTween.h"
+#include "platform/RectLayout.h"
 #include "platform/Slider.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/SceneKit.h"
@@ -65,8 +66,8 @@ void buildRoot(SceneKit& kit, MainMenuManager& menu, GameObject& root) {
   GameObject& r = root;
   bindOp(placedButton(kit, "PlayButton", r, "Play", kCentre, {0, 40}, {380, 120}), menu,
          "OnclickBtn", 1);
-  bindOp(placedButton(kit, "SettingsButton", r, "Settings", kBottomLeft, {30, -30}, {220, 72}),
-         menu, "OnclickBtn", 3);
+  bindOp(placedButton(kit, "SettingsButton", r, "Settings", kTopLeft, {30, 100}, {220, 72}), menu,
+         "OnclickBtn", 3);
   bindOp(placedButton(kit, "FreeCashButton", r, "Free Cash", kLeft, {30, -50}, {240, 80}), menu,
          "OnclickBtn", 6);
   bindOp(placedButton(kit, "ExitButton", r, "Exit", kTopLeft, {30, 24}, {150, 60}), menu,
@@ -206,10 +207,28 @@ Slider& volumeSlider(SceneKit& kit, GameObject& parent, const char* name,
   return slider;
 }
 
+// The bindings the window keeps in the store, by their store names, in the order shown.
+constexpr const char* kBindings[] = {"throttle", "reverse", "steerLeft",  "steerRight", "brake",
+                                     "door",     "back",    "screenshot", "fullscreen"};
+
+// Below the volumes and above the banner: a title cell, then a cell per binding.
+void buildControls(SceneKit& kit, GameObject& panel) {
+  GameObject& section = kit.object("ControlsSection", &panel);
+  RectLayout& grid = SceneKit::layout(section, kBottom, {0, -85}, {1240, 190});
+  grid.flow = RectLayout::Flow::Grid;
+  grid.cell = {290, 50};
+  grid.spacing = 10;
+  kit.text("ControlsTitle", &section, "Controls");
+  for (const char* binding : kBindings) {
+    menuButton(kit, std::string(MainMenuScene::kRebindPrefix) + binding, &section, binding);
+  }
+}
+
 void buildSettings(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
   SettingsController& controller = panel.addComponent<SettingsController>();
   controller.MasterSliderVol = &volumeSlider(kit, panel, "SoundSlider", controller, "MasterVol");
   controller.MusicSliderVol = &volumeSlider(kit, panel, "MusicSlider", controller, "MusicVol");
+  buildControls(kit, panel);
   backButton(kit, menu, panel);
 }
 

@@ -32,16 +32,17 @@ void DriveControls::release() {
   held_.fill(false);
   pad(0.0f, 0.0f, 0.0f);
   padBrake_ = false;
+  touch_ = DriveInput{};
 }
 
 DriveInput DriveControls::intent() const {
   auto held = [this](WindowAction a) { return held_[static_cast<std::size_t>(a)] ? 1.0f : 0.0f; };
   DriveInput in;
   float keys = held(WindowAction::Throttle) - held(WindowAction::Reverse);
-  in.throttle = larger(keys, past(rightTrigger_) - past(leftTrigger_));
+  in.throttle = larger(larger(keys, past(rightTrigger_) - past(leftTrigger_)), touch_.throttle);
   float steer = held(WindowAction::SteerRight) - held(WindowAction::SteerLeft);
-  in.steer = larger(steer, past(stickX_));
-  in.brake = std::max(held(WindowAction::Brake), padBrake_ ? 1.0f : 0.0f);
+  in.steer = larger(larger(steer, past(stickX_)), touch_.steer);
+  in.brake = std::max({held(WindowAction::Brake), padBrake_ ? 1.0f : 0.0f, touch_.brake});
   return in;
 }
 

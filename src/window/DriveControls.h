@@ -7,8 +7,9 @@
 
 namespace fb {
 
-/// The one place keys and pads turn into driving: held keys count fully, a pad's stick and
-/// triggers by how far they are pushed; whichever asks more wins.
+/// The one place keys, pads and the on-screen controls turn into driving: held keys count fully,
+/// a pad's stick and triggers and the on-screen wheel or tilt by how far they are pushed; on
+/// each axis whichever asks more wins.
 class DriveControls {
  public:
   /// A driving key went down or up.
@@ -16,6 +17,8 @@ class DriveControls {
   /// A pad's axes, each from -1 to 1 (triggers 0 to 1).
   void pad(float stickX, float rightTrigger, float leftTrigger);
   void padBrake(bool down) { padBrake_ = down; }
+  /// What the on-screen controls ask this frame.
+  void touch(const DriveInput& in) { touch_ = in; }
   /// Lets go of everything (the window lost the keyboard).
   void release();
 
@@ -27,6 +30,7 @@ class DriveControls {
   float rightTrigger_ = 0.0f;
   float leftTrigger_ = 0.0f;
   bool padBrake_ = false;
+  DriveInput touch_;
 };
 
 }  // namespace fb

@@ -30,6 +30,38 @@ std::optional<std::vector<SDL_Scancode>> parse(const std::string& text) {
   if (keys.empty()) return std::nullopt;
   return keys;
 }
+
+// An empty list is a binding too: the action has no pad button.
+std::optional<std::vector<SDL_GameControllerButton>> parseButtons(const std::string& text) {
+  std::vector<SDL_GameControllerButton> buttons;
+  std::istringstream names(text);
+  for (std::string name; std::getline(names, name, ',');) {
+    SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
+    buttons.push_back(button);
+  }
+  return buttons;
+}
+
+template <class T>
+std::string joined(const std::vector<T>& items, const char* (*name)(T)) {
+  std::string text;
+  for (T item : items) {
+    if (!text.empty()) text += ',';
+    text += name(item);
+  }
+  return text;
+}
+
+template <class T, class List>
+std::optional<WindowAction> holder(const List& lists, T item) {
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    if (std::find(lists[i].begin(), lists[i].end(), item) != lists[i].end()) {
+      return static_cast<WindowAction>(i);
+    }
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 KeyBindings KeyBindings::defaults() {
@@ -43,6 +75,9 @@ KeyBindings KeyBindings::defaults() {
   b.bind(WindowAction::Back, {SDL_SCANCODE_ESCAPE});
   b.bind(WindowAction::Screenshot, {SDL_SCANCODE_F12});
   b.bind(WindowAction::Fullscreen, {SDL_SCANCODE_F11});
+  b.bindPad(WindowAction::Brake, {SDL_CONTROLLER_BUTTON_X});
+  b.bindPad(WindowAction::Door, {SDL_CONTROLLER_BUTTON_A});
+  b.bindPad(WindowAction::Back, {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START});
   return b;
 }
 
@@ -51,13 +86,23 @@ KeyBindings KeyBindings::load(const PrefStore& prefs, Log& log) {
   for (std::size_t i = 0; i < kWindowActions; ++i) {
     auto action = static_cast<WindowAction>(i);
     const std::string key = prefKey(action);
-    if (!prefs.hasKey(key)) continue;
-    std::string text = prefs.getString(key);
-    if (std::optional<std::vector<SDL_Scancode>> keys = parse(text)) {
-      b.bind(action, std::move(*keys));
+    if (prefs.hasKey(key)) {
+      std::string text = prefs.getString(key);
+      if (std::optional<std::vector<SDL_Scancode>> keys = parse(text)) {
+        b.bind(action, std::move(*keys));
+      } else {
+        log.error("controls: " + key + " holds '" + text +
+                  "', which names no key: keeping the default keys");
+      }
+    }
+    const std::string pad = padPrefKey(action);
+    if (!prefs.hasKey(pad)) continue;
+    std::string text = prefs.getString(pad);
+    if (std::optional<std::vector<SDL_GameControllerButton>> buttons = parseButtons(text)) {
+      b.bindPad(action, std::move(*buttons));
     } else {
-      log.error("controls: " + key + " holds '" + text +
-                "', which names no key: keeping the default keys");
+      log.error("controls: " + pad + " holds '" + text +
+                "', which names no pad button: keeping the default buttons");
     }
   }
   return b;
@@ -65,22 +110,44 @@ KeyBindings KeyBindings::load(const PrefStore& prefs, Log& log) {
 
 void KeyBindings::save(PrefStore& prefs) const {
   for (std::size_t i = 0; i < kWindowActions; ++i) {
-    std::string names;
-    for (SDL_Scancode key : keys_[i]) {
-      if (!names.empty()) names += ',';
-      names += SDL_GetScancodeName(key);
-    }
-    prefs.setString(prefKey(static_cast<WindowAction>(i)), names);
+    auto action = static_cast<WindowAction>(i);
+    prefs.setString(prefKey(action), joined(keys_[i], SDL_GetScancodeName));
+    prefs.setString(padPrefKey(action), joined(buttons_[i], SDL_GameControllerGetStringForButton));
   }
 }
 
 std::optional<WindowAction> KeyBindings::actionOf(SDL_Scancode key) const {
+  return holder(keys_, key);
+}
+
+std::optional<WindowAction> KeyBindings::actionOf(SDL_GameControllerButton button) const {
+  return holder(buttons_, button);
+}
+
+const std::vector<SDL_GameControllerButton>& KeyBindings::buttonsOf(WindowAction action) const {
+  return buttons_[index(action)];
+}
+
+void KeyBindings::bindPad(WindowAction action, std::vector<SDL_GameControllerButton> buttons) {
+  buttons_[index(action)] = std::move(buttons);
+}
+
+void KeyBindings::rebind(WindowAction action, SDL_Scancode key) {
+  std::vector<SDL_Scancode> had = std::move(keys_[index(action)]);
+  keys_[index(action)] = {key};
   for (std::size_t i = 0; i < kWindowActions; ++i) {
-    if (std::find(keys_[i].begin(), keys_[i].end(), key) != keys_[i].end()) {
-      return static_cast<WindowAction>(i);
+    if (i == index(action)) continue;
+    std::erase(keys_[i], key);
+    if (keys_[i].empty()) {
+      keys_[i] = had;
+      std::erase(keys_[i], key);
     }
   }
-  return std::nullopt;
+}
+
+void KeyBindings::rebindPad(WindowAction action, SDL_GameControllerButton button) {
+  for (auto& buttons : buttons_) std::erase(buttons, button);
+  buttons_[index(action)] = {button};
 }
 
 const std::vector<SDL_Scancode>& KeyBindings::keysOf(WindowAction action) const {
@@ -91,8 +158,16 @@ void KeyBindings::bind(WindowAction action, std::vector<SDL_Scancode> keys) {
   keys_[index(action)] = std::move(keys);
 }
 
+std::string KeyBindings::nameOf(WindowAction action) {
+  return kNames[index(action)];
+}
+
 std::string KeyBindings::prefKey(WindowAction action) {
   return std::string("controls.key.") + kNames[index(action)];
+}
+
+std::string KeyBindings::padPrefKey(WindowAction action) {
+  return std::string("controls.pad.") + kNames[index(action)];
 }
 
 }  // namespace fb

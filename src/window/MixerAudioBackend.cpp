@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -19,27 +21,49 @@ bool openDevice() {
   return Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
 }
 
+bool present(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+// Trying ALSA on a machine without a sound card makes ALSA print its own complaints to the
+// terminal, which no hint silences: with no card and no sound server to play through, the
+// dummy driver is taken before any other is tried. A driver the player names is always tried.
+bool noSoundDevice() {
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if ((chosen && *chosen) || std::getenv("PULSE_SERVER") || present("/dev/snd")) return false;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return true;
+  std::filesystem::path dir(runtime);
+  return !present(dir / "pulse" / "native") && !present(dir / "pipewire-0");
+}
+
 int mixVolume(float volume, bool mute) {
   return mute ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
-    std::string why = SDL_GetError();
+  std::string fallback;  // why the dummy driver plays, when it does
+  if (noSoundDevice()) {
+    fallback = "no sound device (no /dev/snd, no sound server)";
+  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
     const char* driver = SDL_GetCurrentAudioDriver();
-    // A machine with no sound card still plays, silently.
+    fallback = std::string("no sound device on ") + (driver ? driver : "any driver") + " (" +
+               SDL_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (fallback.empty()) {
+    log.info(std::string("sound: playing on ") + SDL_GetCurrentAudioDriver());
+  } else {
+    // A machine with no sound card still plays, silently.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
       log.error(std::string("sound: cannot open even the dummy driver: ") + SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
-    log.info(std::string("sound: no sound device on ") + (driver ? driver : "any driver") + " (" +
-             why + "): playing on SDL's dummy driver");
-  } else {
-    log.info(std::string("sound: playing on ") + SDL_GetCurrentAudioDriver());
+    log.info("sound: " + fallback + ": playing on SDL's dummy driver");
   }
   Mix_AllocateChannels(kChannels);
   return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(log));

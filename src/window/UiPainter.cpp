@@ -62,7 +62,7 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
 }
 
 void UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
-                      unsigned color) {
+                      unsigned color) const {
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
   // A text wider than its place shrinks to fit it rather than spill over its neighbours.

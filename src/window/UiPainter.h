@@ -27,6 +27,10 @@ class UiPainter {
 
   /// A colour made up from a name, the same every run.
   static unsigned colorOf(const std::string& name, float alpha);
+  /// `text` centred in `rect` with a drop shadow, shrunk to fit its width.
+  void label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
+             unsigned color) const;
+  float scale() const { return scale_; }
 
  private:
   void text(const GameObject& o, const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
@@ -35,8 +39,6 @@ class UiPainter {
   void image(const GameObject& o, const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
   void slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
               std::vector<UiRecord>& out);
-  void label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
-             unsigned color);
 
   ImFont* font_;
   float scale_;

@@ -9,15 +9,13 @@
 
 namespace fb {
 
-namespace {
-bool groupsLetSlide(const GameObject& o) {
+bool UiPointer::reaches(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent()) {
     const CanvasGroup* group = p->getComponent<CanvasGroup>();
     if (group && (!group->interactable || !group->blocksRaycasts)) return false;
   }
   return true;
 }
-}  // namespace
 
 void UiPointer::press(const std::vector<UiNode>& nodes, glm::vec2 at) {
   const UiNode* node = hit(nodes, at);
@@ -60,7 +58,7 @@ const UiNode* UiPointer::find(const std::vector<UiNode>& nodes, const GameObject
 void UiPointer::slide(const UiNode& node, glm::vec2 at) {
   Slider* slider = node.object->getComponent<Slider>();
   if (!slider || !slider->interactable || !slider->isActiveAndEnabled()) return;
-  if (!groupsLetSlide(*node.object) || node.rect.size.x <= 0.0f) return;
+  if (!reaches(*node.object) || node.rect.size.x <= 0.0f) return;
   float t = std::clamp((at.x - node.rect.min.x) / node.rect.size.x, 0.0f, 1.0f);
   slider->setValue(slider->minValue + t * (slider->maxValue - slider->minValue));
 }

@@ -20,6 +20,8 @@ class UiPointer {
   void move(const std::vector<UiNode>& nodes, glm::vec2 at);
   /// The object clicked, if the release ended a click.
   GameObject* release(const std::vector<UiNode>& nodes, glm::vec2 at);
+  /// No canvas group above `o` lets the pointer through or greys it out.
+  static bool reaches(const GameObject& o);
 
  private:
   static const UiNode* hit(const std::vector<UiNode>& nodes, glm::vec2 at);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace fb {
@@ -14,6 +15,8 @@ struct WindowOptions {
   /// The most frames a second, kept by waiting when the swap does not (no vsync, offscreen).
   int frameCap = 60;
   std::string title = "Farebox";
+  /// When the program started, for the start-up times the window logs.
+  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 }  // namespace fb

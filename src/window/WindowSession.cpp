@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/VehicleController.h"
 #include "platform/VehicleInput.h"
 #include "window/GameWindow.h"
 #include "window/ImGuiLayer.h"
@@ -60,7 +64,10 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       names_(std::move(names)),
       screenshotDir_(std::move(screenshotDir)),
       keys_(KeyBindings::load(engine.prefs(), engine.log())),
-      timer_(options.frameCap) {}
+      timer_(options.frameCap),
+      touch_(names_.touch),
+      rebinder_(names_.rebindPrefix),
+      launched_(options.launched) {}
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -70,8 +77,9 @@ WindowSession::~WindowSession() {
 
 bool WindowSession::frame() {
   double dt = timer_.begin(wallSeconds());
-  UiLayout::build(engine_.world(), windowSize(), nodes_);  // what the player clicks on
+  layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
+  controls_.touch(touch_.intent(scheme(), windowSize()));
   // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
   DriveInput wanted = controls_.intent();
   if (wanted.throttle != sent_.throttle || wanted.steer != sent_.steer ||
@@ -89,7 +97,6 @@ bool WindowSession::frame() {
 bool WindowSession::events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     switch (e.type) {
       case SDL_QUIT:
         return false;
@@ -98,14 +105,9 @@ bool WindowSession::events() {
         onKey(e.key);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(nodes_, at);
-        break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(nodes_, at);
-        break;
       case SDL_MOUSEMOTION:
-        pointer_.move(nodes_,
-                      glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        onMouse(e);
         break;
       case SDL_WINDOWEVENT:
         onWindow(e.window);
@@ -117,10 +119,39 @@ bool WindowSession::events() {
   return true;
 }
 
+// The ads on the screen hear the pointer first: a full-screen ad takes every press, as it covers
+// the game, and a press that began beneath it comes to nothing.
+void WindowSession::onMouse(const SDL_Event& e) {
+  if (e.type == SDL_MOUSEMOTION) {
+    glm::vec2 at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    touch_.move(at);
+    pointer_.move(nodes_, at);
+    return;
+  }
+  if (e.button.button != SDL_BUTTON_LEFT) return;
+  glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    if (!ads_.press(at) && !touch_.press(nodes_, at)) pointer_.press(nodes_, at);
+    return;
+  }
+  touch_.release();
+  if (ads_.release(engine_.ads(), at)) {
+    pointer_.release({}, at);
+  } else if (GameObject* clicked = pointer_.release(nodes_, at)) {
+    rebinder_.clicked(*clicked);
+  } else {
+    rebinder_.cancel();
+  }
+}
+
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
+  bool down = key.state == SDL_PRESSED;
+  if (down && !key.repeat && rebinder_.key(key.keysym.scancode, keys_)) {
+    keys_.save(engine_.prefs());
+    return;
+  }
   std::optional<WindowAction> action = keys_.actionOf(key.keysym.scancode);
   if (!action) return;
-  bool down = key.state == SDL_PRESSED;
   switch (*action) {
     case WindowAction::Throttle:
     case WindowAction::Reverse:
@@ -132,11 +163,14 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
     default:
       break;
   }
-  if (!down || key.repeat) return;
-  if (*action == WindowAction::Door) clickFirstShown({names_.doorButton});
-  if (*action == WindowAction::Back) clickFirstShown(names_.backButtons);
-  if (*action == WindowAction::Fullscreen) window_->toggleFullscreen();
-  if (*action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
+  if (down && !key.repeat) press(*action);
+}
+
+void WindowSession::press(WindowAction action) {
+  if (action == WindowAction::Door) clickFirstShown({names_.doorButton});
+  if (action == WindowAction::Back) clickFirstShown(names_.backButtons);
+  if (action == WindowAction::Fullscreen) window_->toggleFullscreen();
+  if (action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
 }
 
 void WindowSession::onPad(const SDL_Event& e) {
@@ -152,23 +186,35 @@ void WindowSession::onPad(const SDL_Event& e) {
                   axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)),
                   axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
   } else if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
-    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-    auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-    if (button == SDL_CONTROLLER_BUTTON_X) controls_.padBrake(down);
-    if (!down) return;
-    if (button == SDL_CONTROLLER_BUTTON_A) clickFirstShown({names_.doorButton});
-    if (button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B) {
-      clickFirstShown(names_.backButtons);
-    }
+    onPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button),
+                e.type == SDL_CONTROLLERBUTTONDOWN);
   }
+}
+
+// A pad's brake button adds to the keys' brake rather than sharing its key's state.
+void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
+  if (down && rebinder_.button(button, keys_)) {
+    keys_.save(engine_.prefs());
+    return;
+  }
+  std::optional<WindowAction> action = keys_.actionOf(button);
+  if (!action) return;
+  if (*action == WindowAction::Brake) return controls_.padBrake(down);
+  if (*action == WindowAction::Throttle || *action == WindowAction::Reverse ||
+      *action == WindowAction::SteerLeft || *action == WindowAction::SteerRight) {
+    return controls_.key(*action, down);
+  }
+  if (down) press(*action);
 }
 
 void WindowSession::onWindow(const SDL_WindowEvent& e) {
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+  if (e.event == SDL_WINDOWEVENT_LEAVE) touch_.reset();
 }
 
 // A key stands for a press of a button the player can see: the same click a mouse makes.
 void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
+  if (ads_.covers()) return;  // the buttons are beneath the ad
   for (const std::string& name : names) {
     GameObject* o = engine_.world().find(name);
     Button* button = o ? o->getComponent<Button>() : nullptr;
@@ -181,6 +227,7 @@ void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
 
 void WindowSession::focusLost() {
   controls_.release();
+  touch_.reset();
   if (engine_.prefs().getInt(kPauseOnFocusLossKey, 1) == 0) return;
   const std::string& what = names_.focusLossOperation;
   std::size_t dot = what.find('.');
@@ -193,18 +240,58 @@ void WindowSession::focusLost() {
   op->call(*target, {});
 }
 
+// The game's UI without the driving controls of the other schemes, and the ads over it.
+void WindowSession::layoutUi(glm::vec2 size) {
+  UiLayout::build(engine_.world(), size, nodes_);
+  touch_.hideOthers(scheme(), nodes_);
+  ads_.layout(engine_.ads(), engine_.clock().time(), size);
+}
+
+ControlScheme WindowSession::scheme() const {
+  return TouchControls::schemeOf(VehicleController::mobileController());
+}
+
 void WindowSession::draw(double dt) {
+  rebinder_.caption(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
   scene_->draw(drawList_, shot, pixels);
   glm::vec2 size = windowSize();
-  UiLayout::build(engine_.world(), size, nodes_);
+  layoutUi(size);
   UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
-  painter.paint(nodes_, imgui_->begin(), drawn_);
+  ImDrawList& list = imgui_->begin();
+  painter.paint(nodes_, list, drawn_);
+  touch_.paint(nodes_, scheme(), size, list);
+  ads_.paint(painter, list, drawn_);
   imgui_->end();
   if (pendingShot_) takeScreenshot();
   window_->swap();
+  noteStartUp();
+}
+
+// How long a player waits: for the first picture, then for the first button that would take a
+// click (the splash holds none; its delay is the designer's).
+void WindowSession::noteStartUp() {
+  if (drewFirst_ && clickableYet_) return;
+  auto since = [this] {
+    std::chrono::duration<double> s = std::chrono::steady_clock::now() - launched_;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", s.count());
+    return std::string(text);
+  };
+  if (!drewFirst_) {
+    drewFirst_ = true;
+    engine_.log().info("window: first frame shown " + since() + " s after the start");
+  }
+  bool clickable = std::any_of(nodes_.begin(), nodes_.end(), [](const UiNode& n) {
+    const Button* b = n.object->getComponent<Button>();
+    return b && b->pressable() && UiPointer::reaches(*n.object);
+  });
+  if (!clickable) return;
+  clickableYet_ = true;
+  engine_.log().info("window: first frame with a button to click " + since() +
+                     " s after the start");
 }
 
 void WindowSession::screenshot(std::filesystem::path file) {
@@ -233,6 +320,27 @@ bool WindowSession::pushKey(const std::string& name, bool down) {
   e.key.keysym.sym = SDL_GetKeyFromScancode(code);
   e.key.windowID = SDL_GetWindowID(window_->sdl());
   return SDL_PushEvent(&e) == 1;
+}
+
+void WindowSession::pushMouse(Mouse what, glm::vec2 at) {
+  SDL_Event e{};
+  int x = static_cast<int>(std::lround(at.x));
+  int y = static_cast<int>(std::lround(at.y));
+  if (what == Mouse::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window_->sdl());
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.type = what == Mouse::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window_->sdl());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = what == Mouse::Down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
 }
 
 int WindowSession::drawCalls() const {

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "window/AdOverlay.h"
 #include "window/CameraRig.h"
 #include "window/DrawList.h"
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
 #include "window/KeyBindings.h"
+#include "window/KeyRebinder.h"
+#include "window/TouchControls.h"
 #include "window/UiNode.h"
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
@@ -37,6 +40,10 @@ struct WindowGameNames {
   /// `CLASS.OPERATION` called on the first active object of that class when the window loses
   /// the focus, while the setting `kPauseOnFocusLossKey` is on (it is by default).
   std::string focusLossOperation;
+  /// The on-screen driving controls.
+  TouchControlNames touch;
+  /// What the names of the settings' rebind buttons start with (`KeyRebinder`).
+  std::string rebindPrefix;
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
@@ -65,6 +72,10 @@ class WindowSession {
   DriveInput drive() const { return controls_.intent(); }
   /// Queues a key as if the player pressed (or let go of) it; false for a name SDL does not know.
   bool pushKey(const std::string& name, bool down);
+  /// What the mouse does, in window pixels.
+  enum class Mouse { Down, Up, Move };
+  /// Queues the left mouse button going down or up, or the mouse moving, at `at`.
+  void pushMouse(Mouse what, glm::vec2 at);
   /// Draw calls of the scene in the last frame.
   int drawCalls() const;
 
@@ -72,13 +83,20 @@ class WindowSession {
   WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,
                 WindowGameNames names, std::filesystem::path screenshotDir);
   bool events();
+  void onMouse(const SDL_Event& e);
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
+  void onPadButton(SDL_GameControllerButton button, bool down);
+  /// What a key or pad button does when it goes down, other than driving.
+  void press(WindowAction action);
   void onWindow(const SDL_WindowEvent& e);
   void clickFirstShown(const std::vector<std::string>& names);
   void focusLost();
+  void layoutUi(glm::vec2 size);
+  ControlScheme scheme() const;
   void draw(double dt);
   void takeScreenshot();
+  void noteStartUp();
   glm::vec2 windowSize() const;
 
   Engine& engine_;
@@ -95,9 +113,15 @@ class WindowSession {
   std::vector<UiNode> nodes_;
   std::vector<UiRecord> drawn_;
   UiPointer pointer_;
+  AdOverlay ads_;
+  TouchControls touch_;
+  KeyRebinder rebinder_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle
+  std::chrono::steady_clock::time_point launched_;
+  bool drewFirst_ = false;
+  bool clickableYet_ = false;
 };
 
 }  // namespace fb

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AdNetwork.h"
 #include "platform/BannerView.h"
 #include "platform/Engine.h"
 #include "platform/InterstitialAd.h"
@@ -198,6 +199,69 @@ TEST_F(AdsSdkTest, ABannerComesOnTheScreenWhenItLoadsEvenIfHiddenMeanwhile) {
   EXPECT_TRUE(view->onScreen());
   view->hide();
   EXPECT_FALSE(view->onScreen());
+}
+
+// A window draws what is on the screen from the main thread: it must know of an ad by the frame
+// the game hears of it, and forget it by the frame the game hears of the close.
+TEST_F(AdsSdkTest, TheMainThreadSeesTheAdOnTheScreenAsTheGameHearsOfIt) {
+  sdk().setHouseAds({"Drive the snow", "Buy the double-decker"});
+  initialise();
+  std::shared_ptr<RewardedAd> ad = load<RewardedAd>();
+  ASSERT_TRUE(ad);
+  const AdScreen& screen = sdk().screen();
+  bool seenWhenOpened = false;
+  bool goneWhenClosed = false;
+  ad->events.fullScreenContentOpened = [&] {
+    engine.post([&] { seenWhenOpened = screen.shown().has_value(); });
+  };
+  ad->events.fullScreenContentClosed = [&] {
+    engine.post([&] { goneWhenClosed = !screen.shown().has_value(); });
+  };
+  EXPECT_FALSE(screen.shown());
+  double askedAt = engine.clock().time();
+  ad->show(nullptr);
+  seconds(0.2);
+  ASSERT_TRUE(screen.shown());
+  EXPECT_TRUE(seenWhenOpened);
+  EXPECT_EQ(screen.shown()->creative, "Drive the snow");
+  EXPECT_EQ(screen.shown()->format, AdFormat::Rewarded);
+  EXPECT_DOUBLE_EQ(screen.shown()->length, AdNetwork::kAdLength);
+  EXPECT_NEAR(screen.shown()->openedAt, askedAt, 0.05);
+  sdk().closeFullScreenAd();
+  seconds(0.2);
+  EXPECT_FALSE(screen.shown());
+  EXPECT_TRUE(goneWhenClosed);
+
+  std::shared_ptr<InterstitialAd> destroyed = load<InterstitialAd>();
+  ASSERT_TRUE(destroyed);
+  destroyed->show();
+  seconds(0.2);
+  ASSERT_TRUE(screen.shown());
+  destroyed->destroy();
+  seconds(0.2);
+  EXPECT_FALSE(screen.shown()) << "a destroyed ad leaves the screen";
+}
+
+TEST_F(AdsSdkTest, TheBannersOnTheScreenAreListedWithWhatTheyShow) {
+  sdk().setHouseAds({"City mode", "Snow mode", "Parking mode"});
+  initialise();
+  auto top = BannerView::create(kUnit, AdSize::banner(), AdPosition::Top);
+  auto rect = BannerView::create(kUnit, AdSize::mediumRectangle(), AdPosition::BottomLeft);
+  top->loadAd(AdRequest{});
+  rect->loadAd(AdRequest{});
+  EXPECT_TRUE(sdk().bannersOnScreen().empty()) << "none has loaded";
+  seconds(1);
+  using Views = std::vector<std::shared_ptr<BannerView>>;
+  EXPECT_EQ(sdk().bannersOnScreen(), (Views{top, rect}));
+  EXPECT_EQ(top->creative(), "City mode");
+  EXPECT_EQ(rect->creative(), "Snow mode");
+  top->hide();
+  EXPECT_EQ(sdk().bannersOnScreen(), Views{rect});
+  top->loadAd(AdRequest{});  // a reload keeps its place in the list, with the new creative
+  rect->destroy();
+  seconds(1);
+  EXPECT_EQ(sdk().bannersOnScreen(), Views{top});
+  EXPECT_EQ(top->creative(), "Parking mode");
 }
 
 TEST_F(AdsSdkTest, WithoutFillABannerReportsTheErrorsCodeMessageAndDomain) {

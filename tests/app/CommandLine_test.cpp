@@ -41,6 +41,18 @@ TEST(CommandLine, LeavesWhatIsNotGivenToTheGame) {
   EXPECT_TRUE(line->options.dataDir) << "the save always has a home";
 }
 
+TEST(CommandLine, TheWindowsPaceCanBeUncapped) {
+  std::string error;
+  std::optional<CommandLine> paced = CommandLine::parse({}, error);
+  ASSERT_TRUE(paced) << error;
+  EXPECT_TRUE(paced->window.vsync);
+  EXPECT_EQ(paced->window.frameCap, 60);
+  std::optional<CommandLine> free = CommandLine::parse({"--no-vsync", "--fps-cap", "0"}, error);
+  ASSERT_TRUE(free) << error;
+  EXPECT_FALSE(free->window.vsync);
+  EXPECT_EQ(free->window.frameCap, 0) << "no cap";
+}
+
 struct BadFlags {
   std::vector<std::string> args;
   const char* problem;
@@ -71,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlags{{"--mode", "5"}, "bad --mode value '5': expected a game mode from 0 to 4"},
         BadFlags{{"--dt", "0"}, "bad --dt value '0': expected seconds, at least 0.0001"},
         BadFlags{{"--dt", "1e-300"}, "bad --dt value '1e-300': expected seconds, at least 0.0001"},
-        BadFlags{{"--dt", "1/60"}, "bad --dt value '1/60': expected seconds, at least 0.0001"}));
+        BadFlags{{"--dt", "1/60"}, "bad --dt value '1/60': expected seconds, at least 0.0001"},
+        BadFlags{{"--fps-cap", "-1"},
+                 "bad --fps-cap value '-1': expected frames a second, 0 for none"},
+        BadFlags{{"--fps-cap", "fast"},
+                 "bad --fps-cap value 'fast': expected frames a second, 0 for none"}));
 
 }  // namespace
 }  // namespace fb

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppTest.h"
+#include "window/AdOverlay.h"
 #include "window/Screenshot.h"
 
 namespace fb {
@@ -120,6 +121,98 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
   EXPECT_EQ(test::linesStartingWith(r.output, "fps ").size(), 1u);
   EXPECT_GT(varianceOf(drive), 50.0) << "a frame with the road, the bus and the HUD";
   EXPECT_GT(varianceOf(paused), 50.0);
+}
+
+// The level's ad countdown brings an interstitial: the window covers the game with it, counts
+// its viewing time down, keeps the keys from the buttons beneath, and its close button closes
+// it as a viewer's close does.
+TEST_F(Window, AnInterstitialCoversTheGameUntilItsCloseButtonIsClicked) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::filesystem::path shot = artefacts() / "city-interstitial.png";
+  UiRect close = AdOverlay::closeButton({1280, 720});
+  std::string at = std::to_string(close.min.x + 0.5f * close.size.x) + " " +
+                   std::to_string(close.min.y + 0.5f * close.size.y);
+  Result r = play("--mode 0 --level 0 --ads fill",
+                  "1.2 click LetsGoButton\n"
+                  "1.5 call GameManager.StartCountCountDown\n"
+                  "12.4 key-down Escape\n12.45 key-up Escape\n"
+                  "12.5 dump ui\n12.5 dump status\n12.5 dump ads\n"
+                  "12.5 screenshot " +
+                      shot.string() + "\n13 mouse-down " + at + "\n13.05 mouse-up " + at +
+                      "\n13.5 dump ads\n13.5 dump ui\n13.6 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> overlay = test::linesStartingWith(r.output, "ui ad AdScreen ");
+  ASSERT_EQ(overlay.size(), 1u) << "drawn at 12.5 s only: " << r.output;
+  EXPECT_EQ(overlay[0], "ui ad AdScreen \"Ad\" 0,0,1280,720");
+  std::vector<std::string> countdown = test::linesStartingWith(r.output, "ui ad AdCountdown ");
+  ASSERT_EQ(countdown.size(), 1u);
+  EXPECT_NE(countdown[0].find("\"Ad ends in "), std::string::npos) << countdown[0];
+  std::vector<std::string> creative = test::linesStartingWith(r.output, "ui ad AdCreative ");
+  ASSERT_EQ(creative.size(), 1u);
+  EXPECT_NE(creative[0].find("mode"), std::string::npos) << "a house ad: " << creative[0];
+  EXPECT_EQ(test::linesStartingWith(r.output, "ui ad AdClose \"X\"").size(), 1u);
+  EXPECT_EQ(test::linesStartingWith(r.output, "ui ad AdBanner ").size(), 2u)
+      << "the level's banner, at the bottom, before and after";
+  EXPECT_TRUE(has(r, "status InGame\n")) << "Escape reached no pause button under the ad";
+  EXPECT_EQ(test::linesStartingWith(r.output, "slot interstitialCustom showing").size(), 1u)
+      << r.output;
+  std::size_t closed = r.output.find("t=13.500");
+  EXPECT_EQ(r.output.find("slot interstitialCustom showing", closed), std::string::npos)
+      << "the close button closed it";
+  EXPECT_GT(varianceOf(shot), 50.0);
+}
+
+// The settings' controls section rebinds a key with the mouse and the keyboard, as a player
+// does, and the next start finds the key in the store.
+TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = play("--scene MainMenu",
+                  "0.5 click SettingsButton\n1.0 dump ui\n"
+                  "1.2 mouse-down 790 540\n1.25 mouse-up 790 540\n1.3 dump ui\n"
+                  "1.4 key-down F\n1.45 key-up F\n1.6 dump ui\n1.6 dump prefs\n1.7 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "ui button Rebind.door "),
+            (std::vector<std::string>{
+                "ui button Rebind.door \"Door: E / pad a\" 645,515,290,50",
+                "ui button Rebind.door \"Door: press a key or a pad button\" 645,515,290,50",
+                "ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"}))
+      << r.output;
+  EXPECT_TRUE(has(r, "pref controls.key.door string F\n"));
+  EXPECT_EQ(test::linesStartingWith(r.output, "window: first frame shown ").size(), 1u);
+  EXPECT_EQ(test::linesStartingWith(r.output, "window: first frame with a button to click ").size(),
+            1u)
+      << "said once, when the menu's buttons came";
+  Result next =
+      play("--scene MainMenu", "0.5 click SettingsButton\n1.0 dump ui\n1.1 quit\n", offscreen());
+  EXPECT_EQ(test::linesStartingWith(next.output, "ui button Rebind.door "),
+            std::vector<std::string>{"ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"})
+      << next.output;
+}
+
+// The menu's music and a button's click sound reach a sound device for real: SDL's disk driver
+// writes what it was handed, 16-bit stereo, to a file.
+TEST_F(Window, TheMenusMusicAndAClickAreHeardOnTheDiskDriver) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::filesystem::path heard = artefacts() / "menu-sound.raw";
+  std::filesystem::remove(heard);
+  std::string disk =
+      "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + quoted(heard) +
+      " " + leakChecking();
+  Result r = play("--scene MainMenu", "0.5 click SettingsButton\n1.5 quit\n", disk);
+  ASSERT_EQ(r.status, 0) << r.output;
+  if (!has(r, "sound: playing on disk")) GTEST_SKIP() << "no disk audio driver: " << r.output;
+  std::ifstream file(heard, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44100u) << "at least an eighth of a second was written";
+  std::size_t loud = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    if (sample > 200 || sample < -200) ++loud;
+  }
+  EXPECT_GT(loud, bytes.size() / 20) << "the samples are not silence";
 }
 
 TEST_F(Window, ClicksThroughTheMenuToTheGarageUnderARealXServer) {

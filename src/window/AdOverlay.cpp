@@ -1,0 +1,158 @@
+#include "window/AdOverlay.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/AdsSdk.h"
+#include "platform/BannerView.h"
+#include "window/UiLayout.h"
+#include "window/UiPainter.h"
+
+namespace fb {
+
+namespace {
+constexpr glm::vec2 kCloseSize{64.0f, 64.0f};
+constexpr float kMargin = 24.0f;
+
+bool rewarded(AdFormat format) {
+  return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+}
+
+ImVec2 v(glm::vec2 p) {
+  return ImVec2(p.x, p.y);
+}
+}  // namespace
+
+UiRect AdOverlay::closeButton(glm::vec2 screen) {
+  float scale = UiLayout::scaleFor(screen);
+  glm::vec2 size = kCloseSize * scale;
+  return UiRect{{screen.x - size.x - kMargin * scale, kMargin * scale}, size};
+}
+
+// A view is centred on its edge or sits in its corner, as the SDK places it on a phone.
+UiRect AdOverlay::bannerRect(AdSize size, AdPosition position, glm::vec2 screen) {
+  glm::vec2 px = glm::vec2(static_cast<float>(size.width), static_cast<float>(size.height)) *
+                 kReferencePerDp * UiLayout::scaleFor(screen);
+  glm::vec2 free = glm::max(screen - px, glm::vec2(0.0f));
+  glm::vec2 at(0.5f * free.x, 0.5f * free.y);
+  switch (position) {
+    case AdPosition::Top:
+      at.y = 0.0f;
+      break;
+    case AdPosition::Bottom:
+      at.y = free.y;
+      break;
+    case AdPosition::TopLeft:
+      at = {0.0f, 0.0f};
+      break;
+    case AdPosition::TopRight:
+      at = {free.x, 0.0f};
+      break;
+    case AdPosition::BottomLeft:
+      at = {0.0f, free.y};
+      break;
+    case AdPosition::BottomRight:
+      at = free;
+      break;
+    case AdPosition::Center:
+      break;
+  }
+  return UiRect{at, px};
+}
+
+std::string AdOverlay::countdown(const AdScreen::Shown& shown, double now) {
+  double left = std::max(0.0, shown.length - (now - shown.openedAt));
+  // A hair of float error must not show a second that is already over.
+  int seconds = static_cast<int>(std::ceil(left - 1e-6));
+  if (rewarded(shown.format)) {
+    return seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned";
+  }
+  return seconds > 0 ? "Ad ends in " + std::to_string(seconds) + " s" : "Ad over";
+}
+
+void AdOverlay::layout(const AdsSdk& sdk, double now, glm::vec2 screen) {
+  pieces_.clear();
+  for (const std::shared_ptr<BannerView>& view : sdk.bannersOnScreen()) {
+    pieces_.push_back(Piece{"AdBanner", view->creative(),
+                            bannerRect(view->size(), view->position(), screen), view});
+  }
+  const std::optional<AdScreen::Shown>& shown = sdk.screen().shown();
+  covers_ = shown.has_value();
+  if (shown) fullScreen(*shown, now, screen);
+}
+
+void AdOverlay::fullScreen(const AdScreen::Shown& shown, double now, glm::vec2 screen) {
+  float scale = UiLayout::scaleFor(screen);
+  pieces_.push_back(Piece{
+      "AdScreen", rewarded(shown.format) ? "Rewarded ad" : "Ad", UiRect{{0.0f, 0.0f}, screen}, {}});
+  glm::vec2 card = glm::vec2(900.0f, 240.0f) * scale;
+  glm::vec2 cardAt = 0.5f * (screen - card) - glm::vec2(0.0f, 40.0f * scale);
+  pieces_.push_back(Piece{"AdCreative", shown.creative, UiRect{cardAt, card}, {}});
+  glm::vec2 line = glm::vec2(520.0f, 48.0f) * scale;
+  glm::vec2 lineAt(0.5f * (screen.x - line.x), cardAt.y + card.y + 32.0f * scale);
+  pieces_.push_back(Piece{"AdCountdown", countdown(shown, now), UiRect{lineAt, line}, {}});
+  pieces_.push_back(Piece{"AdClose", "X", closeButton(screen), {}});
+}
+
+const AdOverlay::Piece* AdOverlay::hit(glm::vec2 at) const {
+  auto top = std::find_if(pieces_.rbegin(), pieces_.rend(), [at](const Piece& p) {
+    return p.rect.contains(at) && (p.name == "AdClose" || p.name == "AdBanner");
+  });
+  if (top == pieces_.rend()) return nullptr;
+  // A banner under a full-screen ad cannot be reached.
+  if (covers_ && top->name != "AdClose") return nullptr;
+  return &*top;
+}
+
+bool AdOverlay::press(glm::vec2 at) {
+  const Piece* piece = hit(at);
+  pressed_ = piece ? piece->name : std::string();
+  pressedOn_ = piece ? piece->banner : std::weak_ptr<BannerView>();
+  return covers_ || piece;
+}
+
+bool AdOverlay::release(AdsSdk& sdk, glm::vec2 at) {
+  std::string pressed = std::move(pressed_);
+  pressed_.clear();
+  std::shared_ptr<BannerView> pressedOn = pressedOn_.lock();
+  pressedOn_.reset();
+  const Piece* piece = hit(at);
+  if (piece && piece->name == pressed) {
+    if (pressed == "AdClose") sdk.closeFullScreenAd();
+    std::shared_ptr<BannerView> view = piece->banner.lock();
+    if (pressed == "AdBanner" && view && view == pressedOn) sdk.tapBanner(*view);
+  }
+  return covers_ || piece || !pressed.empty();
+}
+
+void AdOverlay::paint(const UiPainter& painter, ImDrawList& draw,
+                      std::vector<UiRecord>& out) const {
+  const float scale = painter.scale();
+  for (const Piece& p : pieces_) {
+    out.push_back({UiRecord::Kind::Ad, p.name, p.text, p.rect});
+    const UiRect& r = p.rect;
+    if (p.name == "AdScreen") {
+      draw.AddRectFilled(v(r.min), v(r.max()), IM_COL32(10, 12, 20, 245));
+      painter.label(draw, UiRect{{r.min.x, 24.0f * scale}, {r.size.x, 40.0f * scale}}, p.text,
+                    26.0f * scale, IM_COL32(200, 200, 210, 255));
+    } else if (p.name == "AdCreative") {
+      draw.AddRectFilled(v(r.min), v(r.max()), UiPainter::colorOf(p.text, 1.0f), 18.0f * scale);
+      UiRect inside{r.min + 32.0f * scale, r.size - 64.0f * scale};
+      painter.label(draw, inside, p.text, 56.0f * scale, IM_COL32_WHITE);
+    } else if (p.name == "AdCountdown") {
+      painter.label(draw, r, p.text, 30.0f * scale, IM_COL32(230, 230, 230, 255));
+    } else if (p.name == "AdClose") {
+      glm::vec2 centre = r.min + 0.5f * r.size;
+      draw.AddCircleFilled(v(centre), 0.5f * r.size.x, IM_COL32(240, 240, 240, 230));
+      painter.label(draw, r, p.text, 36.0f * scale, IM_COL32(20, 20, 20, 255));
+    } else {
+      draw.AddRectFilled(v(r.min), v(r.max()), UiPainter::colorOf(p.text, 0.95f));
+      draw.AddRect(v(r.min), v(r.max()), IM_COL32(255, 255, 255, 200), 0.0f, 0, 2.0f * scale);
+      painter.label(draw, r, p.text, std::min(0.45f * r.size.y, 32.0f * scale), IM_COL32_WHITE);
+    }
+  }
+}
+
+}  // namespace fb

@@ -1,0 +1,149 @@
+#include "window/TouchControls.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Slider.h"
+
+namespace fb {
+
+namespace {
+bool within(const GameObject* o, const GameObject* ancestor) {
+  for (; o; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+// A control the game has greyed out or faded away (its canvas group lets presses through)
+// drives nothing, as on the phone.
+bool pressable(const GameObject& o) {
+  const Button* button = o.getComponent<Button>();
+  if (!button || !button->pressable()) return false;
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    const CanvasGroup* group = p->getComponent<CanvasGroup>();
+    if (group && (!group->interactable || !group->blocksRaycasts)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+ControlScheme TouchControls::schemeOf(int mobileController) {
+  switch (mobileController) {
+    case static_cast<int>(ControlScheme::Gyro):
+      return ControlScheme::Gyro;
+    case static_cast<int>(ControlScheme::SteeringWheel):
+      return ControlScheme::SteeringWheel;
+    default:
+      return ControlScheme::TouchScreen;
+  }
+}
+
+bool TouchControls::isControl(const std::string& name) const {
+  return name == names_.accelerate || name == names_.brake || name == names_.steerLeft ||
+         name == names_.steerRight || name == names_.wheel;
+}
+
+bool TouchControls::belongs(ControlScheme scheme, const std::string& name) const {
+  if (name == names_.accelerate || name == names_.brake) return true;
+  if (name == names_.steerLeft || name == names_.steerRight) {
+    return scheme == ControlScheme::TouchScreen;
+  }
+  return name == names_.wheel && scheme == ControlScheme::SteeringWheel;
+}
+
+void TouchControls::hideOthers(ControlScheme scheme, std::vector<UiNode>& nodes) const {
+  std::vector<const GameObject*> hidden;
+  for (const UiNode& n : nodes) {
+    if (isControl(n.object->name()) && !belongs(scheme, n.object->name())) {
+      hidden.push_back(n.object);
+    }
+  }
+  if (hidden.empty()) return;
+  std::erase_if(nodes, [&hidden](const UiNode& n) {
+    return std::any_of(hidden.begin(), hidden.end(),
+                       [&n](const GameObject* h) { return within(n.object, h); });
+  });
+}
+
+// The topmost button or slider under the pointer decides, as for a click: a control under a
+// panel's button is out of reach.
+bool TouchControls::press(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  move(at);
+  auto top = std::find_if(nodes.rbegin(), nodes.rend(), [at](const UiNode& n) {
+    return n.rect.contains(at) &&
+           (n.object->getComponent<Button>() || n.object->getComponent<Slider>());
+  });
+  if (top == nodes.rend() || !isControl(top->object->name()) || !pressable(*top->object)) {
+    return false;
+  }
+  held_ = Ref<GameObject>(top->object);
+  heldRect_ = top->rect;
+  pressedAt_ = at;
+  return true;
+}
+
+void TouchControls::move(glm::vec2 at) {
+  pointer_ = at;
+  pointerKnown_ = true;
+}
+
+void TouchControls::release() {
+  held_ = Ref<GameObject>();
+}
+
+void TouchControls::reset() {
+  release();
+  pointerKnown_ = false;
+}
+
+float TouchControls::wheelTurn() const {
+  if (heldRect_.size.x <= 0.0f) return 0.0f;
+  float dragged = (pointer_.x - pressedAt_.x) / heldRect_.size.x;
+  return std::clamp(dragged / kFullTurn, -1.0f, 1.0f);
+}
+
+DriveInput TouchControls::intent(ControlScheme scheme, glm::vec2 screen) const {
+  DriveInput in;
+  const GameObject* held = held_.get();
+  const std::string none;
+  const std::string& name = held && belongs(scheme, held->name()) ? held->name() : none;
+  if (!name.empty()) {
+    if (name == names_.accelerate) in.throttle = 1.0f;
+    if (name == names_.brake) in.throttle = -1.0f;
+    if (name == names_.steerLeft) in.steer = -1.0f;
+    if (name == names_.steerRight) in.steer = 1.0f;
+    if (name == names_.wheel) in.steer = wheelTurn();
+  }
+  if (scheme == ControlScheme::Gyro && pointerKnown_ && screen.x > 0.0f) {
+    float tilt = std::clamp(2.0f * pointer_.x / screen.x - 1.0f, -1.0f, 1.0f);
+    float past = std::max(0.0f, std::abs(tilt) - 2.0f * kLevel) / (1.0f - 2.0f * kLevel);
+    in.steer = std::copysign(past, tilt);
+  }
+  return in;
+}
+
+void TouchControls::paint(const std::vector<UiNode>& nodes, ControlScheme scheme, glm::vec2 screen,
+                          ImDrawList& draw) const {
+  if (scheme != ControlScheme::SteeringWheel) return;
+  auto wheel = std::find_if(nodes.begin(), nodes.end(),
+                            [this](const UiNode& n) { return n.object->name() == names_.wheel; });
+  if (wheel == nodes.end()) return;
+  const UiRect& r = wheel->rect;
+  glm::vec2 centre = r.min + 0.5f * r.size;
+  float radius = 0.4f * std::min(r.size.x, r.size.y);
+  // Half a turn of the wheel each way, drawn from the top.
+  float angle = 0.5f * 3.14159265f * intent(scheme, screen).steer;
+  ImVec2 c(centre.x, centre.y);
+  ImVec2 tip(centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle));
+  unsigned white = IM_COL32(255, 255, 255, static_cast<int>(220 * wheel->alpha));
+  draw.AddCircle(c, radius, white, 48, 6.0f);
+  draw.AddLine(c, tip, white, 6.0f);
+}
+
+}  // namespace fb

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The README's screenshots, taken by the game itself in its window at 1280x720: the main menu,
+# City level 1 driving in its traffic, and Parking level 1's complete panel (the shipped
+# data/scripts/parking-level1.txt played to the win, about 40 s). Under SDL's offscreen driver
+# by default; `SDL_VIDEODRIVER=x11 xvfb-run -a tools/screenshots.sh` takes them under Xvfb.
+#   tools/screenshots.sh [FAREBOX]   (default: build/release/src/app/farebox)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+farebox=${1:-build/release/src/app/farebox}
+out=$PWD/docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+shoot() {  # NAME FLAGS SCRIPT
+  printf '%s' "$3" >"$work/$1.txt"
+  env SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+    "$farebox" --windowed 1280x720 --data-dir "$work/$1-data" $2 --script "$work/$1.txt" \
+    >"$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 1; }
+  grep -E '^screenshot ' "$work/$1.log" || { cat "$work/$1.log"; exit 1; }
+}
+
+shoot main-menu "" "4 screenshot $out/main-menu.png
+4.2 quit
+"
+shoot city-driving "--mode 0 --level 0" "1.2 click LetsGoButton
+1.3 call GameManager.ActivateTraffic
+1.5 drive 1 0 0
+6 screenshot $out/city-driving.png
+6.2 quit
+"
+# The shipped script without its dumps, then the panel once the viewer has closed the
+# interstitial the win brings.
+parking=$(grep -vE '^[0-9.]+ (dump|quit)' data/scripts/parking-level1.txt)
+shoot parking-complete "" "$parking
+40 ad-close
+41 screenshot $out/parking-complete.png
+41.2 quit
+"
