@@ -62,13 +62,14 @@ autoplay-test: release
 soak: release
 	tests/app/soak.sh $(FAREBOX_RELEASE) 3600
 
-# The window; with no display (and no SDL video driver asked for) the demo script headless.
+# The window, with the save where the player's save lives; with no display (and no SDL video
+# driver asked for) the autopilot plays City level 1 headless.
 play: release
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then \
-	  $(FAREBOX_RELEASE) --data-dir build/play-data; \
+	  $(FAREBOX_RELEASE); \
 	else \
-	  echo "play: no display (\$$DISPLAY and \$$WAYLAND_DISPLAY are empty): playing the demo script headless"; \
-	  $(FAREBOX_RELEASE) --headless --data-dir build/play-data --seconds 30 --script data/scripts/demo.txt; \
+	  echo "play: no display (\$$DISPLAY and \$$WAYLAND_DISPLAY are empty): the autopilot plays City level 1 headless"; \
+	  $(FAREBOX_RELEASE) --headless --autoplay --mode 0 --level 0; \
 	fi
 
 # Every benchmark and a headless `--autoplay all` of the release build, one `bench NAME VALUE
