@@ -4,6 +4,7 @@
 #include "platform/CanvasGroup.h"
 #include "play/GameManager.h"
 #include "scenes/GameplayPanels.h"
+#include "scenes/ScreenAnchors.h"
 
 namespace fb {
 
@@ -22,13 +23,7 @@ void GameplayCanvas::build(SceneKit& kit, GameManager& gm) {
 }
 
 namespace {
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
-constexpr glm::vec2 kTop{0.5f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 0.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
+using namespace anchor;
 
 Text& placedText(SceneKit& kit, const std::string& name, GameObject& parent,
                  const std::string& content, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {

@@ -19,6 +19,7 @@
 #include "platform/Slider.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenAnchors.h"
 #include "scenes/SoundRig.h"
 
 namespace fb {
@@ -34,16 +35,7 @@ Button& menuButton(SceneKit& kit, const std::string& name, GameObject* parent,
   return kit.button(name, parent, caption, /*gameplayClick=*/false);
 }
 
-// On the 1280x720 reference screen: which corner or edge of the parent, how far in, how big.
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
-constexpr glm::vec2 kTop{0.5f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 0.0f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
+using namespace anchor;
 
 Button& placedButton(SceneKit& kit, const std::string& name, GameObject& parent,
                      const std::string& caption, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
