@@ -57,10 +57,12 @@ fuzz: fuzz-build
 autoplay-test: release
 	$(FAREBOX_RELEASE) --autoplay all
 
-# The open world driven for a game hour: no error line, and the memory at 60 minutes within a
-# small margin of the memory at 10.
+# Every level played three times over in one process, each round's leftover memory within a
+# small margin of the first's; then the open world driven for eight game hours, its memory at
+# the end within a small margin of its memory at 10 minutes. No error line anywhere.
 soak: release
-	tests/app/soak.sh $(FAREBOX_RELEASE) 3600
+	tests/app/soak-rounds.sh $(FAREBOX_RELEASE) 3
+	tests/app/soak.sh $(FAREBOX_RELEASE) 28800
 
 # The window, with the save where the player's save lives; with no display (and no SDL video
 # driver asked for) the autopilot plays City level 1 headless.

@@ -56,14 +56,18 @@ int AutoplayRunner::run(const RunOptions& options) {
     // The open world has no end: driving it for its time is all there is to it.
     return result.won || mode == kOpenWorldMode ? kWon : kLost;
   }
-  for (int mode : kModes) {
-    for (int level = 0; level < LevelCatalog::kModeLevels[mode]; ++level) {
-      Result result = play(options, mode, level);
-      report(mode, level, result);
-      count(result);
+  for (int round = 1; round <= autoplay.rounds; ++round) {
+    for (int mode : kModes) {
+      for (int level = 0; level < LevelCatalog::kModeLevels[mode]; ++level) {
+        Result result = play(options, mode, level);
+        report(mode, level, result);
+        count(result);
+      }
     }
+    report(kOpenWorldMode, 0, play(options, kOpenWorldMode, 0));
+    // What stays behind a round, every game of it gone: a soak compares the rounds.
+    if (autoplay.rounds > 1) reportRound(round);
   }
-  report(kOpenWorldMode, 0, play(options, kOpenWorldMode, 0));
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   out_ << "autoplay won=" << won << " lost=" << lost << " wall=" << Dump::number(wall)
        << " simulated=" << Dump::number(simulated_)
@@ -138,6 +142,13 @@ void AutoplayRunner::report(int mode, int level, const Result& r) {
   }
   out_ << "result " << (r.won ? "won " : "lost ") << modeWord(mode) << " level=" << level << counts
        << (r.won ? "" : " reason=" + r.reason) << std::endl;
+}
+
+void AutoplayRunner::reportRound(int round) {
+  Log quiet;
+  LinuxMemory memory(quiet);
+  out_ << "round " << round << " rss=" << residentKib()
+       << "kB heap=" << (memory.heapTotal() - memory.heapFree()) / 1024 << "kB" << std::endl;
 }
 
 void AutoplayRunner::reportMemory(double time) {

@@ -37,6 +37,7 @@ class AutoplayRunner {
   Result play(const RunOptions& options, int mode, int level);
   void report(int mode, int level, const Result& result);
   void reportMemory(double time);
+  void reportRound(int round);
   static void select(const RunOptions& options, int mode, int level);
   void print(const LogLine& line);
 

@@ -18,7 +18,8 @@ const std::set<std::string> kValueFlags{"--data-dir", "--scene",
                                         "--script",   "--memory",
                                         "--ads",      "--windowed",
                                         "--content",  "--open-world-seconds",
-                                        "--coins",    "--fps-cap"};
+                                        "--coins",    "--fps-cap",
+                                        "--rounds"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -125,6 +126,10 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
     std::optional<int> coins = count(value);
     if (!coins) return "a whole number, 0 or more";
     autoplayAsked().coins = *coins;
+  } else if (flag == "--rounds") {
+    std::optional<int> rounds = count(value);
+    if (!rounds || *rounds < 1) return "a whole number, 1 or more";
+    autoplayAsked().rounds = *rounds;
   } else if (flag == "--mode") {
     std::optional<int> mode = count(value);
     if (!mode || *mode >= kModes) return "a game mode from 0 to " + std::to_string(kModes - 1);
@@ -145,7 +150,7 @@ AutoplayOptions& CommandLine::autoplayAsked() {
 // The autopilot's own flags need --autoplay, which plays a level of a mode, or all of them.
 bool CommandLine::checkAutoplay(std::string& error) {
   if (autoplayTuned_ && !options.autoplay) {
-    error = "--open-world-seconds and --coins need --autoplay";
+    error = "--open-world-seconds, --coins and --rounds need --autoplay";
     return false;
   }
   if (!options.autoplay) return true;
@@ -186,7 +191,7 @@ std::string CommandLine::usage() {
          "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
          "               [--content DIR]\n"
-         "               [--autoplay [all] [--open-world-seconds S] [--coins N]]\n"
+         "               [--autoplay [all] [--open-world-seconds S] [--coins N] [--rounds N]]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
@@ -217,7 +222,8 @@ std::string CommandLine::usage() {
          "                  in memory), or with 'all' every level of every mode then the open\n"
          "                  world; prints a 'result' line each (see src/app/README.md)\n"
          "  --open-world-seconds S  game seconds the autopilot drives the open world (600)\n"
-         "  --coins N       the coins each autoplayed level starts with (5000)\n";
+         "  --coins N       the coins each autoplayed level starts with (5000)\n"
+         "  --rounds N      'all' plays its whole sweep N times in the one process (1)\n";
 }
 
 }  // namespace fb

@@ -19,6 +19,8 @@ struct AutoplayOptions {
   double limit = 900.0;
   /// The coins the fresh save of each level holds (`--coins`).
   int coins = 5000;
+  /// How many times `all` plays its sweep in the one process (`--rounds`), for soaking.
+  int rounds = 1;
 };
 
 /// How a headless run is set up: where the save lives, what the player picked before the first

@@ -46,6 +46,8 @@ TEST(Autoplay, DrivesTheOpenWorldForItsTime) {
 TEST(Autoplay, RefusesALineItCannotPlay) {
   EXPECT_EQ(farebox("--autoplay").status, 2);
   EXPECT_EQ(farebox("--coins 5").status, 2);
+  EXPECT_EQ(farebox("--rounds 3").status, 2);
+  EXPECT_EQ(farebox("--autoplay all --rounds 0").status, 2);
   EXPECT_EQ(farebox("--autoplay --mode 0 --script x.txt").status, 2);
 }
 
