@@ -1,6 +1,7 @@
 #include "window/GameWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "platform/Log.h"
 
@@ -72,7 +73,10 @@ void GameWindow::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The offscreen driver shows nothing, so its swap paces nothing: a software renderer would queue
+// frame after frame, then stall for a second to catch up. Each frame waits for its own pixels.
 void GameWindow::swap() {
+  if (offscreen_) glFinish();
   SDL_GL_SwapWindow(window_);
 }
 
