@@ -39,6 +39,8 @@ class GameWindow {
   SDL_Window* window_;
   void* context_;
   bool offscreen_;
+  /// The offscreen driver's last frame, not yet drawn (a GLsync).
+  void* inFlight_ = nullptr;
 };
 
 }  // namespace fb
