@@ -1,6 +1,7 @@
 #include "window/GameWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "platform/Log.h"
 
@@ -14,6 +15,8 @@ void requestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
+
+constexpr GLuint64 kOneSecond = 1000000000;
 
 std::unique_ptr<GameWindow> fail(Log& log, const std::string& what) {
   log.error("window: " + what + ": " + SDL_GetError());
@@ -53,6 +56,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& 
 }
 
 GameWindow::~GameWindow() {
+  if (inFlight_) glDeleteSync(static_cast<GLsync>(inFlight_));
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -72,7 +76,18 @@ void GameWindow::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The offscreen driver shows nothing, so its swap paces nothing: a software renderer would queue
+// frame after frame, then stall for a second to catch up. There a frame waits for the one before
+// it, so the next is made while this one is drawn.
 void GameWindow::swap() {
+  if (offscreen_) {
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (inFlight_) {
+      glClientWaitSync(static_cast<GLsync>(inFlight_), GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+      glDeleteSync(static_cast<GLsync>(inFlight_));
+    }
+    inFlight_ = drawn;
+  }
   SDL_GL_SwapWindow(window_);
 }
 

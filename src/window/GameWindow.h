@@ -33,10 +33,14 @@ class GameWindow {
   std::string driver() const;
 
  private:
-  GameWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  GameWindow(SDL_Window* window, void* context)
+      : window_(window), context_(context), offscreen_(driver() == "offscreen") {}
 
   SDL_Window* window_;
   void* context_;
+  bool offscreen_;
+  /// The offscreen driver's last frame, not yet drawn (a GLsync).
+  void* inFlight_ = nullptr;
 };
 
 }  // namespace fb

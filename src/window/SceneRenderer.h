@@ -8,8 +8,9 @@
 
 namespace fb {
 
-/// Draws a frame's draw list with OpenGL 3.3: one instanced call per mesh and pass, lit by a
-/// sun and fading into the sky with distance. Needs the window's context current.
+/// Draws a frame's draw list with OpenGL 3.3: what the camera sees of it (`ViewCull`), one
+/// instanced call per mesh and pass, lit by a sun and fading into the sky with distance. Needs
+/// the window's context current.
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -32,6 +33,8 @@ class SceneRenderer {
   GlMesh cube_ = GlMesh::cube();
   GlMesh sphere_ = GlMesh::sphere();
   GlMesh capsule_ = GlMesh::capsule();
+  /// What the camera sees of the frame's list, kept so a steady frame allocates nothing.
+  DrawList visible_;
   int drawCalls_ = 0;
 };
 
