@@ -99,9 +99,9 @@ AutoplayRunner::Result AutoplayRunner::play(const RunOptions& options, int mode,
   engine.world().endBuild();
   engine.scenes().loadNow(scene);
 
-  const DrivingSceneSpec* spec = content->drivingScene(scene);
-  const LevelSpec* played = spec ? LevelChoice::of(*spec) : nullptr;
-  Autopilot pilot(played, spec ? spec->roads.get() : nullptr, options.seed);
+  const DrivingSceneSpec* place = content->drivingScene(scene);
+  const LevelSpec* played = place ? LevelChoice::of(*place) : nullptr;
+  Autopilot pilot(played, place ? place->roads.get() : nullptr, options.seed);
   const bool openWorld = mode == kOpenWorldMode;
   const double limit = openWorld ? autoplay.openWorldSeconds : autoplay.limit;
   double nextMemory = kMemoryEvery;
