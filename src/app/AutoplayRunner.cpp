@@ -145,17 +145,19 @@ void AutoplayRunner::report(int mode, int level, const Result& r) {
 }
 
 void AutoplayRunner::reportRound(int round) {
-  Log quiet;
-  LinuxMemory memory(quiet);
-  out_ << "round " << round << " rss=" << residentKib()
-       << "kB heap=" << (memory.heapTotal() - memory.heapFree()) / 1024 << "kB" << std::endl;
+  out_ << "round " << round << memoryFigures() << std::endl;
 }
 
 void AutoplayRunner::reportMemory(double time) {
+  out_ << "memory t=" << Dump::number(time) << memoryFigures() << std::endl;
+}
+
+// " rss=KB heap=KB": the process's resident memory and the allocator's bytes in use.
+std::string AutoplayRunner::memoryFigures() {
   Log quiet;
   LinuxMemory memory(quiet);
-  out_ << "memory t=" << Dump::number(time) << " rss=" << residentKib()
-       << "kB heap=" << (memory.heapTotal() - memory.heapFree()) / 1024 << "kB" << std::endl;
+  return " rss=" + std::to_string(residentKib()) +
+         "kB heap=" + std::to_string((memory.heapTotal() - memory.heapFree()) / 1024) + "kB";
 }
 
 void AutoplayRunner::print(const LogLine& line) {

@@ -38,6 +38,7 @@ class AutoplayRunner {
   void report(int mode, int level, const Result& result);
   void reportMemory(double time);
   void reportRound(int round);
+  static std::string memoryFigures();
   static void select(const RunOptions& options, int mode, int level);
   void print(const LogLine& line);
 

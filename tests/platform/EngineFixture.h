@@ -97,6 +97,16 @@ class PhysicsProbe final : public Recording<PhysicsProbe> {
   void onFixedStep() override { note("onFixedStep"); }
 };
 
+/// Stands in for the game's mine: counts the calls that reach it by name.
+class MineProbe final : public Behaviour<MineProbe> {
+ public:
+  static ClassInfo describe() {
+    return ClassInfo("MineProbe").op("LandMineBlast", &MineProbe::blast);
+  }
+  int blasts = 0;
+  void blast() { ++blasts; }
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   World& world() { return engine.world(); }

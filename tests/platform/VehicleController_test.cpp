@@ -8,16 +8,6 @@
 namespace fb::test {
 namespace {
 
-/// Stands in for the game's mine: counts the calls that reach it by name.
-class MineProbe final : public Behaviour<MineProbe> {
- public:
-  static ClassInfo describe() {
-    return ClassInfo("MineProbe").op("LandMineBlast", &MineProbe::blast);
-  }
-  int blasts = 0;
-  void blast() { ++blasts; }
-};
-
 class GroundCheck : public EngineTest {
  protected:
   GroundCheck() : vehicle(world().create("Bus").addComponent<VehicleController>()) {}

@@ -17,16 +17,6 @@ constexpr float kKmh = 3.6f;
 const glm::vec3 kBusSize{2.6f, 3.5f, 12.5f};
 const glm::vec3 kStart{0.0f, 0.0f, -100.0f};
 
-/// Counts the calls that reach it by name, as the game's mine does.
-class MineProbe final : public Behaviour<MineProbe> {
- public:
-  static ClassInfo describe() {
-    return ClassInfo("MineProbe").op("LandMineBlast", &MineProbe::blast);
-  }
-  int blasts = 0;
-  void blast() { ++blasts; }
-};
-
 // A 12 t bus, made as the scene's bus fleet makes it, facing +z on a 300 m square of ground.
 void buildGround(World& world) {
   GameObject& ground = world.create("Ground");
