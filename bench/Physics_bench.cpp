@@ -19,8 +19,8 @@ constexpr int kCars = 20;
 // The level's few designer cars, copied until the pool holds 20, all kept driving.
 void fillTraffic(Engine& engine) {
   GameObject* first = engine.world().find("TrafficCar1");
-  GameObject* bus = VehicleController::current() ? &VehicleController::current()->gameObject()
-                                                 : nullptr;
+  GameObject* bus =
+      VehicleController::current() ? &VehicleController::current()->gameObject() : nullptr;
   if (!first || !bus) return;
   TrafficSettings settings = TrafficSystem::simulation()->settings();
   while (settings.pool.size() < static_cast<std::size_t>(kCars)) {
@@ -28,6 +28,9 @@ void fillTraffic(Engine& engine) {
   }
   settings.count = kCars;
   settings.removeDistance = 400.0f;
+  // One step with every copy out, as the designer's cars are when the level loads, so each has
+  // its body before the traffic parks it.
+  engine.frame(kDt);
   TrafficSystem::initialise(*bus, settings);
   TrafficSystem::setDensity(kCars);
 }
@@ -37,7 +40,8 @@ void startDriving(Engine& engine) {
   fillTraffic(engine);
   // A wide circle at walking pace, so the bus stays among the cars and clear of the route.
   VehicleInput::set(DriveInput{0.3f, 0.35f, 0.0f});
-  for (int i = 0; i < 600; ++i) engine.frame(kDt);
+  // A game minute first: cars have come and gone and the bus has hit some before the count starts.
+  for (int i = 0; i < 3600; ++i) engine.frame(kDt);
 }
 
 void BM_DrivingFrameWithTraffic(benchmark::State& state) {
@@ -46,11 +50,10 @@ void BM_DrivingFrameWithTraffic(benchmark::State& state) {
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) engine.frame(kDt);
   bench::reportAllocations(state, before);
-  state.counters["cars"] =
-      static_cast<double>(TrafficSystem::simulation()->driving().size());
+  state.counters["cars"] = static_cast<double>(TrafficSystem::simulation()->driving().size());
   state.counters["physics_objects"] = static_cast<double>(engine.physics().objectCount());
-  state.counters["sim_speed"] = benchmark::Counter(
-      kDt * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["sim_speed"] = benchmark::Counter(kDt * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrivingFrameWithTraffic);
 

@@ -16,6 +16,13 @@ void eachComponent(GameObject& body, Fn&& fn) {
 }
 }  // namespace
 
+// A busy frame raises a handful of events; room for them is made once, not during play.
+ContactQueue::ContactQueue() {
+  triggers_.reserve(32);
+  collisions_.reserve(32);
+  order_.reserve(64);
+}
+
 void ContactQueue::raiseTrigger(GameObject& body, Collider& volume) {
   if (!raisesEvents(volume)) return;
   order_.push_back(Order{true, triggers_.size()});

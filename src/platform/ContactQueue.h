@@ -13,6 +13,7 @@ namespace fb {
 /// by hand; the physics world raises them as they happen.
 class ContactQueue {
  public:
+  ContactQueue();
   void raiseTrigger(GameObject& body, Collider& volume);
   /// An entry physics could not make (the volume is inactive or disabled): scripts and tests
   /// use it to reach a place out of turn.

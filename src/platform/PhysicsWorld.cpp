@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BulletMemory.h"
 #include "platform/Collider.h"
 #include "platform/ContactQueue.h"
 #include "platform/Engine.h"
@@ -153,6 +154,7 @@ int clampLayer(int layer) {
 
 struct PhysicsWorld::Impl {
   explicit Impl(ContactQueue& queue) : contacts(queue) {
+    BulletMemory::install();
     masks.fill(~0u);
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
@@ -163,7 +165,6 @@ struct PhysicsWorld::Impl {
     touches.reserve(64);
     overlaps.reserve(64);
     overlapsNow.reserve(64);
-    points.reserve(8);
   }
   ~Impl() {
     while (!parts.empty()) park(parts.size() - 1);
@@ -211,7 +212,7 @@ struct PhysicsWorld::Impl {
   std::vector<Touch> touches;
   std::vector<Overlap> overlaps;
   std::vector<Overlap> overlapsNow;
-  std::vector<glm::vec3> points;
+  ContactPoints points;
   std::uint64_t nextSerial = 1;
   std::uint64_t steps = 0;
 };

@@ -116,8 +116,8 @@ class RouteFixture : public GameFixture {
     frames(1);
   }
   /// The bus runs into `other`: the frame that delivers the collision runs.
-  void hit(GameObject& other, std::vector<glm::vec3> contacts = {glm::vec3(0.0f)}) {
-    engine.contacts().raiseCollision(bus(), Collision{&other, std::move(contacts)});
+  void hit(GameObject& other, ContactPoints contacts = {glm::vec3(0.0f)}) {
+    engine.contacts().raiseCollision(bus(), Collision{&other, contacts});
     frames(1);
   }
   /// Runs to the frame just before a wait of `s` seconds, started in the last frame, ends.
