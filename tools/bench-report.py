@@ -3,8 +3,9 @@
 figure a line, `bench NAME VALUE UNIT`, so runs can be compared line by line."""
 
 import json
+import os
 import pathlib
-import resource
+import re
 import subprocess
 import sys
 import tempfile
@@ -49,15 +50,50 @@ figures["allocations_per_frame"] = (frame["allocs_per_iter"], "allocations")
 figures["scene_load_ms"] = (microseconds(runs["BM_SceneLoad"]) / 1e3, "ms")
 figures["commit_us"] = (microseconds(runs["BM_CommitOneChangedKey"]), "us")
 
-with tempfile.NamedTemporaryFile("w", suffix=".txt") as script:
-    script.write("0 load MainMenu\n0.02 quit\n")
-    script.flush()
-    started = time.monotonic()
-    farebox("--script", script.name)
-    figures["start_to_menu_s"] = (time.monotonic() - started, "s")
+def start_to_menu():
+    """Seconds from the launch to the first frame of the main menu whose buttons take a click,
+    as the window reports it (the splash's delay included), on the offscreen driver. Without a
+    window, the headless time from the launch to a frame of the main menu."""
+    with tempfile.TemporaryDirectory() as save, \
+            tempfile.NamedTemporaryFile("w", suffix=".txt") as script:
+        script.write("3 quit\n")
+        script.flush()
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        window = subprocess.run([str(build / "src/app/farebox"), "--windowed", "1280x720",
+                                 "--offline", "--data-dir", save, "--script", script.name],
+                                check=False, capture_output=True, text=True, env=env)
+        found = re.search(r"window: first frame with a button to click ([0-9.]+) s",
+                          window.stdout + window.stderr)
+        if found:
+            return float(found.group(1))
+        print("bench: no window on this machine; start_to_menu_s is the headless start",
+              file=sys.stderr)
+        script.seek(0)
+        script.truncate()
+        script.write("0 load MainMenu\n0.02 quit\n")
+        script.flush()
+        started = time.monotonic()
+        farebox("--script", script.name)
+        return time.monotonic() - started
 
-autoplay = farebox("--autoplay", "all")
-summary = [line for line in autoplay.stdout.splitlines() if line.startswith("autoplay ")]
+
+figures["start_to_menu_s"] = (start_to_menu(), "s")
+
+def autoplay_all():
+    """The output of a headless `--autoplay all` and its peak resident memory in kB."""
+    with tempfile.TemporaryDirectory() as save:
+        child = subprocess.Popen([str(build / "src/app/farebox"), "--headless", "--offline",
+                                  "--data-dir", save, "--autoplay", "all"],
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        output = child.stdout.read()
+        child.stdout.close()
+        _, _, usage = os.wait4(child.pid, 0)
+        child.returncode = 0
+        return output, usage.ru_maxrss
+
+
+autoplay, peak_kb = autoplay_all()
+summary = [line for line in autoplay.splitlines() if line.startswith("autoplay ")]
 if summary:
     fields = dict(part.split("=", 1) for part in summary[-1].split()[1:])
     figures["sim_speed"] = (float(fields["speed"]), "x")
@@ -66,8 +102,7 @@ if summary:
     figures["autoplay_wall_s"] = (float(fields["wall"]), "s")
 else:
     print("bench: --autoplay all printed no summary", file=sys.stderr)
-# Only the finished runs count: the largest of them is the autoplay.
-figures["peak_rss_mb"] = (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024, "MB")
+figures["peak_rss_mb"] = (peak_kb / 1024, "MB")
 
 for name, (value, unit) in figures.items():
     shown = f"{value:.0f}" if isinstance(value, int) else f"{value:.3f}"

@@ -22,7 +22,7 @@ void buildSplash(World& world) {
   GameObject& canvas = kit.object("SplashCanvas");
   canvas.addComponent<Canvas>();
   kit.text("Title", &canvas, "Farebox");
-  canvas.addComponent<SplashLoadingController>().TimeToLoad = 2.0f;
+  canvas.addComponent<SplashLoadingController>().TimeToLoad = 0.5f;
 }
 
 }  // namespace

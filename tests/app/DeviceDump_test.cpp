@@ -47,9 +47,9 @@ TEST_F(DeviceDump, ListsTheMakerSideCallsInOrderAndMarksTheFirstStartOnce) {
       (Values{"bridge getInstance activity", "bridge getInstance activity",
               "bridge getInt isSavedStatistis 0", "bridge putInt isSavedStatistis 1",
               "bridge apply", "bridge CurrentLoadedScene activity Splash -2 -2",
-              "bridge SetHandler activity", "bridge updateWaitTime 2300",
-              "bridge SetHandler activity", "bridge SetHandler activity",
-              "bridge CurrentLoadedScene activity MainMenu -2 -2", "bridge SetHandler activity"}));
+              "bridge SetHandler activity", "bridge CurrentLoadedScene activity MainMenu -2 -2",
+              "bridge updateWaitTime 2300", "bridge SetHandler activity",
+              "bridge SetHandler activity", "bridge SetHandler activity"}));
   test::RunResult second = play("", script);
   ASSERT_EQ(second.status, 0) << second.output;
   const Values lines = test::linesStartingWith(second.output, "bridge ");

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, NextLevel,
 
 TEST_F(FlowButtons, TheSplashLeadsToTheMainMenu) {
   startScene("Splash");
-  seconds(1.9);
+  seconds(0.4);
   EXPECT_EQ(engine.scenes().activeScene(), "Splash");
   seconds(0.2);
   EXPECT_EQ(engine.scenes().activeScene(), "MainMenu");
