@@ -531,9 +531,9 @@ void PhysicsWorld::Impl::pull(float dt) {
     Part& p = *owned;
     GameObject* owner = p.owner.get();
     if (!owner) continue;
-    const Transform& t = owner->transform();
-    glm::vec3 position = t.position();
-    glm::quat rotation = t.rotation();
+    glm::vec3 position;
+    glm::quat rotation;
+    owner->transform().pose(position, rotation);
     if (p.kind == PartKind::Body) {
       pullBody(p, position, rotation, dt);
     } else if (position != p.position || rotation != p.rotation) {

@@ -45,6 +45,30 @@ glm::quat Transform::rotation() const {
   return parent ? glm::normalize(parent->rotation() * localRotation_) : localRotation_;
 }
 
+void Transform::pose(glm::vec3& position, glm::quat& rotation) const {
+  constexpr int kDeepest = 32;
+  const Transform* chain[kDeepest];
+  int depth = 0;
+  for (const Transform* t = this; t; t = parentOf(*t)) {
+    if (depth == kDeepest) {
+      position = this->position();
+      rotation = this->rotation();
+      return;
+    }
+    chain[depth++] = t;
+  }
+  // The point goes up from this object, the rotation comes down from the root: the same order
+  // of operations as the separate reads.
+  position = localPosition_;
+  for (int i = 1; i < depth; ++i) {
+    const Transform& t = *chain[i];
+    position = t.localPosition_ + t.localRotation_ * (t.localScale_ * position);
+  }
+  rotation = chain[depth - 1]->localRotation_;
+  for (int i = depth - 2; i >= 0; --i)
+    rotation = glm::normalize(rotation * chain[i]->localRotation_);
+}
+
 glm::vec3 Transform::lossyScale() const {
   const Transform* parent = parentOf(*this);
   return parent ? parent->lossyScale() * localScale_ : localScale_;

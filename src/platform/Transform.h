@@ -22,6 +22,8 @@ class Transform {
 
   glm::vec3 position() const;
   glm::quat rotation() const;
+  /// `position()` and `rotation()` from one walk up the parents, bit for bit the same.
+  void pose(glm::vec3& position, glm::quat& rotation) const;
   /// The world scale, ignoring any skew that rotated parents would bring.
   glm::vec3 lossyScale() const;
   void setPosition(const glm::vec3& world);

@@ -124,6 +124,27 @@ TEST_F(TransformTest, WorldValuesFollowTheParentOnEveryRead) {
   EXPECT_TRUE(near(bus.transform().position(), {11, 0, 0}));
 }
 
+// Physics reads both in one walk; it must see exactly what game code reads, however deep.
+TEST_F(TransformTest, OneWalkPoseIsTheSeparateReadsBitForBit) {
+  for (int depth : {1, 2, 7, 32, 33, 40}) {
+    SCOPED_TRACE(depth);
+    GameObject* at = &world().create("root");
+    for (int i = 1; i < depth; ++i) {
+      GameObject& child = world().create("level", at);
+      child.transform().setLocalPosition({0.3f * static_cast<float>(i), 1.0f, -2.0f});
+      child.transform().setLocalRotation(euler(3.0f * static_cast<float>(i), 17.0f, -5.0f));
+      child.transform().setLocalScale({1.0f, 1.01f, 0.99f});
+      at = &child;
+    }
+    at->transform().setLocalPosition({4.0f, -1.0f, 2.5f});
+    glm::vec3 position;
+    glm::quat rotation;
+    at->transform().pose(position, rotation);
+    EXPECT_EQ(position, at->transform().position());
+    EXPECT_EQ(rotation, at->transform().rotation());
+  }
+}
+
 TEST_F(TransformTest, LookRotationLooksAlongForwardWithTheRightHeading) {
   struct Case {
     glm::vec3 forward;
