@@ -22,11 +22,13 @@ release: setup
 test: build
 	ctest --preset debug -j $(JOBS)
 
-# Builds only the ads tests and what they need, in build/tsan.
+# The ads tests and the other tests that run threads (the app backend's workers, lines posted
+# to the log, the memory monitor's listeners), under ThreadSanitizer in build/tsan.
 tsan: setup
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+	ctest --preset tsan-threads -j $(JOBS)
 
 # The readers of outside input under libFuzzer, each from its seeds in data/: `fuzz-smoke` for
 # 20 s each (CI), `fuzz` for ten minutes each.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "device/MemoryStateChanged.h"
@@ -11,7 +11,10 @@ namespace Korvane::Quality {
 
 /// The memory monitor's listeners. Adding and removing may happen on any thread: each swaps in a
 /// new list with a compare-and-swap, retried until no other thread changed the list in between.
-/// A raise calls the list as it was when the raise began.
+/// A raise calls the list as it was when the raise began. The list pointer is read and swapped
+/// under a small lock rather than through `std::atomic<std::shared_ptr>`, whose load in this
+/// standard library lets go of its internal lock without a release (ThreadSanitizer rightly
+/// calls that a race).
 class MemoryStateListeners {
  public:
   /// Adding none does nothing.
@@ -25,8 +28,12 @@ class MemoryStateListeners {
   using List = std::vector<MemoryStateChanged>;
   template <class Edit>
   void change(Edit edit);
+  std::shared_ptr<const List> load() const;
+  /// Puts `next` in when the list is still `seen`; otherwise `seen` becomes the list now.
+  bool compareAndSwap(std::shared_ptr<const List>& seen, std::shared_ptr<const List> next);
 
-  std::atomic<std::shared_ptr<const List>> list_;
+  mutable std::mutex lock_;
+  std::shared_ptr<const List> list_;
 };
 
 }  // namespace Korvane::Quality
