@@ -1,6 +1,7 @@
 #include "scenes/BusCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "scenes/ContentReader.h"
 #include "scenes/VehicleTuningReader.h"
@@ -49,6 +50,10 @@ void readStats(ContentReader& in, const nlohmann::json& j, const std::string& wh
   }
 }
 
+bool positive(float v) {
+  return v > 0.0f && std::isfinite(v);
+}
+
 BusSpec readBus(ContentReader& in, const nlohmann::json& j, const std::string& where) {
   BusSpec bus;
   bus.name = in.text(j, "name", where, "Bus");
@@ -59,7 +64,16 @@ BusSpec readBus(ContentReader& in, const nlohmann::json& j, const std::string& w
   }
   readStats(in, j, where, bus);
   bus.size = in.vec3(j, "size", where, bus.size, false);
+  if (!positive(bus.size.x) || !positive(bus.size.y) || !positive(bus.size.z)) {
+    in.error(where, "size", "expected a width, height and length above 0 metres");
+    bus.size = BusSpec{}.size;
+  }
   bus.mass = in.number(j, "mass", where, bus.mass, false);
+  // A weightless body would be thrown about by the first kerb it touches.
+  if (!positive(bus.mass)) {
+    in.error(where, "mass", "expected a mass above 0 kilograms");
+    bus.mass = BusSpec{}.mass;
+  }
   bus.color = in.text(j, "color", where, bus.color, false);
   // Unless given, the door is at the front of the right side.
   glm::vec3 frontRight(bus.size.x / 2.0f, 0.0f, bus.size.z / 2.0f - 1.5f);

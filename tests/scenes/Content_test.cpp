@@ -242,6 +242,28 @@ TEST_F(BrokenLevelFile, ABrokenBusFileKeepsOneBusToDrive) {
   EXPECT_TRUE(log.contains("bus 0: field 'price': must not be negative"));
   EXPECT_TRUE(log.contains("bus 0: field 'stats': expected three stat values"));
 
+  // Found by fuzzing: a bus of no mass, or no size, would be built and thrown about.
+  struct Body {
+    std::string fields;
+    std::string error;
+  };
+  const Body bodies[] = {
+      {R"("mass": 0)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
+      {R"("mass": -10)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
+      {R"("mass": 1e39)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
+      {R"("size": [2.5, 0, 11])", "bus 0: field 'size': expected a width, height and length"},
+      {R"("size": [-1, 3, 11])", "bus 0: field 'size': expected a width, height and length"},
+  };
+  for (const Body& b : bodies) {
+    log.clear();
+    std::ofstream(dir / "buses.json")
+        << R"({"buses": [{"name": "A", "price": 0, "stats": [1, 1, 1], )" + b.fields + "}]}";
+    const BusSpec bus = BusCatalog::load(dir / "buses.json", log).buses().at(0);
+    EXPECT_TRUE(log.contains(b.error)) << b.fields << "\ngot: " << firstError();
+    EXPECT_EQ(bus.mass, BusSpec{}.mass) << b.fields;
+    EXPECT_EQ(bus.size, BusSpec{}.size) << b.fields;
+  }
+
   log.clear();
   std::ofstream(dir / "buses.json") << "[]";
   EXPECT_EQ(BusCatalog::load(dir / "buses.json", log).buses().size(), 1u);
