@@ -60,11 +60,10 @@ Header& headerOf(void* p) {
 
 void* unpooled(std::size_t size, std::size_t alignment) {
   char* base = static_cast<char*>(::operator new(size + alignment + sizeof(Header)));
-  auto at = reinterpret_cast<std::uintptr_t>(base) + sizeof(Header);
-  at = (at + alignment - 1) / alignment * alignment;
-  void* p = base + (at - reinterpret_cast<std::uintptr_t>(base));
-  headerOf(p) =
-      Header{kUnpooled, static_cast<std::uint32_t>(at - reinterpret_cast<std::uintptr_t>(base))};
+  const auto start = reinterpret_cast<std::uintptr_t>(base);
+  const std::uintptr_t at = (start + sizeof(Header) + alignment - 1) / alignment * alignment;
+  void* p = base + (at - start);
+  headerOf(p) = Header{kUnpooled, static_cast<std::uint32_t>(at - start)};
   return p;
 }
 
@@ -72,7 +71,8 @@ void* unpooled(std::size_t size, std::size_t alignment) {
 void* refill(Pool& p, std::uint32_t c) {
   std::size_t stride = kHeader + capacityOf(c);
   std::size_t count = capacityOf(c) <= kSlabUpTo ? kSlabBlocks : 1;
-  char* slab = static_cast<char*>(::operator new(stride* count));
+  const std::size_t bytes = count * stride;
+  char* slab = static_cast<char*>(::operator new(bytes));
   for (std::size_t i = count; i-- > 1;) {
     auto* block = reinterpret_cast<FreeBlock*>(slab + i * stride);
     block->next = p.free[c];

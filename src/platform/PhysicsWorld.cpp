@@ -154,6 +154,8 @@ int clampLayer(int layer) {
 
 struct PhysicsWorld::Impl {
   explicit Impl(ContactQueue& queue) : contacts(queue) {
+    // Already done before main; calling it here keeps the pool linked into every program that
+    // steps physics.
     BulletMemory::install();
     masks.fill(~0u);
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
