@@ -1,0 +1,62 @@
+// The main menu played by the real `farebox` program on saves a player can have: every level of
+// a mode won, ads of the ten-ad unlock watched, and stored indices outside the menu's lists.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/AppTest.h"
+
+namespace fb {
+namespace {
+
+using Values = std::vector<std::string>;
+
+class MenuScripts : public ::testing::Test {
+ protected:
+  /// Plays `lines` in the main menu on a fresh save, with an ad network that always fills.
+  static test::RunResult play(const std::string& lines) {
+    test::TempDir dir;
+    std::filesystem::path script = dir.write("script.txt", "0 load MainMenu\n" + lines);
+    return test::farebox("--headless --data-dir " + test::quoted(dir.path()) +
+                         " --ads fill --script " + test::quoted(script));
+  }
+  static bool has(const std::string& output, const std::string& line) {
+    Values lines = test::linesStartingWith(output, line);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+struct AllWon {
+  const char* modeButton;
+  int mode;
+  int levels;  // the mode's buttons; winning the last unlocks one past them
+};
+
+TEST_F(MenuScripts, AfterAModesLastLevelItsLastButtonIsSelected) {
+  for (const AllWon& c : {AllWon{"CityModeButton", 0, 10}, AllWon{"OffRoadModeButton", 1, 10},
+                          AllWon{"SnowModeButton", 2, 10}, AllWon{"ParkingModeButton", 4, 18}}) {
+    SCOPED_TRACE(c.modeButton);
+    std::string prefix = "M" + std::to_string(c.mode);
+    std::string lines;
+    for (int level = 1; level <= c.levels; ++level) {
+      lines += "0 set-pref int " + prefix + "levelUnlocked" + std::to_string(level) + " 1\n";
+    }
+    std::string last = std::to_string(c.levels);
+    lines += "0.1 click PlayButton\n0.2 click " + std::string(c.modeButton) +
+             "\n0.3 dump Selected\n0.3 dump " + last + "\n0.3 dump prefs\n0.3 quit\n";
+    test::RunResult r = play(lines);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+    EXPECT_TRUE(
+        has(r.output, "pref " + prefix + "lastSelectedLevel int " + std::to_string(c.levels - 1)))
+        << r.output;
+    EXPECT_EQ(test::dumped(r.output, "Selected", "active"), Values{"1"}) << "a marker on screen";
+    EXPECT_EQ(test::dumped(r.output, last, "active"), Values{"1"});
+  }
+}
+
+}  // namespace
+}  // namespace fb
