@@ -37,10 +37,15 @@ void MainMenuManager::onFirstFrame() {
   _canvas.emplace_back(panel(Root));
   DataController* store = DataController::instance();
   if (GameCashText && store) GameCashText->text = std::to_string(store->coins());
+  showAdsCount();
   if (DataController::UnlockAllGame() == 10 && UnlockAllGameButton) {
     UnlockAllGameButton->setActive(false);
   }
   ShowBannerAd();
+}
+
+void MainMenuManager::showAdsCount() {
+  if (AdsCountText) AdsCountText->text = std::to_string(DataController::UnlockAllGame()) + "/10";
 }
 
 void MainMenuManager::hideTop() {

@@ -58,5 +58,12 @@ TEST_F(MenuScripts, AfterAModesLastLevelItsLastButtonIsSelected) {
   }
 }
 
+TEST_F(MenuScripts, TheTenAdCounterShowsTheStoredCount) {
+  EXPECT_EQ(test::dumped(play("0.1 dump AdsCountText\n").output, "AdsCountText", "text"),
+            Values{"\"0/10\""});
+  test::RunResult r = play("0 set-pref int UnlockAllGame 5\n0.1 dump AdsCountText\n");
+  EXPECT_EQ(test::dumped(r.output, "AdsCountText", "text"), Values{"\"5/10\""}) << r.output;
+}
+
 }  // namespace
 }  // namespace fb
