@@ -65,5 +65,14 @@ TEST_F(MenuScripts, TheTenAdCounterShowsTheStoredCount) {
   EXPECT_EQ(test::dumped(r.output, "AdsCountText", "text"), Values{"\"5/10\""}) << r.output;
 }
 
+TEST_F(MenuScripts, LevelButtonsClickAsEveryOtherButtonDoes) {
+  test::RunResult r = play(
+      "0.1 click PlayButton\n0.2 click CityModeButton\n0.3 click 1\n0.4 dump sounds\n0.4 quit\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "sound ButtonClick ").size(), 3u)
+      << "Play, City and the level button\n"
+      << r.output;
+}
+
 }  // namespace
 }  // namespace fb
