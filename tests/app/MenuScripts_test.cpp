@@ -74,5 +74,67 @@ TEST_F(MenuScripts, LevelButtonsClickAsEveryOtherButtonDoes) {
       << r.output;
 }
 
+struct Seen {
+  const char* object;
+  const char* field;
+  const char* value;
+};
+
+struct OutOfRange {
+  const char* name;
+  const char* lines;
+  const char* error;
+  std::vector<Seen> seen;  // the last dump of each object
+  Values printed;          // whole lines the run prints (stored prefs, visible panels)
+  const char* never;       // a key that must not be stored
+};
+
+TEST_F(MenuScripts, AStoredIndexOutsideTheMenusListsFallsBackToTheFirst) {
+  const OutOfRange cases[] = {
+      {"shopBtn 9",
+       "0 set-pref int shopBtn 9\n0.1 click FreeCashButton\n0.2 dump FreeCash1\n"
+       "0.2 dump FreeCash2\n",
+       "error: shopBtn holds 9, outside the 5 offers: opening offer 0",
+       {{"FreeCash1", "interactable", "1"}, {"FreeCash2", "interactable", "0"}},
+       {"pref shopBtn int 0"},
+       nullptr},
+      {"shopBtn -1",
+       "0 set-pref int shopBtn -1\n0.1 click FreeCashButton\n0.2 dump FreeCash1\n",
+       "error: shopBtn holds -1, outside the 5 offers: opening offer 0",
+       {{"FreeCash1", "interactable", "1"}},
+       {"pref shopBtn int 0"},
+       nullptr},
+      {"bus 99",
+       "0 set-pref int lastSelectedInventoryItem 99\n0.1 click PlayButton\n"
+       "0.2 click CityModeButton\n0.3 click 1\n4 dump Buy\n4 dump WatchVideo\n4 dump Next\n"
+       "4 click WatchVideo\n10 ad-close\n",
+       "error: lastSelectedInventoryItem holds 99, outside the 6 buses: showing bus 0",
+       {{"Buy", "active", "0"}, {"WatchVideo", "active", "0"}, {"Next", "active", "1"}},
+       {"pref lastSelectedInventoryItem int 0"},
+       "pref InventoryItemUnlocked99 "},
+      {"panel 12",
+       "0.1 call MainMenuManager.OnclickBtn 12\n0.2 dump panels\n",
+       "error: PanelIndex holds 12, outside the 9 panels: opening panel 0",
+       {},
+       {"visible MainPanel"},
+       nullptr},
+  };
+  for (const OutOfRange& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::RunResult r = play(c.lines + std::string("12 dump prefs\n12 quit\n"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{c.error}) << r.output;
+    for (const Seen& s : c.seen) {
+      Values values = test::dumped(r.output, s.object, s.field);
+      ASSERT_FALSE(values.empty()) << s.object;
+      EXPECT_EQ(values.back(), s.value) << s.object << " " << s.field;
+    }
+    for (const std::string& line : c.printed) EXPECT_TRUE(has(r.output, line)) << line;
+    if (c.never) {
+      EXPECT_EQ(test::linesStartingWith(r.output, c.never), Values{}) << r.output;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fb
