@@ -91,7 +91,7 @@ void RewardDispatch::freeCash(MainMenuManager& menu) {
 void RewardDispatch::unlockEverything(MainMenuManager& menu) {
   int count = DataController::UnlockAllGame() + 1;
   DataController::setUnlockAllGame(count);
-  if (menu.AdsCountText) menu.AdsCountText->text = std::to_string(count) + "/10";
+  menu.showAdsCount();
   DataController* store = DataController::instance();
   if (count != kUnlockAfterAds || !store) return;
   for (int mode : {0, 1}) {

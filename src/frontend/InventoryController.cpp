@@ -56,11 +56,27 @@ void InventoryController::showOwned(bool owned) {
   setActive(Next, owned);
 }
 
-// A bus outside the garage's lists (a stored index from an older game) shows nothing rather
-// than reading past them.
+bool InventoryController::hasBus(int bus) const {
+  auto t = static_cast<std::size_t>(bus);
+  return bus >= 0 && t < Items.size() && t < InventoryItems.size() && t < WeaponsStates.size();
+}
+
+// A stored bus the garage has no entry for (a save edited or from a game with more buses) would
+// show no bus and sell one that does not exist; bus 0 is always owned.
+int InventoryController::storedBus() {
+  int bus = DataController::lastSelectedInventoryItem();
+  if (hasBus(bus) || !hasBus(0)) return bus;
+  Engine::current().log().error("lastSelectedInventoryItem holds " + std::to_string(bus) +
+                                ", outside the " + std::to_string(Items.size()) +
+                                " buses: showing bus 0");
+  DataController::setLastSelectedInventoryItem(0);
+  return 0;
+}
+
+// A bus outside the garage's lists shows nothing rather than reading past them.
 void InventoryController::show(int bus) {
   auto t = static_cast<std::size_t>(bus);
-  if (bus < 0 || t >= Items.size() || t >= InventoryItems.size() || t >= WeaponsStates.size()) {
+  if (!hasBus(bus)) {
     Engine::current().log().error("the garage has no bus " + std::to_string(bus));
     return;
   }
@@ -90,12 +106,12 @@ void InventoryController::SelectInventoryItem(int a) {
 
 void InventoryController::Display() {
   UnlockingInventoryItem();
-  tempSelectedItem = DataController::lastSelectedInventoryItem();
+  tempSelectedItem = storedBus();
   show(tempSelectedItem);
 }
 
 void InventoryController::cancelInventoryItem() {
-  tempSelectedItem = DataController::lastSelectedInventoryItem();
+  tempSelectedItem = storedBus();
   show(tempSelectedItem);
 }
 

@@ -45,6 +45,9 @@ class InventoryController : public Behaviour<InventoryController> {
   void onFirstFrame() override;
 
  private:
+  bool hasBus(int bus) const;
+  /// The stored bus, or bus 0 (stored, with an error line) when the garage has no such bus.
+  int storedBus();
   void show(int bus);
   void showOwned(bool owned);
   Sequence NotEnoughCash();

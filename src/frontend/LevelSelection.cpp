@@ -56,6 +56,11 @@ void LevelSelection::lockButton(GameObject& levelButton, bool locked) {
   showChild(levelButton, 2, locked);
 }
 
+int LevelSelection::shownLevels(int mode) const {
+  if (mode < 0 || static_cast<std::size_t>(mode) >= ModeLevels.size()) return NumberOfLevels;
+  return ModeLevels[static_cast<std::size_t>(mode)];
+}
+
 void LevelSelection::UnlockingLevel() {
   levelButtonsLength = NumberOfLevels;
   if (levelButtonsLength < 1) return;
@@ -64,12 +69,14 @@ void LevelSelection::UnlockingLevel() {
     if (b) showChild(*b, 0, false);
   }
   DataController* store = dataController ? dataController.get() : DataController::instance();
+  int shown = shownLevels(DataController::lastSelectedGameMode());
   for (int i = 1; i < levelButtonsLength; ++i) {
     GameObject* b = button[static_cast<std::size_t>(i)].get();
     bool unlocked = store && store->GetUnlockLevel(i);
     if (b) lockButton(*b, !unlocked);
     if (unlocked) {
-      candidate = i;
+      // Winning a mode's last level unlocks the one after it, which the mode hides.
+      if (i < shown) candidate = i;
       Engine::current().log().info(std::to_string(i));
     }
   }

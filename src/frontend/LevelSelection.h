@@ -35,6 +35,8 @@ class LevelSelection : public Behaviour<LevelSelection> {
 
  private:
   void lockButton(GameObject& levelButton, bool locked);
+  /// The buttons `mode` shows; all of them for a mode without an entry.
+  int shownLevels(int mode) const;
   static void showChild(GameObject& levelButton, std::size_t child, bool shown);
 
   Ref<LoadingController> loadingController;

@@ -37,17 +37,29 @@ void MainMenuManager::onFirstFrame() {
   _canvas.emplace_back(panel(Root));
   DataController* store = DataController::instance();
   if (GameCashText && store) GameCashText->text = std::to_string(store->coins());
+  showAdsCount();
   if (DataController::UnlockAllGame() == 10 && UnlockAllGameButton) {
     UnlockAllGameButton->setActive(false);
   }
   ShowBannerAd();
 }
 
+void MainMenuManager::showAdsCount() {
+  if (AdsCountText) AdsCountText->text = std::to_string(DataController::UnlockAllGame()) + "/10";
+}
+
 void MainMenuManager::hideTop() {
   if (!_canvas.empty() && _canvas.back()) _canvas.back()->setActive(false);
 }
 
+// A panel index outside the list (a button wired to a panel the menu no longer has) opens the
+// root panel, so the menu always keeps a visible panel.
 void MainMenuManager::push(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= CanvasList.size()) {
+    Engine::current().log().error("PanelIndex holds " + std::to_string(index) + ", outside the " +
+                                  std::to_string(CanvasList.size()) + " panels: opening panel 0");
+    index = Root;
+  }
   GameObject* p = panel(index);
   if (!p) {
     Engine::current().log().error("the menu has no panel " + std::to_string(index));
@@ -71,10 +83,15 @@ void MainMenuManager::openShopLadder() {
     if (auto* pulse = b->gameObject().getComponent<PulseTween>()) pulse->pause();
   }
   int open = DataController::shopBtn();
-  if (open < 0 || static_cast<std::size_t>(open) >= ShopButtons.size() ||
-      !ShopButtons[static_cast<std::size_t>(open)]) {
-    return;
+  if (ShopButtons.empty()) return;
+  if (open < 0 || static_cast<std::size_t>(open) >= ShopButtons.size()) {
+    // A stored offer past the ladder would leave every offer shut for good.
+    Engine::current().log().error("shopBtn holds " + std::to_string(open) + ", outside the " +
+                                  std::to_string(ShopButtons.size()) + " offers: opening offer 0");
+    open = 0;
+    DataController::setShopBtn(open);
   }
+  if (!ShopButtons[static_cast<std::size_t>(open)]) return;
   Button& offer = *ShopButtons[static_cast<std::size_t>(open)];
   offer.interactable = true;
   if (auto* pulse = offer.gameObject().getComponent<PulseTween>()) pulse->play();

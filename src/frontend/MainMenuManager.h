@@ -53,6 +53,8 @@ class MainMenuManager : public Behaviour<MainMenuManager> {
   void ActivateFakeLoading();
   Sequence FakeLoading();
 
+  /// Shows the stored count of the ten-ad unlock in AdsCountText ("5/10").
+  void showAdsCount();
   /// The panel at `index` of CanvasList, or nullptr.
   GameObject* panel(int index) const;
 

@@ -112,6 +112,7 @@ void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, Lev
   kit.object("Lock", &prefab, false);
   prefab.addComponent<Image>().sprite = "LevelButton";
   Button& b = prefab.addComponent<Button>();
+  SceneKit::clickSound(prefab, /*gameplayClick=*/false);
   bindOp(b, garage, "Display");
   prefab.addComponent<OnButtonClick>();
   grid.buttonPrefab = &prefab;

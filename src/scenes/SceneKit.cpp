@@ -81,10 +81,14 @@ Button& SceneKit::button(const std::string& name, GameObject* parent, const std:
   o.addComponent<Image>().sprite = name;
   if (!caption.empty()) text("Caption", &o, caption);
   Button& button = o.addComponent<Button>();
+  clickSound(o, gameplayClick);
+  return button;
+}
+
+void SceneKit::clickSound(GameObject& o, bool gameplayClick) {
   ButtonSound& click = o.addComponent<ButtonSound>();
   click.Type = AudioLibrary::ButtonClick;
   click.Gameplay = gameplayClick;
-  return button;
 }
 
 Image& SceneKit::image(const std::string& name, GameObject* parent, const std::string& sprite) {

@@ -28,6 +28,8 @@ class SceneKit {
   /// menu's when `gameplayClick` is false.
   Button& button(const std::string& name, GameObject* parent, const std::string& caption = "",
                  bool gameplayClick = true);
+  /// Makes a click on `o` play ButtonClick, as `button` does, for a button built by hand.
+  static void clickSound(GameObject& o, bool gameplayClick);
   Image& image(const std::string& name, GameObject* parent, const std::string& sprite);
   /// An object at a point of its parent (parent-local metres), facing the parent's way.
   GameObject& local(const std::string& name, GameObject& parent, const glm::vec3& at,

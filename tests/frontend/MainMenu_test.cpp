@@ -139,6 +139,15 @@ TEST_F(MainMenu, TheLevelGridFollowsTheWinsOfEachMode) {
   EXPECT_EQ(grid().size(), 18u);
 }
 
+TEST_F(MainMenu, AllTenLevelsWonFocusesTheLastShownButton) {
+  winLevels(0, 10);
+  click("PlayButton");
+  click("CityModeButton");
+  EXPECT_EQ(grid().back(), "10*");
+  EXPECT_EQ(ApplicationController::SelectedLevel(), 9);
+  EXPECT_EQ(engine.selected.get(), LevelSelection::Instance()->button[9].get());
+}
+
 TEST_F(MainMenu, ALevelButtonChoosesItsLevelAndOpensTheGarage) {
   winLevels(0, 9);
   click("PlayButton");
