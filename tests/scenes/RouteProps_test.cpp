@@ -8,6 +8,10 @@
 #include "platform/Collider.h"
 #include "platform/RigidBody.h"
 #include "platform/VehicleInput.h"
+#include "play/GameManager.h"
+#include "progress/DataController.h"
+#include "route/PlayerBusBridge.h"
+#include "route/TollBarrier.h"
 #include "support/GameFixture.h"
 
 namespace fb::test {
@@ -44,7 +48,80 @@ class RouteProps : public GameFixture {
     driveUntil(
         input, [] { return false; }, s);
   }
+  float nose() { return bus().transform().position().z + 5.25f; }
+  float speed() { return glm::length(bus().getComponent<RigidBody>()->velocity); }
 };
+
+// --- The toll --------------------------------------------------------------------------------
+
+class TollBarrierHold : public RouteProps {
+ protected:
+  // The first stop served, the bus is put back on the road 12 m before the toll at z = 32.
+  TollBarrierHold() {
+    DataController& store = *DataController::instance();
+    store.AddCoins(1000 - store.coins());
+    object("ParkBus1").setActive(false);
+    place({0.0f, 0.0f, 20.0f}, 0.0f);
+  }
+  /// Drives at the barrier until the toll panel is up and the bus has pushed against the arm.
+  void driveAtTheBarrier() {
+    ASSERT_TRUE(driveUntil(
+        {0.5f, 0.0f, 0.0f}, [this] { return active("TollPanel"); }, 10.0));
+    drive({0.5f, 0.0f, 0.0f}, 4.0);
+  }
+  void expectHeldBeforeTheArm() {
+    EXPECT_LT(nose(), kArm + 0.01f) << "the bus's nose stops at the arm";
+    EXPECT_GT(nose(), kArm - 1.0f) << "inside the plaza's volume";
+    EXPECT_LT(speed(), 0.2f);
+  }
+  Collider& arm() { return *object("TollBarrierArm1").getComponent<Collider>(); }
+
+  // The arm's face towards the bus.
+  static constexpr float kArm = 32.0f - 0.15f;
+};
+
+TEST_F(TollBarrierHold, TheArmHoldsTheBusUntilTheTollIsPaidThenRisesOutOfItsWay) {
+  driveAtTheBarrier();
+  expectHeldBeforeTheArm();
+  EXPECT_TRUE(arm().isActiveAndEnabled());
+
+  clickObject(object("TollPayCashButton"));
+  EXPECT_FALSE(active("TollPanel"));
+  frames(1);
+  EXPECT_FALSE(arm().isActiveAndEnabled()) << "the solid goes at once";
+  drive({0.5f, 0.0f, 0.0f}, 6.0);
+  EXPECT_GT(bus().transform().position().z, 33.0f) << "the bus has driven through";
+  EXPECT_GT(object("TollBarrierArm1").transform().position().y, 3.0f) << "the arm stands up";
+  EXPECT_EQ(DataController::instance()->coins(), 1000 - GameManager::kTollPrice + 20)
+      << "the toll and the diamond past it";
+}
+
+TEST_F(TollBarrierHold, ClosingThePanelLeavesTheArmDownAndComingBackOpensThePanelAgain) {
+  driveAtTheBarrier();
+  clickObject(object("TollCrossButton"));
+  EXPECT_FALSE(active("TollPanel"));
+  drive({0.5f, 0.0f, 0.0f}, 3.0);
+  expectHeldBeforeTheArm();
+  EXPECT_FALSE(active("TollPanel")) << "pushing on does not enter the volume again";
+
+  drive({-0.5f, 0.0f, 0.0f}, 3.0);
+  EXPECT_LT(nose(), 31.0f) << "backed out of the plaza";
+  driveAtTheBarrier();
+  expectHeldBeforeTheArm();
+  EXPECT_EQ(DataController::instance()->coins(), 1000);
+}
+
+TEST_F(TollBarrierHold, ARestartedLevelHasItsBarrierDownAgain) {
+  driveAtTheBarrier();
+  clickObject(object("TollPayCashButton"));
+  seconds(2.0);
+  ASSERT_GT(object("TollBarrierArm1").transform().position().y, 3.0f);
+  GameManager::Instance()->Restart();
+  seconds(3.0);
+  EXPECT_TRUE(arm().isActiveAndEnabled());
+  EXPECT_NEAR(object("TollBarrierArm1").transform().position().y, 1.0f, 1e-3f);
+  EXPECT_FALSE(object("TollBarrier1").getComponent<TollBarrier>()->open());
+}
 
 // --- The land mine ---------------------------------------------------------------------------
 
