@@ -413,6 +413,16 @@ bool AdManager::showingFullScreen() const {
   return false;
 }
 
+bool AdManager::rewardedReady() const {
+  if (showingFullScreen()) return false;
+  for (Slot slot : {Slot::RewardedHf, Slot::RewardedInterstitialHf, Slot::RewardedMf,
+                    Slot::RewardedInterstitialMf, Slot::RewardedLf, Slot::RewardedInterstitialLf}) {
+    std::shared_ptr<FullScreenAd> ad = row(slot).held(*this);
+    if (ad && ad->canShowAd()) return true;
+  }
+  return false;
+}
+
 // One full-screen ad at a time: over another, it would fail to open and its slot would load
 // again for nothing.
 void AdManager::ShowInterstitialAd() {

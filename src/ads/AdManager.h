@@ -110,6 +110,8 @@ class AdManager : public Behaviour<AdManager> {
   const char* slotState(Slot slot) const;
   /// Whether one of the service's full-screen ads is on the screen.
   bool showingFullScreen() const;
+  /// Whether ShowRewarded would show a rewarded ad now.
+  bool rewardedReady() const;
   static const char* slotName(Slot slot);
   const AdmobBannerAd* smartBanner() const { return m_SmartBannerAd.get(); }
   const AdmobBannerAd* rectBanner() const { return m_RectBannerAd.get(); }

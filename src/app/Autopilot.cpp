@@ -122,9 +122,11 @@ bool Autopilot::start(Engine& /*engine*/) {
   return true;
 }
 
+// A toll is never declined: its barrier would hold the bus. Short of coins with no video to
+// watch, the video button lets the bus through.
 bool Autopilot::settleOffers(double now) {
   static const std::array<Offer, 4> kOffers = {{
-      {Panel::Toll, Control::TollCash, Control::TollAd, Control::TollCross, 500},
+      {Panel::Toll, Control::TollCash, Control::TollAd, std::nullopt, 500},
       {Panel::Service, Control::ServiceCash, Control::ServiceAd, Control::ServiceCross, 1000},
       {Panel::Repair, Control::RepairCash, Control::RepairAd, Control::RepairCross, 1000},
       {Panel::Restart, Control::RestartCash, Control::RestartAd, std::nullopt, 1000},

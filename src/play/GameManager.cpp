@@ -347,7 +347,11 @@ bool GameManager::payWithCoins(int price) {
 }
 
 void GameManager::PayTollByCash() {
-  if (!payWithCoins(500)) return;
+  if (payWithCoins(kTollPrice)) openToll();
+}
+
+// The barrier of the toll entered last rises, and that toll's own volume no longer stops the bus.
+void GameManager::openToll() {
   PlayerBusBridge* bus = PlayerBusBridge::Instance();
   if (bus && bus->TollPlazaAnimator) bus->TollPlazaAnimator->setEnabled(true);
   if (bus && bus->tollPlazaVolume) bus->tollPlazaVolume->setEnabled(false);
@@ -416,7 +420,19 @@ void GameManager::requestInterstitial() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
 }
 
+// The barrier holds the bus until the toll is paid. A player short of coins with no video to
+// watch (none loaded, or no ad service) would be held there for good: the toll lets them through.
 void GameManager::PayTollByVideoAd() {
+  AdManager* ads = AdManager::Instance();
+  DataController* store = DataController::instance();
+  bool noVideo = !ads || !ads->rewardedReady();
+  if (noVideo && store && store->coins() < kTollPrice) {
+    Engine::current().log().info("GameManager: no video to watch and " +
+                                 std::to_string(store->coins()) +
+                                 " coins: the toll lets the bus through");
+    openToll();
+    return;
+  }
   requestRewarded(isPayToll);
 }
 void GameManager::PayServiceByVideoAd() {

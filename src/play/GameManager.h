@@ -39,6 +39,8 @@ class GameManager : public Behaviour<GameManager> {
     CheckpointRestartPanel = 12,
   };
   static constexpr int kSlots = 13;
+  /// Coins a toll plaza takes.
+  static constexpr int kTollPrice = 500;
 
   static ClassInfo describe();
 
@@ -155,6 +157,7 @@ class GameManager : public Behaviour<GameManager> {
   const LevelsData* currentLevel() const;
   int stopCount() const;
   bool payWithCoins(int price);
+  void openToll();
   void load(const std::string& scene);
   void runAdCountdown();
   void moveRouteTarget(int stop);

@@ -4,9 +4,11 @@
 #include <map>
 
 #include "platform/Animator.h"
+#include "route/DeactivateObject.h"
 #include "route/LandMines.h"
 #include "route/RepairingShopHandler.h"
 #include "route/ServiceShopHandler.h"
+#include "route/TollBarrier.h"
 
 namespace fb {
 
@@ -30,6 +32,16 @@ constexpr glm::vec4 kFoam{0.9f, 0.95f, 1.0f, 1.0f};
 constexpr glm::vec4 kWater{0.3f, 0.6f, 1.0f, 1.0f};
 constexpr glm::vec4 kSparks{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr glm::vec4 kSmoke{0.4f, 0.4f, 0.4f, 1.0f};
+
+// The toll's arm spans the bus's lane, the middle of the road, and leaves the traffic's lanes
+// 3.5 m either side clear for the widest car (2.4 m). It hangs at the height of a bus's body
+// above its wheels, which are rays and would roll under it.
+constexpr glm::vec3 kTollArm{4.4f, 0.35f, 0.3f};
+constexpr float kTollArmHeight = 1.0f;
+constexpr glm::vec4 kTollArmPaint{0.9f, 0.15f, 0.1f, 1.0f};
+
+// About as long as the window takes to spread one burst of sparks.
+constexpr float kMineBlastSeconds = 0.8f;
 }  // namespace
 
 void RoutePropsBuilder::build(SceneKit& kit, GameObject& root, const RouteSpec& route) {
@@ -56,10 +68,22 @@ void RoutePropsBuilder::build(SceneKit& kit, GameObject& root, const RouteSpec& 
 }
 
 // The barrier's animation sits on the toll volume itself: paying raises the barrier of the
-// toll entered last.
+// toll entered last. The arm stands across the middle of the volume, so a bus coming from either
+// way is inside the volume, and stopped by it, before its nose reaches the arm.
 void RoutePropsBuilder::buildToll(SceneKit& kit, GameObject& root, const Placement& at,
                                   const std::string& n) {
-  waitingAnimator(kit.volume("TollPlaza" + n, &root, "TollPlaza", at).gameObject());
+  GameObject& plaza = kit.volume("TollPlaza" + n, &root, "TollPlaza", at).gameObject();
+  Animator& animation = waitingAnimator(plaza);
+  GameObject& hinge =
+      kit.local("TollBarrier" + n, plaza, {0.5f * kTollArm.x, kTollArmHeight, 0.0f});
+  GameObject& arm = kit.local("TollBarrierArm" + n, hinge, {-0.5f * kTollArm.x, 0.0f, 0.0f});
+  SceneKit::look(arm, Look::Shape::Box, kTollArmPaint, kTollArm);
+  Collider& solid = arm.addComponent<Collider>();
+  solid.size = kTollArm;
+  solid.center = glm::vec3(0.0f, 0.5f * kTollArm.y, 0.0f);
+  TollBarrier& barrier = hinge.addComponent<TollBarrier>();
+  barrier.plaza = &animation;
+  barrier.arm = &solid;
 }
 
 void RoutePropsBuilder::buildWashStation(SceneKit& kit, GameObject& root, const Placement& at,
@@ -111,7 +135,10 @@ void RoutePropsBuilder::buildMoveable(SceneKit& kit, GameObject& root, const Pla
   kit.volume("Moveable" + n, &prop, "Moveable", at);
 }
 
-// The mine's ground collider is what a wheel rolls over, so it is solid, not a trigger.
+// The mine's ground collider is what a wheel rolls over, so it is solid, not a trigger. The
+// mine's object is what the blast hides, its look and collider with it. The explosion stands
+// beside the mine rather than under it, so it is not hidden with the mine: it hides itself once
+// its effect has played.
 void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Placement& at,
                                       const std::string& n) {
   GameObject& mine = kit.placed("Landmine" + n, &root, at);
@@ -122,9 +149,12 @@ void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Pla
   plate.center = glm::vec3(0.0f, 0.04f, 0.0f);
   SceneKit::look(mine, Look::Shape::Colliders, {0.9f, 0.1f, 0.1f, 1.0f});
   LandMines& blast = mine.addComponent<LandMines>();
-  blast.landMineObject = &kit.local("LandMineObject" + n, mine, glm::vec3(0.0f));
-  GameObject& explosion = kit.local("LandMineExplosion" + n, mine, {0.0f, 0.5f, 0.0f}, false);
+  blast.landMineObject = &mine;
+  Placement above = at;
+  above.position.y += 0.5f;
+  GameObject& explosion = kit.placed("LandMineExplosion" + n, &root, above, false);
   SceneKit::look(explosion, Look::Shape::Burst, {1.0f, 0.4f, 0.1f, 1.0f}, glm::vec3(6.0f));
+  explosion.addComponent<DeactivateObject>()._timeDelay = kMineBlastSeconds;
   blast.explosionLandmineParticle = &explosion;
 }
 

@@ -65,7 +65,9 @@ TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
   EXPECT_EQ(r.dumped("WashingBar", "active"), (Values{"1", "0"}));
   EXPECT_EQ(r.dumped("RepairingBar", "active"), (Values{"1", "0"}));
   EXPECT_EQ(r.dumped("Explosion", "active"), Values{"1"}) << "the car that was hit";
-  EXPECT_EQ(r.dumped("LandMineObject1", "active"), Values{"0"}) << "gone 2 s after the blast";
+  EXPECT_EQ(r.dumped("LandMineExplosion1", "active"), (Values{"1", "0"}))
+      << "the explosion ends after its burst";
+  EXPECT_EQ(r.dumped("Landmine1", "active"), Values{"0"}) << "gone 2 s after the blast";
   // Put 5 m above the checkpoint, the bus is falling back onto its wheels a few frames later.
   Values buses = r.lines("bus 0 City Hopper active=1 ");
   ASSERT_FALSE(buses.empty());

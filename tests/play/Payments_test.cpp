@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdManager.h"
 #include "platform/Animator.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Collider.h"
@@ -68,6 +69,55 @@ TEST_F(Payments, ACoinTakenBeforePayingLeavesTheTollToBeDisarmed) {
   gm().PayTollByCash();
   EXPECT_FALSE(toll.enabled());
   EXPECT_TRUE(coin.enabled());
+}
+
+// The toll's video button. The barrier holds the bus until the toll is paid, so a player short of
+// coins with no video to watch is let through rather than held for good; otherwise the button
+// asks for the ad as every offer does.
+struct TollVideo {
+  const char* what;
+  int coins;
+  bool videoReady;
+  bool letThrough;
+};
+
+class TollVideoButton : public Payments, public ::testing::WithParamInterface<TollVideo> {};
+
+TEST_P(TollVideoButton, LetsThroughOnlyAPlayerWhoCanPayNeitherWay) {
+  const TollVideo& c = GetParam();
+  Collider& volume = enterToll();
+  setCoins(c.coins);
+  AdManager& ads = *AdManager::Instance();
+  if (c.videoReady) {
+    for (int i = 0; i < 30 * 60 && !ads.rewardedReady(); ++i) frames(1);
+  }
+  ASSERT_EQ(ads.rewardedReady(), c.videoReady);
+  gm().PayTollByVideoAd();
+  EXPECT_EQ(bus().TollPlazaAnimator->enabled(), c.letThrough);
+  EXPECT_EQ(volume.enabled(), !c.letThrough);
+  EXPECT_EQ(object("TollPanel").activeSelf(), !c.letThrough);
+  EXPECT_EQ(ads.showingFullScreen(), c.videoReady);
+  EXPECT_EQ(coins(), c.coins) << "no coins are taken";
+  if (c.letThrough) {
+    EXPECT_FALSE(gm().isPayToll) << "no ad is owed anything";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TollVideoButton,
+                         ::testing::Values(TollVideo{"NoVideoAndTooFewCoins", 499, false, true},
+                                           TollVideo{"NoVideoButCoinsEnough", 500, false, false},
+                                           TollVideo{"AVideoAndNoCoins", 0, true, false}),
+                         [](const ::testing::TestParamInfo<TollVideo>& param) {
+                           return param.param.what;
+                         });
+
+TEST_F(Payments, WithoutAnAdServiceTheTollLetsThroughAPlayerShortOfCoins) {
+  engine.world().destroyNow(*engine.world().find("AdManager"));  // the one a launch makes
+  enterToll();
+  setCoins(0);
+  gm().PayTollByVideoAd();
+  EXPECT_TRUE(bus().TollPlazaAnimator->enabled());
+  EXPECT_FALSE(object("TollPanel").activeSelf());
 }
 
 struct Service {

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/RigidBody.h"
 #include "play/GameManager.h"
+#include "progress/DataController.h"
 #include "support/GameFixture.h"
 
 namespace fb {
@@ -36,6 +37,8 @@ TEST_P(GameplayButtons, ReachTheLevelController) {
   RigidBody& body = *bus().getComponent<RigidBody>();
   body.isKinematic = true;
   if (p.outcome == Outcome::Resumed) gm.Pause();
+  // Short of coins with no video loaded yet, the toll's video button would let the bus through.
+  if (p.outcome == Outcome::AsksForAnAd) DataController::instance()->AddCoins(1000);
   Button& button = *object(p.button).getComponent<Button>();
   ASSERT_TRUE(button.press()) << p.button << " is not pressable";
   switch (p.outcome) {
