@@ -28,6 +28,12 @@ struct PlayState {
   GameStatus _gameStatus = GameStatus::InGame;
 };
 
+// A paused level's game time stands still: the bus, the traffic, the passengers, the timed
+// sequences, the delayed calls and the ad countdown. Ads, sound and menus keep to unscaled time.
+void runGameTime(bool running) {
+  Engine::current().clock().setTimeScale(running ? 1.0f : 0.0f);
+}
+
 void placeAt(GameObject& bus, const GameObject& spawn) {
   bus.transform().setPositionAndRotation(spawn.transform().position(),
                                          spawn.transform().rotation());
@@ -79,6 +85,11 @@ void GameManager::setGameStatus(GameStatus status) {
 
 void GameManager::onCreate() {
   published<GameManager>().publish(this);
+}
+
+// A level left from its pause panel must not leave the next scene's clock stopped.
+void GameManager::onDestroy() {
+  runGameTime(true);
 }
 
 void GameManager::onFirstFrame() {
@@ -276,12 +287,14 @@ void GameManager::DisplayGameOver() {
 
 void GameManager::Pause() {
   setGameStatus(GameStatus::Pause);
+  runGameTime(false);
   setActive(HudnavigationCanvas, false);
   if (GameObject* pause = panel(PausePanel)) pause->setActive(true);
 }
 
 void GameManager::Resume() {
   if (gameStatus() == GameStatus::Pause) setGameStatus(GameStatus::InGame);
+  runGameTime(true);
   if (GameObject* pause = panel(PausePanel)) pause->setActive(false);
   setActive(HudnavigationCanvas, true);
 }

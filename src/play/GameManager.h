@@ -101,6 +101,7 @@ class GameManager : public Behaviour<GameManager> {
   // Level outcome and flow buttons.
   void DisplayGameWin();
   void DisplayGameOver();
+  /// Stops the level's game time until `Resume`.
   void Pause();
   void Resume();
   void Home();
@@ -136,6 +137,7 @@ class GameManager : public Behaviour<GameManager> {
   GameObject* panel(int slot) const;
 
   void onCreate() override;
+  void onDestroy() override;
   void onFirstFrame() override;
   /// The in-level ad countdown.
   void onFrame() override;

@@ -73,5 +73,19 @@ TEST_F(AdCountdown, NothingCountsOrFiresOnceTheLevelIsOver) {
   EXPECT_TRUE(gm().isAdTimerStart);
 }
 
+TEST_F(AdCountdown, APauseStopsItWhereItStood) {
+  start({1, 0});
+  gm().isAdTimerStart = true;
+  seconds(5);
+  gm().Pause();
+  seconds(30);
+  EXPECT_FALSE(shown());
+  gm().Resume();
+  seconds(0.9);
+  EXPECT_FALSE(shown());
+  seconds(0.2);
+  EXPECT_TRUE(shown()) << "6 s counted, the pause not among them";
+}
+
 }  // namespace
 }  // namespace fb

@@ -75,10 +75,13 @@ TEST_F(LevelOutcome, PauseAndResumeFollowThePlayStateTable) {
   EXPECT_TRUE(object("HudnavigationCanvas").activeSelf());
 }
 
-TEST_F(LevelOutcome, GameTimeRunsOnWhilePaused) {
+TEST_F(LevelOutcome, PauseStopsTheLevelsGameTimeUntilResume) {
   start({1, 0});
   gm().Pause();
   double before = now();
+  seconds(1);
+  EXPECT_EQ(now(), before) << "the bus, traffic, sequences and countdown stand still";
+  gm().Resume();
   seconds(1);
   EXPECT_NEAR(now() - before, 1.0, 1e-9);
 }

@@ -1,0 +1,58 @@
+// A level's pause, played through the real `farebox` program with the
+// shipped scripts and read back from what the run prints.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppTest.h"
+
+namespace fb {
+namespace {
+
+using Values = std::vector<std::string>;
+
+class LevelScripts : public ::testing::Test {
+ protected:
+  void play(const std::string& script) {
+    test::RunResult result = test::playScript(dir.path(), script);
+    ASSERT_EQ(result.status, 0) << result.output;
+    output = result.output;
+    EXPECT_EQ(lines("error: "), Values{}) << output;
+    for (const std::string& line : lines("t=")) {
+      EXPECT_EQ(line.find("did not react"), std::string::npos) << line;
+    }
+  }
+  Values dumped(const std::string& name, const std::string& field) const {
+    return test::dumped(output, name, field);
+  }
+  Values lines(const std::string& prefix) const { return test::linesStartingWith(output, prefix); }
+  /// The position in each `dump bus` line, in order.
+  Values busPositions() const {
+    Values at;
+    for (const std::string& line : lines("bus 0 ")) {
+      std::size_t start = line.find(" pos=") + 5;
+      at.push_back(line.substr(start, line.find(' ', start) - start));
+    }
+    return at;
+  }
+
+  test::TempDir dir;
+  std::string output;
+};
+
+TEST_F(LevelScripts, APausedLevelStandsStillAndGoesOnAfterResume) {
+  play("city-pause");
+  EXPECT_EQ(lines("status "), (Values{"status Pause", "status InGame"}));
+  Values at = busPositions();
+  ASSERT_EQ(at.size(), 4u) << output;
+  EXPECT_EQ(at[1], at[0]) << "the bus stands still while paused";
+  EXPECT_EQ(at[2], at[0]);
+  EXPECT_NE(at[3], at[0]) << "and drives on after Resume";
+  EXPECT_EQ(dumped("TrafficControl", "active"), (Values{"0", "0", "1"}))
+      << "the traffic comes 5 s of game time after the start, the pause not counted";
+}
+
+}  // namespace
+}  // namespace fb
