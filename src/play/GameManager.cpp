@@ -257,8 +257,19 @@ int GameManager::stopCount() const {
   return level ? static_cast<int>(level->EndPoints.size()) : 0;
 }
 
-void GameManager::DisplayGameWin() {
+// A level ends once: a win after a loss (or a loss after a win) would pay or unlock what the
+// first outcome settled.
+bool GameManager::endLevel() {
+  if (levelEnded) return false;
+  levelEnded = true;
   setGameStatus(GameStatus::GameOver);
+  // The countdown stands frozen at GameOver; its announcement must not stay over the panels.
+  setActive(AdLoadingPanel, false);
+  return true;
+}
+
+void GameManager::DisplayGameWin() {
+  if (!endLevel()) return;
   if (GameObject* complete = panel(LevelCompletePanel)) complete->setActive(true);
   stopPlayerEngine();
   playFromPool(AudioLibrary::LevelComplete);
@@ -278,7 +289,7 @@ void GameManager::DisplayGameWin() {
 }
 
 void GameManager::DisplayGameOver() {
-  setGameStatus(GameStatus::GameOver);
+  if (!endLevel()) return;
   setActive(HudnavigationCanvas, false);
   if (GameObject* failed = panel(LevelFailedPanel)) failed->setActive(true);
   stopPlayerEngine();

@@ -159,6 +159,8 @@ class GameManager : public Behaviour<GameManager> {
   bool payWithCoins(int price);
   void load(const std::string& scene);
   void runAdCountdown();
+  /// Ends the level (play state `GameOver`); false when it has ended already.
+  bool endLevel();
   void moveRouteTarget(int stop);
   void requestRewarded(bool& flag);
   void requestInterstitial();
@@ -167,6 +169,7 @@ class GameManager : public Behaviour<GameManager> {
   float totalTime = 60.0f;
   float timecount = 0.0f;
   bool isDoorOpen = false;
+  bool levelEnded = false;
 };
 
 }  // namespace fb

@@ -1,8 +1,9 @@
-// A level's pause, played through the real `farebox` program with the
+// A level's pause and its end, played through the real `farebox` program with the
 // shipped scripts and read back from what the run prints.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class LevelScripts : public ::testing::Test {
     return test::dumped(output, name, field);
   }
   Values lines(const std::string& prefix) const { return test::linesStartingWith(output, prefix); }
+  bool hasPref(const std::string& line) const {
+    Values prefs = lines("pref ");
+    return std::find(prefs.begin(), prefs.end(), line) != prefs.end();
+  }
   /// The position in each `dump bus` line, in order.
   Values busPositions() const {
     Values at;
@@ -52,6 +57,22 @@ TEST_F(LevelScripts, APausedLevelStandsStillAndGoesOnAfterResume) {
   EXPECT_NE(at[3], at[0]) << "and drives on after Resume";
   EXPECT_EQ(dumped("TrafficControl", "active"), (Values{"0", "0", "1"}))
       << "the traffic comes 5 s of game time after the start, the pause not counted";
+}
+
+TEST_F(LevelScripts, AParkingLevelLostDuringTheAdAnnouncementStaysLostAndHidesIt) {
+  play("parking-lost-announcing");
+  EXPECT_EQ(dumped("CrashText", "active"), Values{"1"}) << "Parking counts crashes";
+  EXPECT_EQ(dumped("AdLoadingPanel", "active"), (Values{"1", "0", "0"}))
+      << "announcing when the level is lost, hidden once it is";
+  Values texts = dumped("AdLoadingText", "text");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1], texts[0]) << "the countdown itself stays frozen";
+  EXPECT_EQ(dumped("LevelFailedPanel", "active"), (Values{"1", "1"}));
+  EXPECT_EQ(dumped("LevelCompletePanel", "active"), Values{"0"})
+      << "parking in the last bay after the loss wins nothing";
+  EXPECT_EQ(lines("status "), (Values{"status GameOver", "status GameOver"}));
+  EXPECT_TRUE(hasPref("pref coins int 1000")) << "no reward paid";
+  EXPECT_FALSE(hasPref("pref M4levelUnlocked1 int 1")) << "no level unlocked";
 }
 
 }  // namespace
