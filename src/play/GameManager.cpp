@@ -24,6 +24,8 @@ namespace fb {
 // --- Level start -------------------------------------------------------------------------
 
 namespace {
+constexpr int kParkingMode = 4;
+
 struct PlayState {
   GameStatus _gameStatus = GameStatus::InGame;
 };
@@ -117,7 +119,9 @@ void GameManager::onFirstFrame() {
   DataController* store = DataController::instance();
   if (store && store->coins() < 0) Engine::current().prefs().setInt("coins", 0);
   if (GameCash && store) GameCash->text = std::to_string(store->coins());
-  if (mode != 4) invoke("ActivateTraffic", 5.0);
+  if (mode != kParkingMode) invoke("ActivateTraffic", 5.0);
+  // Only Parking counts crashes.
+  if (CrashText) CrashText->gameObject().setActive(mode == kParkingMode);
   showControlScheme();
 }
 

@@ -1,4 +1,4 @@
-// A level's pause and its end, played through the real `farebox` program with the
+// A level's pause, its end and its HUD, played through the real `farebox` program with the
 // shipped scripts and read back from what the run prints.
 
 #include <gtest/gtest.h>
@@ -73,6 +73,13 @@ TEST_F(LevelScripts, AParkingLevelLostDuringTheAdAnnouncementStaysLostAndHidesIt
   EXPECT_EQ(lines("status "), (Values{"status GameOver", "status GameOver"}));
   EXPECT_TRUE(hasPref("pref coins int 1000")) << "no reward paid";
   EXPECT_FALSE(hasPref("pref M4levelUnlocked1 int 1")) << "no level unlocked";
+}
+
+TEST_F(LevelScripts, CityShowsNoCrashCountAndTheCoinsAfterTheReward) {
+  play("city-hud");
+  EXPECT_EQ(dumped("CrashText", "active"), Values{"0"}) << "only Parking counts crashes";
+  EXPECT_EQ(dumped("GameCash", "text"), (Values{"\"1000\"", "\"1300\""}));
+  EXPECT_TRUE(hasPref("pref coins int 1300"));
 }
 
 }  // namespace
