@@ -100,7 +100,7 @@ int HeadlessRunner::play(Engine& engine, const RunOptions& options, Script scrip
     frames(engine, options, lines);
   }
   std::uint64_t count = engine.clock().frame();
-  engine.log().info("run ended at t=" + Dump::number(engine.clock().time()) + " s after " +
+  engine.log().info("run ended at t=" + Dump::number(engine.clock().unscaledTime()) + " s after " +
                     std::to_string(count) + (count == 1 ? " frame" : " frames"));
   return lines.failed() ? kBadInput : kOk;
 }
@@ -123,8 +123,9 @@ void HeadlessRunner::frames(Engine& engine, const RunOptions& options, ScriptRun
   double end =
       options.seconds.value_or(endless ? std::numeric_limits<double>::infinity() : kDefaultSeconds);
   const Clock& clock = engine.clock();
-  while (lines.runDue(clock.time()) && !lines.quit() && !engine.device().quitRequested()) {
-    if (ScriptRunner::reached(clock.time(), end)) return;
+  // The player's time, which goes on while the level's game time stands still in a pause.
+  while (lines.runDue(clock.unscaledTime()) && !lines.quit() && !engine.device().quitRequested()) {
+    if (ScriptRunner::reached(clock.unscaledTime(), end)) return;
     // A script that has run out of lines without quitting has nothing left to do headless.
     if (!options.seconds && scripted && !window_ && lines.finished()) return;
     if (!window_) {

@@ -288,7 +288,7 @@ bool ScriptRunner::fail(const ScriptCommand& c, const std::string& problem) {
 }
 
 void ScriptRunner::echo(const std::string& what) {
-  engine_.log().info("t=" + Dump::number(engine_.clock().time()) + " " + what);
+  engine_.log().info("t=" + Dump::number(engine_.clock().unscaledTime()) + " " + what);
 }
 
 }  // namespace fb

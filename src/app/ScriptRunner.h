@@ -32,8 +32,8 @@ class ScriptRunner {
   void setWindow(ScriptWindow* window) { window_ = window; }
   /// The scene a `load` line at time 0 chose to start in, in place of the run's first scene.
   const std::optional<std::string>& firstScene() const { return firstScene_; }
-  /// Whether game time `now` has reached `time`, with the scheduler's allowance for a sum of
-  /// float frame times.
+  /// Whether the run's time `now` (the clock's unscaled time) has reached `time`, with the
+  /// scheduler's allowance for a sum of float frame times.
   static bool reached(double now, double time) { return now + kAllowance >= time; }
 
  private:

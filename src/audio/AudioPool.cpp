@@ -11,7 +11,7 @@ void AudioPool::play() {
   }
   // Float, as the game's clock reads; the clock is the frame's start, so two calls in one frame
   // see the same time and the second is dropped even with no interval.
-  const auto now = static_cast<float>(Engine::current().clock().time());
+  const auto now = static_cast<float>(Engine::current().clock().unscaledTime());
   if (!(now - lastPlay > minInterval)) return;
   AudioSource* source = sources[static_cast<std::size_t>(index)].get();
   if (!source) {

@@ -14,7 +14,8 @@
 namespace fb {
 
 /// What both controllers' pool records hold and do: one source per clip, played in turn, at most
-/// once per minimum interval of game time. Each controller has its own record type built on it.
+/// once per minimum interval of unscaled time (sound goes on in a paused level). Each controller
+/// has its own record type built on it.
 class AudioPool {
  public:
   AudioLibrary type = AudioLibrary::ButtonClick;
@@ -29,7 +30,7 @@ class AudioPool {
   float minInterval = 0.0f;
 
   /// Plays the next clip, unless the last accepted play was `minInterval` seconds ago or less
-  /// (by the game time at the start of the frame). A dropped play leaves `index` where it was.
+  /// (by the unscaled time at the start of the frame). A dropped play leaves `index` where it was.
   void play();
   void setVolume(float volume);
 

@@ -100,7 +100,7 @@ void MemoryAdvisor::adjustQualityLevel() {
 fb::Sequence MemoryAdvisor::RecalculateRam() {
   CalculateMemoryState();
   adjustQualityLevel();
-  co_await fb::seconds(kRecalculatePeriod);
+  co_await fb::unscaledSeconds(kRecalculatePeriod);  // the device is watched in a paused level too
   startSequence(RecalculateRam());
 }
 

@@ -19,7 +19,7 @@ void LoadingController::DisplayLoading(const std::string& s) {
 }
 
 Sequence LoadingController::LoadScene(std::string _scene) {
-  co_await seconds(TimeToLoad);
+  co_await unscaledSeconds(TimeToLoad);  // Home from a paused level still loads
   Engine::current().scenes().load(_scene);
 }
 

@@ -17,7 +17,7 @@ class LoadingController : public Behaviour<LoadingController> {
 
   /// The loading panel, hidden until a load starts.
   Ref<GameObject> ContainerGo;
-  /// Seconds between showing the panel and starting the load.
+  /// Unscaled seconds between showing the panel and starting the load.
   float TimeToLoad = 1.0f;
 
   void DisplayLoading(const std::string& s);

@@ -22,7 +22,7 @@ namespace fb {
 class AdNetwork {
  public:
   struct LoadAnswer {
-    double after = 0.0;  // game seconds from the request to the answer
+    double after = 0.0;  // unscaled seconds from the request to the answer
     std::optional<AdError> error;
     ResponseInfo response;
   };

@@ -24,7 +24,7 @@ class AdScreen {
   struct Shown {
     AdFormat format = AdFormat::Interstitial;
     std::string creative;
-    /// Game time it opened at, and how long it runs: the viewing time left is read from them.
+    /// Unscaled time it opened at, and how long it runs: the viewing time left is read from them.
     double openedAt = 0.0;
     double length = 0.0;
   };

@@ -17,7 +17,7 @@ void AudioSource::play(std::string_view cue) {
     return;
   }
   playing_ = true;
-  startedAt_ = engine.clock().time();
+  startedAt_ = engine.clock().unscaledTime();
   ++plays_;
   engine.audio().play(*this, *clip, cue);
 }
@@ -29,7 +29,7 @@ void AudioSource::stop() {
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip) return false;
-  return loop || Engine::current().clock().time() < startedAt_ + clip->length;
+  return loop || Engine::current().clock().unscaledTime() < startedAt_ + clip->length;
 }
 
 void AudioSource::onEnable() {

@@ -39,7 +39,8 @@ class Component : public Trackable {
   /// component is destroyed.
   void startSequence(Sequence sequence);
   /// Calls this component's operation `name` after `delay` seconds of game time (never in the
-  /// frame it was asked for). An unknown name is an error line, not a crash.
+  /// frame it was asked for, nor while game time stands still). An unknown name is an error
+  /// line, not a crash.
   void invoke(std::string_view name, double delay);
 
   template <class T>

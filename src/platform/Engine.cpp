@@ -85,10 +85,11 @@ void Engine::frame(double dt) {
 // Other threads' work reaches the game here, at the same point of every frame. The SDK thread has
 // answered all it was handed last frame before its posts run, and what it is handed now is what
 // is due by this frame's time: what a headless run sees never depends on how fast a thread was.
+// The SDKs keep to unscaled time, so an ad plays on while a level is paused.
 void Engine::runPosted() {
   sdkThread_.awaitAnswers();
   mainLoop_.drain();
-  sdkThread_.answerUntil(clock_.time());
+  sdkThread_.answerUntil(clock_.unscaledTime());
 }
 
 }  // namespace fb

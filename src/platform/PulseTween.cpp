@@ -26,7 +26,7 @@ void PulseTween::pause() {
 
 void PulseTween::onFrame() {
   if (!playing_ || period <= 0.0f) return;
-  played_ += Engine::current().clock().deltaTime();
+  played_ += Engine::current().clock().unscaledDeltaTime();
   double phase = 2.0 * std::numbers::pi * played_ / period;
   auto swell = static_cast<float>(1.0 + amplitude * std::sin(phase));
   transform().setLocalScale(restScale_ * swell);

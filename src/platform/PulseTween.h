@@ -8,7 +8,8 @@ namespace fb {
 
 /// A button's pulse: while playing, its object's scale swells and shrinks around the scale it had
 /// when first played, `amplitude` times that scale either way, once every `period` seconds of
-/// played game time. Paused, it holds the scale it reached; played again, it goes on from there.
+/// played unscaled time (menus pulse on while a level is paused). Paused, it holds the scale it
+/// reached; played again, it goes on from there.
 class PulseTween : public Behaviour<PulseTween> {
  public:
   static ClassInfo describe();

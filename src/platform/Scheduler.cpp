@@ -19,8 +19,9 @@ void Sequence::promise_type::unhandled_exception() noexcept {
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
   const Clock& clock = Engine::current().clock();
-  h.promise().resumeAt = clock.time() + delay;
+  h.promise().resumeAt = (unscaled ? clock.unscaledTime() : clock.time()) + delay;
   h.promise().resumeFrame = clock.frame() + 1;
+  h.promise().unscaled = unscaled;
 }
 
 Scheduler::~Scheduler() {
@@ -61,7 +62,9 @@ void Scheduler::run() {
 }
 
 bool Scheduler::due(const Sequence::promise_type& p) const {
-  return clock_.frame() >= p.resumeFrame && clock_.time() + kEpsilon >= p.resumeAt;
+  if (clock_.frame() < p.resumeFrame) return false;
+  if (p.unscaled) return clock_.unscaledTime() + kEpsilon >= p.resumeAt;
+  return !clock_.stopped() && clock_.time() + kEpsilon >= p.resumeAt;
 }
 
 void Scheduler::runSequences() {
@@ -100,7 +103,9 @@ void Scheduler::runCalls() {
       finished = true;
       continue;
     }
-    if (clock_.frame() <= call.frame || clock_.time() + kEpsilon < call.due) continue;
+    if (clock_.frame() <= call.frame || clock_.stopped() || clock_.time() + kEpsilon < call.due) {
+      continue;
+    }
     calls_[i].op = nullptr;
     finished = true;
     call.op->call(*target, OpArg{});

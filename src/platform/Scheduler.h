@@ -13,7 +13,9 @@ class Component;
 struct Operation;
 
 /// Runs delayed calls by name and timed sequences when they are due, once per frame, after the
-/// per-frame steps. Both belong to a component and are dropped once it is destroyed.
+/// per-frame steps. Both belong to a component and are dropped once it is destroyed. Delayed
+/// calls and game-time waits hold while game time stands still (a paused level); unscaled waits
+/// go on.
 class Scheduler {
  public:
   explicit Scheduler(const Clock& clock) : clock_(clock) {}

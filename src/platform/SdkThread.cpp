@@ -36,7 +36,7 @@ void SdkThread::after(double delay, Job job) {
   if (onThisThread()) {
     push(running_ + delay, std::move(job));
   } else {
-    staged_.push_back(Entry{clock_.time() + delay, 0, std::move(job)});
+    staged_.push_back(Entry{clock_.unscaledTime() + delay, 0, std::move(job)});
   }
 }
 

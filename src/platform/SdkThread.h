@@ -11,19 +11,20 @@ namespace fb {
 
 class Clock;
 
-/// The thread the outside SDKs answer on, paced by game time so that a headless run with a fixed
-/// step gives the same answers at the same frames however fast the machine is.
+/// The thread the outside SDKs answer on, paced by the clock's unscaled time so that a headless
+/// run with a fixed step gives the same answers at the same frames however fast the machine is,
+/// and an ad goes on while a level is paused.
 ///
-/// A job is due at a game time. Once per frame the engine waits for the batch it handed over the
-/// frame before (`awaitAnswers`), runs on the main thread what that batch posted, then hands over
-/// every job due by the new frame's time (`answerUntil`); the thread works on them while the
+/// A job is due at an unscaled time. Once per frame the engine waits for the batch it handed over
+/// the frame before (`awaitAnswers`), runs on the main thread what that batch posted, then hands
+/// over every job due by the new frame's time (`answerUntil`); the thread works on them while the
 /// frame goes on. Jobs run one at a time in due order, ties in the order they were scheduled. A
 /// job may schedule more: those due by the batch's time run in the same batch, later ones wait.
 /// What the main thread schedules waits for the next hand-over, so the order never depends on
 /// which thread was quicker.
 class SdkThread {
  public:
-  /// Runs on this thread; `now` is the game time the job was due at.
+  /// Runs on this thread; `now` is the unscaled time the job was due at.
   using Job = std::function<void(double now)>;
 
   explicit SdkThread(const Clock& clock) : clock_(clock) {}
@@ -31,8 +32,8 @@ class SdkThread {
   SdkThread(const SdkThread&) = delete;
   SdkThread& operator=(const SdkThread&) = delete;
 
-  /// Runs `job` `delay` game seconds from now: from the frame's time on the main thread, from the
-  /// running job's time on this thread.
+  /// Runs `job` `delay` unscaled seconds from now: from the frame's time on the main thread, from
+  /// the running job's time on this thread.
   void after(double delay, Job job);
   /// Main thread: hands over every job due by `time` (starting the thread the first time).
   void answerUntil(double time);

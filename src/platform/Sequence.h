@@ -18,6 +18,7 @@ class Sequence {
   struct promise_type {
     double resumeAt = 0.0;
     std::uint64_t resumeFrame = 0;
+    bool unscaled = false;  // `resumeAt` is in unscaled time
 
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -57,9 +58,11 @@ class Sequence {
   Handle handle_;
 };
 
-/// Suspends until `delay` seconds of game time have passed, and never less than one frame.
+/// Suspends until `delay` seconds of game time (or of unscaled time) have passed, and never less
+/// than one frame. A wait on game time does not end while game time stands still.
 struct WaitSeconds {
   double delay;
+  bool unscaled = false;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept;
   void await_resume() const noexcept {}
@@ -73,6 +76,11 @@ inline WaitSeconds seconds(double delay) {
 /// `co_await next_frame()`: resume on the next frame.
 inline WaitSeconds next_frame() {
   return WaitSeconds{0.0};
+}
+/// `co_await unscaledSeconds(1.0)`: resume 1 second of unscaled time later, paused game or not
+/// (what goes on while a level is paused: a scene load, the device's checks).
+inline WaitSeconds unscaledSeconds(double delay) {
+  return WaitSeconds{delay, true};
 }
 
 }  // namespace fb

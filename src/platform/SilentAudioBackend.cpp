@@ -19,7 +19,7 @@ SilentAudioBackend::SilentAudioBackend(const Clock& clock) : clock_(clock), ring
 SilentAudioBackend::Record& SilentAudioBackend::add(Record::Kind kind, const AudioSource& source) {
   Record& r = ring_[next_++ % kKeep];
   r.kind = kind;
-  r.time = clock_.time();
+  r.time = clock_.unscaledTime();
   r.source.assign(source.gameObject().name());
   r.clip.assign({});
   r.cue.assign({});

@@ -13,8 +13,8 @@ namespace fb {
 class Clock;
 
 /// The back end of tests and headless runs: nothing is heard, every play, stop and volume change
-/// is recorded with the game time it happened at. The records sit in a ring made once, so a play
-/// allocates nothing; past `kKeep` records the oldest are overwritten.
+/// is recorded with the unscaled time it happened at. The records sit in a ring made once, so a
+/// play allocates nothing; past `kKeep` records the oldest are overwritten.
 class SilentAudioBackend final : public AudioBackend {
  public:
   static constexpr std::size_t kKeep = 2048;

@@ -24,9 +24,17 @@ namespace fb {
 // --- Level start -------------------------------------------------------------------------
 
 namespace {
+constexpr int kParkingMode = 4;
+
 struct PlayState {
   GameStatus _gameStatus = GameStatus::InGame;
 };
+
+// A paused level's game time stands still: the bus, the traffic, the passengers, the timed
+// sequences, the delayed calls and the ad countdown. Ads, sound and menus keep to unscaled time.
+void runGameTime(bool running) {
+  Engine::current().clock().setTimeScale(running ? 1.0f : 0.0f);
+}
 
 void placeAt(GameObject& bus, const GameObject& spawn) {
   bus.transform().setPositionAndRotation(spawn.transform().position(),
@@ -81,6 +89,11 @@ void GameManager::onCreate() {
   published<GameManager>().publish(this);
 }
 
+// A level left from its pause panel must not leave the next scene's clock stopped.
+void GameManager::onDestroy() {
+  runGameTime(true);
+}
+
 void GameManager::onFirstFrame() {
   levelManager = Ref<LevelManager>(LevelManager::instance());
   loadingController = LoadingController::instance();
@@ -106,7 +119,9 @@ void GameManager::onFirstFrame() {
   DataController* store = DataController::instance();
   if (store && store->coins() < 0) Engine::current().prefs().setInt("coins", 0);
   if (GameCash && store) GameCash->text = std::to_string(store->coins());
-  if (mode != 4) invoke("ActivateTraffic", 5.0);
+  if (mode != kParkingMode) invoke("ActivateTraffic", 5.0);
+  // Only Parking counts crashes.
+  if (CrashText) CrashText->gameObject().setActive(mode == kParkingMode);
   showControlScheme();
 }
 
@@ -246,8 +261,19 @@ int GameManager::stopCount() const {
   return level ? static_cast<int>(level->EndPoints.size()) : 0;
 }
 
-void GameManager::DisplayGameWin() {
+// A level ends once: a win after a loss (or a loss after a win) would pay or unlock what the
+// first outcome settled.
+bool GameManager::endLevel() {
+  if (levelEnded) return false;
+  levelEnded = true;
   setGameStatus(GameStatus::GameOver);
+  // The countdown stands frozen at GameOver; its announcement must not stay over the panels.
+  setActive(AdLoadingPanel, false);
+  return true;
+}
+
+void GameManager::DisplayGameWin() {
+  if (!endLevel()) return;
   if (GameObject* complete = panel(LevelCompletePanel)) complete->setActive(true);
   stopPlayerEngine();
   playFromPool(AudioLibrary::LevelComplete);
@@ -267,7 +293,7 @@ void GameManager::DisplayGameWin() {
 }
 
 void GameManager::DisplayGameOver() {
-  setGameStatus(GameStatus::GameOver);
+  if (!endLevel()) return;
   setActive(HudnavigationCanvas, false);
   if (GameObject* failed = panel(LevelFailedPanel)) failed->setActive(true);
   stopPlayerEngine();
@@ -276,12 +302,14 @@ void GameManager::DisplayGameOver() {
 
 void GameManager::Pause() {
   setGameStatus(GameStatus::Pause);
+  runGameTime(false);
   setActive(HudnavigationCanvas, false);
   if (GameObject* pause = panel(PausePanel)) pause->setActive(true);
 }
 
 void GameManager::Resume() {
   if (gameStatus() == GameStatus::Pause) setGameStatus(GameStatus::InGame);
+  runGameTime(true);
   if (GameObject* pause = panel(PausePanel)) pause->setActive(false);
   setActive(HudnavigationCanvas, true);
 }

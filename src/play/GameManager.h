@@ -103,6 +103,7 @@ class GameManager : public Behaviour<GameManager> {
   // Level outcome and flow buttons.
   void DisplayGameWin();
   void DisplayGameOver();
+  /// Stops the level's game time until `Resume`.
   void Pause();
   void Resume();
   void Home();
@@ -138,6 +139,7 @@ class GameManager : public Behaviour<GameManager> {
   GameObject* panel(int slot) const;
 
   void onCreate() override;
+  void onDestroy() override;
   void onFirstFrame() override;
   /// The in-level ad countdown.
   void onFrame() override;
@@ -160,6 +162,8 @@ class GameManager : public Behaviour<GameManager> {
   void openToll();
   void load(const std::string& scene);
   void runAdCountdown();
+  /// Ends the level (play state `GameOver`); false when it has ended already.
+  bool endLevel();
   void moveRouteTarget(int stop);
   void requestRewarded(bool& flag);
   void requestInterstitial();
@@ -168,6 +172,7 @@ class GameManager : public Behaviour<GameManager> {
   float totalTime = 60.0f;
   float timecount = 0.0f;
   bool isDoorOpen = false;
+  bool levelEnded = false;
 };
 
 }  // namespace fb

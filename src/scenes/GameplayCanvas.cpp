@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "play/GameManager.h"
+#include "progress/CoinBalanceText.h"
 #include "scenes/GameplayPanels.h"
 #include "scenes/ScreenAnchors.h"
 
@@ -54,6 +55,7 @@ void GameplayCanvas::buildHud(SceneKit& kit, GameManager& gm, GameObject& hud) {
   gm.Passengers = &placedText(kit, "Passengers", hud, "0", kTopLeft, {30, 100}, {220, 44});
   gm.CrashText = &placedText(kit, "CrashText", hud, "0 /5", kTopLeft, {30, 150}, {220, 44});
   gm.GameCash = &placedText(kit, "GameCash", hud, "0", kTopRight, {-30, 24}, {240, 54});
+  gm.GameCash->gameObject().addComponent<CoinBalanceText>();
   Button& door = kit.button("DoorButton", &hud, "Door");
   SceneKit::layout(door.gameObject(), kBottomRight, {-390, -40}, {170, 100});
   door.onClick.bind(gm, "DoorControl");

@@ -17,6 +17,7 @@
 #include "platform/PulseTween.h"
 #include "platform/RectLayout.h"
 #include "platform/Slider.h"
+#include "progress/CoinBalanceText.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenAnchors.h"
@@ -247,6 +248,7 @@ void MainMenuScene::build(World& world, const BusCatalog& buses) {
   panels[0]->addComponent<Banner>();  // both banners on the root panel, no interstitial
   menu.GameCashText = &kit.text("GameCashText", &canvas, "0");
   SceneKit::layout(menu.GameCashText->gameObject(), kTopRight, {-30, 24}, {260, 56});
+  menu.GameCashText->gameObject().addComponent<CoinBalanceText>();
 
   GameObject& grid = kit.object("LevelSelection", &canvas);
   LevelSelection& levels = grid.addComponent<LevelSelection>();

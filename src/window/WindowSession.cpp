@@ -244,7 +244,7 @@ void WindowSession::focusLost() {
 void WindowSession::layoutUi(glm::vec2 size) {
   UiLayout::build(engine_.world(), size, nodes_);
   touch_.hideOthers(scheme(), nodes_);
-  ads_.layout(engine_.ads(), engine_.clock().time(), size);
+  ads_.layout(engine_.ads(), engine_.clock().unscaledTime(), size);
 }
 
 ControlScheme WindowSession::scheme() const {

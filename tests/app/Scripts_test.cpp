@@ -46,9 +46,10 @@ TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
     EXPECT_EQ(line.find("is not active: entering it all the same"), std::string::npos) << line;
   }
 
-  // Coins along the route: two coins, the toll, a diamond, the wash, the restart and the repair.
+  // Coins along the route: two coins, the toll, a diamond, the wash, the restart and the repair,
+  // then the level's reward.
   EXPECT_EQ(r.dumped("GameCash", "text"), (Values{"\"4000\"", "\"4040\"", "\"3540\"", "\"3560\"",
-                                                  "\"2560\"", "\"560\"", "\"560\""}));
+                                                  "\"2560\"", "\"560\"", "\"860\""}));
   // The door button: shown by the start button, hidden while the doors are open until the
   // stop's last passenger is in, then shown at once at the Terminal.
   EXPECT_EQ(r.dumped("DoorButton", "active"), (Values{"1", "0", "1", "1", "1", "1"}));

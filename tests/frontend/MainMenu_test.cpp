@@ -284,5 +284,14 @@ TEST_F(MainMenu, YesQuitsAfterSavingAndNoGoesBack) {
   EXPECT_FALSE(engine.prefs().hasPendingChanges());
 }
 
+// Coins paid anywhere (a reward, a purchase, an ad) show on the menu's coin text at once.
+TEST_F(MainMenu, TheCoinTextFollowsTheStore) {
+  DataController& store = *DataController::instance();
+  store.AddCoins(250);
+  EXPECT_EQ(object("GameCashText").getComponent<Text>()->text, std::to_string(store.coins()));
+  store.RemoveCoins(100);
+  EXPECT_EQ(object("GameCashText").getComponent<Text>()->text, std::to_string(store.coins()));
+}
+
 }  // namespace
 }  // namespace fb

@@ -10,6 +10,20 @@ class AdCountdown : public test::MiniLevel {
  protected:
   std::string text() { return object("AdLoadingText").getComponent<Text>()->text; }
   bool shown() { return object("AdLoadingPanel").activeSelf(); }
+
+  void endDuringTheAnnouncement(void (GameManager::*end)()) {
+    start({1, 0});
+    gm().isAdTimerStart = true;
+    seconds(8);
+    ASSERT_TRUE(shown());
+    std::string frozen = text();
+    (gm().*end)();
+    EXPECT_FALSE(shown()) << "not left over the level's panels";
+    seconds(10);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(text(), frozen) << "the countdown stays frozen";
+    EXPECT_TRUE(gm().isAdTimerStart);
+  }
 };
 
 TEST_F(AdCountdown, LevelPlayAnnouncesForFourSecondsThenStopsUntilTheNextStop) {
@@ -60,17 +74,26 @@ TEST_F(AdCountdown, OfflineItFreezesAndResumesWhereItStopped) {
   EXPECT_TRUE(shown()) << "56 s counted in all";
 }
 
-TEST_F(AdCountdown, NothingCountsOrFiresOnceTheLevelIsOver) {
+TEST_F(AdCountdown, ALostLevelHidesTheAnnouncementAndNothingCountsOrFires) {
+  endDuringTheAnnouncement(&GameManager::DisplayGameOver);
+}
+
+TEST_F(AdCountdown, AWonLevelHidesTheAnnouncementAndNothingCountsOrFires) {
+  endDuringTheAnnouncement(&GameManager::DisplayGameWin);
+}
+
+TEST_F(AdCountdown, APauseStopsItWhereItStood) {
   start({1, 0});
   gm().isAdTimerStart = true;
-  seconds(8);
-  ASSERT_TRUE(shown());
-  gm().DisplayGameOver();
-  std::string frozen = text();
-  seconds(10);
-  EXPECT_TRUE(shown()) << "the announcement stays, frozen";
-  EXPECT_EQ(text(), frozen);
-  EXPECT_TRUE(gm().isAdTimerStart);
+  seconds(5);
+  gm().Pause();
+  seconds(30);
+  EXPECT_FALSE(shown());
+  gm().Resume();
+  seconds(0.9);
+  EXPECT_FALSE(shown());
+  seconds(0.2);
+  EXPECT_TRUE(shown()) << "6 s counted, the pause not among them";
 }
 
 }  // namespace

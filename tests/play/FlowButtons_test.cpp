@@ -37,6 +37,17 @@ TEST_F(FlowButtons, HomeGoesToTheMainMenu) {
   EXPECT_EQ(engine.scenes().activeScene(), "MainMenu");
 }
 
+// The level's clock stands still while paused; the loading screen and the menu do not wait on it.
+TEST_F(FlowButtons, HomeFromThePausePanelLoadsTheMenuWithItsClockRunning) {
+  start(0, 0, 0);
+  frames(1);
+  GameManager::Instance()->Pause();
+  press(&GameManager::Home);
+  untilLoaded();
+  EXPECT_EQ(engine.scenes().activeScene(), "MainMenu");
+  EXPECT_EQ(engine.clock().timeScale(), 1.0f);
+}
+
 TEST_F(FlowButtons, RestartPlaysTheSameLevelAgain) {
   start(2, 4, 0);
   frames(1);

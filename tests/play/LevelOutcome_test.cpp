@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/VehicleController.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
@@ -75,13 +79,55 @@ TEST_F(LevelOutcome, PauseAndResumeFollowThePlayStateTable) {
   EXPECT_TRUE(object("HudnavigationCanvas").activeSelf());
 }
 
-TEST_F(LevelOutcome, GameTimeRunsOnWhilePaused) {
+TEST_F(LevelOutcome, PauseStopsTheLevelsGameTimeUntilResume) {
   start({1, 0});
   gm().Pause();
   double before = now();
   seconds(1);
+  EXPECT_EQ(now(), before) << "the bus, traffic, sequences and countdown stand still";
+  gm().Resume();
+  seconds(1);
   EXPECT_NEAR(now() - before, 1.0, 1e-9);
 }
+
+// Only the first outcome of a level counts, whatever comes after it.
+using Op = void (GameManager::*)();
+struct Outcomes {
+  const char* name;
+  std::vector<Op> ops;
+  bool won;
+};
+const Op kWin = &GameManager::DisplayGameWin;
+const Op kLoss = &GameManager::DisplayGameOver;
+const Op kPause = &GameManager::Pause;
+const Op kResume = &GameManager::Resume;
+
+void PrintTo(const Outcomes& outcomes, std::ostream* out) {
+  *out << outcomes.name;
+}
+
+class LevelEnds : public LevelOutcome, public ::testing::WithParamInterface<Outcomes> {};
+
+TEST_P(LevelEnds, OnlyTheFirstOutcomeIsTaken) {
+  const Outcomes& c = GetParam();
+  start({1, 0}, 4, 150);
+  int coins = store().coins();
+  for (Op op : c.ops) (gm().*op)();
+  EXPECT_EQ(object("LevelCompletePanel").activeSelf(), c.won);
+  EXPECT_EQ(object("LevelFailedPanel").activeSelf(), !c.won);
+  EXPECT_EQ(store().coins(), coins + (c.won ? 150 : 0)) << "a reward paid once, or none";
+  EXPECT_EQ(engine.prefs().hasKey("M4levelUnlocked1"), c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LevelEnds,
+    ::testing::Values(Outcomes{"WinThenLoss", {kWin, kLoss}, true},
+                      Outcomes{"LossThenWin", {kLoss, kWin}, false},
+                      Outcomes{"WinTwice", {kWin, kWin}, true},
+                      Outcomes{"LossTwice", {kLoss, kLoss}, false},
+                      Outcomes{"LossPauseResumeWin", {kLoss, kPause, kResume, kWin}, false},
+                      Outcomes{"WinPauseResumeLoss", {kWin, kPause, kResume, kLoss}, true}),
+    [](const ::testing::TestParamInfo<Outcomes>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace fb
