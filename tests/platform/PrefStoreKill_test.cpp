@@ -133,15 +133,21 @@ void expectFrame(const PrefStore& store, std::int32_t f) {
   EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat("music", -1.0f)),
             std::bit_cast<std::uint32_t>(static_cast<float>(f) / 2000.0f));
   // Since the last wipe (every tenth frame) one level unlocked a frame, and a bus bought in
-  // each of the first six.
+  // each of the first six. The first writer starts at frame 1, so before frame 10 nothing has
+  // written the keys of frame 0: a kill that lands early on a slow machine finds them absent.
   const int sinceWipe = f % 10;
+  const int first = f < 10 ? 1 : 0;
   for (int k = 0; k < 10; ++k) {
-    EXPECT_EQ(store.hasKey("M0levelUnlocked" + std::to_string(k)), k <= sinceWipe) << k;
+    EXPECT_EQ(store.hasKey("M0levelUnlocked" + std::to_string(k)), first <= k && k <= sinceWipe)
+        << k;
   }
   for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(store.hasKey("InventoryItemUnlocked" + std::to_string(k)), k <= sinceWipe) << k;
+    EXPECT_EQ(store.hasKey("InventoryItemUnlocked" + std::to_string(k)),
+              first <= k && k <= sinceWipe)
+        << k;
   }
-  const std::size_t unlocks = static_cast<std::size_t>(sinceWipe + 1 + std::min(sinceWipe, 5) + 1);
+  const std::size_t unlocks =
+      static_cast<std::size_t>(sinceWipe + 1 - first + std::min(sinceWipe, 5) + 1 - first);
   EXPECT_EQ(store.entries().size(), (f % 3 == 0 ? 9u : 10u) + unlocks);
 }
 
