@@ -376,9 +376,12 @@ void AdManager::contentClosed(Slot slot, const std::weak_ptr<FullScreenAd>& ad) 
   log().info(AdSlotTexts::of(r.kind).closed);
 }
 
+// A rewarded ad that never opened pays nothing: the offer it was shown for is dropped, and the
+// player may ask again.
 void AdManager::contentFailed(Slot slot, const std::weak_ptr<FullScreenAd>& ad,
                               const AdError& error) {
   const SlotRow& r = row(slot);
+  if (r.kind != AdFormat::Interstitial) RewardDispatch::drop();
   if (holds(slot, ad)) (this->*r.request)();
   log().error(AdSlotTexts::of(r.kind).failure + error.message);
 }
@@ -423,16 +426,24 @@ void AdManager::ShowInterstitialAd() {
       showInterstitialIfReady(Slot::InterstitialLf, interstitialLf);
 }
 
-// Tier by tier, the rewarded ad before the rewarded interstitial; none ready leaves the caller's
-// flag set for the next rewarded ad that closes.
 void AdManager::ShowRewarded() {
-  if (showingFullScreen()) return;
-  showRewardedIfReady(Slot::RewardedHf, rewardedHf) ||
-      showRewardedIfReady(Slot::RewardedInterstitialHf, rewardedInterstitialHf) ||
-      showRewardedIfReady(Slot::RewardedMf, rewardedMf) ||
-      showRewardedIfReady(Slot::RewardedInterstitialMf, rewardedInterstitialMf) ||
-      showRewardedIfReady(Slot::RewardedLf, rewardedLf) ||
-      showRewardedIfReady(Slot::RewardedInterstitialLf, rewardedInterstitialLf);
+  showFirstRewarded();
+}
+
+// With no ad to show, no flag waits: a later ad, watched for another offer, would pay it too.
+void AdManager::showRewardedFor(bool& pending) {
+  if (showFirstRewarded()) pending = true;
+}
+
+// Tier by tier, the rewarded ad before the rewarded interstitial.
+bool AdManager::showFirstRewarded() {
+  if (showingFullScreen()) return false;
+  return showRewardedIfReady(Slot::RewardedHf, rewardedHf) ||
+         showRewardedIfReady(Slot::RewardedInterstitialHf, rewardedInterstitialHf) ||
+         showRewardedIfReady(Slot::RewardedMf, rewardedMf) ||
+         showRewardedIfReady(Slot::RewardedInterstitialMf, rewardedInterstitialMf) ||
+         showRewardedIfReady(Slot::RewardedLf, rewardedLf) ||
+         showRewardedIfReady(Slot::RewardedInterstitialLf, rewardedInterstitialLf);
 }
 
 // --- Banners ---------------------------------------------------------------------------------

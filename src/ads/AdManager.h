@@ -66,6 +66,9 @@ class AdManager : public Behaviour<AdManager> {
 
   void ShowInterstitialAd();
   void ShowRewarded();
+  /// An offer's rewarded video: `pending`, the offer's pending-reward flag, is raised only when
+  /// an ad goes on the screen for it, so the ad pays what it was shown for and nothing else.
+  void showRewardedFor(bool& pending);
   void OncompleteRewarded();
 
   void RequestInterstitialCustom();
@@ -160,6 +163,7 @@ class AdManager : public Behaviour<AdManager> {
   template <class Ad>
   bool showRewardedIfReady(Slot slot, const std::shared_ptr<Ad>& ad);
   bool showInterstitialIfReady(Slot slot, const std::shared_ptr<InterstitialAd>& ad);
+  bool showFirstRewarded();
   SlotStatus& status(Slot slot) { return status_[static_cast<std::size_t>(slot)]; }
   std::unique_ptr<AdmobBannerAd> bannerSlot(AdSize size, const std::string& plainId,
                                             const std::string& hfId, const std::string& mfId,

@@ -101,6 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Unavailable{"DoNotShowAds", "", true, "1600", "\"600\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Video offers pressed before any rewarded ad had loaded, then paid with coins or declined: the
+// ad later watched for the toll pays the toll alone.
+TEST_F(AdScripts, ALaterAdPaysOnlyWhatItWasShownFor) {
+  test::RunResult r = play("ads-stale-offers");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+  EXPECT_EQ(dumped(r.output, "TollPanel", "active"), Values{"0"}) << "the toll is paid";
+  EXPECT_EQ(dumped(r.output, "WashingBar", "active"), (Values{"0", "0"}))
+      << "the wash paid with coins is not run again";
+  EXPECT_EQ(dumped(r.output, "RepairingBar", "active"), Values{"0"})
+      << "the declined repair does not start";
+  Values buses = test::linesStartingWith(r.output, "bus 0 ");
+  ASSERT_EQ(buses.size(), 2u);
+  auto place = [](const std::string& line) { return line.substr(line.find("pos="), 24); };
+  EXPECT_EQ(place(buses[1]), place(buses[0])) << "not put back at the checkpoint";
+}
+
 // What a headless run sees never depends on how fast the SDK's thread was.
 TEST_F(AdScripts, TheMixedNetworkPlaysTheSameForTheSameSeed) {
   test::RunResult first = play("ads-rewards", "--ads flaky --seed 3");
