@@ -134,7 +134,12 @@ class AdManager : public Behaviour<AdManager> {
   struct SlotStatus {
     int loading = 0;  // requests not yet answered
     bool showing = false;
+    int failedLoads = 0;            // in a row, since the slot last filled
+    std::optional<double> retryAt;  // on the service's clock (`clock_`)
   };
+  /// Seconds before the first retry of a failed load, doubled at each failure up to the longest.
+  static constexpr double kFirstRetry = 5.0;
+  static constexpr double kLongestRetry = 60.0;
   static const SlotRow& row(Slot slot);
   static bool doNotShowAds();
 
@@ -154,6 +159,8 @@ class AdManager : public Behaviour<AdManager> {
   void hold(const SlotOf<Ad>& slot, std::shared_ptr<Ad> ad);
   template <class Ad>
   void drop(const SlotOf<Ad>& slot);
+  void retryLater(Slot slot, const std::optional<AdError>& error);
+  void retryDueLoads();
   void attach(FullScreenAd& ad, Slot slot);
   void contentClosed(Slot slot, const std::weak_ptr<FullScreenAd>& ad);
   void contentFailed(Slot slot, const std::weak_ptr<FullScreenAd>& ad, const AdError& error);
@@ -185,6 +192,8 @@ class AdManager : public Behaviour<AdManager> {
   std::unique_ptr<AdmobBannerAd> m_SmartBannerAd;
   std::unique_ptr<AdmobBannerAd> m_RectBannerAd;
   std::array<SlotStatus, kSlots> status_{};
+  /// Real seconds the service has run, whatever the game's time scale: the retries' clock.
+  double clock_ = 0.0;
 };
 
 }  // namespace fb

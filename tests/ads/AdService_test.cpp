@@ -169,13 +169,60 @@ TEST_F(AdService, AnAdThatFailsToOpenIsLoggedAndItsSlotLoadsAgain) {
   EXPECT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "ready"; }, 2.0));
 }
 
-TEST_F(AdService, AFailedLoadIsNeverTriedAgain) {
+// Game seconds at which a slot was asked for: each time it goes loading.
+class Requests {
+ public:
+  void watch(const std::string& state, double now) {
+    if (state == "loading" && last_ != "loading") times.push_back(now);
+    last_ = state;
+  }
+  /// The waits between one answer (0.5 s after its request) and the next request.
+  std::vector<double> waits() const {
+    std::vector<double> w;
+    for (std::size_t i = 1; i < times.size(); ++i) w.push_back(times[i] - times[i - 1] - 0.5);
+    return w;
+  }
+  std::vector<double> times;
+
+ private:
+  std::string last_;
+};
+
+TEST_F(AdService, AFailedLoadIsTriedAgainAfterAWaitThatDoublesUpToAMinute) {
   build();
   engine.ads().setProfile(AdsProfile::NoFill);  // over the shipped setting
-  seconds(60);
-  EXPECT_EQ(states(), every("empty"));
-  EXPECT_EQ(lines("interstitial ad failed to load an ad with error : No fill."), 4u);
+  Requests rewarded;
+  for (int i = 0; i < static_cast<int>(280 / kDt); ++i) {
+    frames(1);
+    rewarded.watch(state(Slot::RewardedHf), engine.clock().time());
+  }
+  std::vector<double> waits = rewarded.waits();
+  std::vector<double> expected{5, 10, 20, 40, 60, 60, 60};
+  ASSERT_EQ(waits.size(), expected.size()) << ::testing::PrintToString(rewarded.times);
+  for (std::size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(waits[i], expected[i], 0.1);
+  EXPECT_EQ(lines("interstitial ad failed to load an ad with error : No fill."), 4u * 8u)
+      << "each interstitial slot's failures, logged as ever";
   EXPECT_EQ(engine.log().count("ewarded"), 0u) << "a failed rewarded load is not logged";
+}
+
+TEST_F(AdService, ARetryWaitsInRealTimeWhateverTheGameTimeDoes) {
+  build();
+  engine.ads().setProfile(AdsProfile::NoFill);
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "loading"; }, 2.0));
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "empty"; }, 2.0));
+  engine.clock().setTimeScale(0.0f);  // the game stands still
+  seconds(4.9);
+  EXPECT_EQ(state(Slot::RewardedHf), "empty");
+  seconds(0.2);
+  EXPECT_EQ(state(Slot::RewardedHf), "loading") << "asked again 5 s later all the same";
+}
+
+TEST_F(AdService, ALoadRefusedAsInvalidIsNotTriedAgain) {
+  build();
+  ads().rewardedHfId = "not-a-unit";
+  seconds(30);
+  EXPECT_EQ(state(Slot::RewardedHf), "empty");
+  EXPECT_EQ(state(Slot::RewardedMf), "ready");
 }
 
 TEST_F(AdService, ASecondServiceRemovesItselfAndTheFirstStays) {

@@ -91,7 +91,8 @@ TEST_P(AdsUnavailable, LeaveTheLevelPlayableToItsEnd) {
                                       "error: interstitial ad failed to load an ad "
                                       "with error : No fill.")
                   .size(),
-              4u);
+              4u * 5u)
+        << "each interstitial slot's load, asked again 5, 10, 20 and 40 s after it failed";
   }
 }
 
@@ -117,6 +118,26 @@ TEST_F(AdScripts, ALaterAdPaysOnlyWhatItWasShownFor) {
   auto place = [](const std::string& line) { return line.substr(line.find("pos="), 24); };
   EXPECT_EQ(place(buses[1]), place(buses[0])) << "not put back at the checkpoint";
 }
+
+// On the mixed network a failed load is tried again, so the menu's offer keeps coming back: of
+// forty requests 4 s apart, only those made while an ad is on the screen or that fail to open
+// go unanswered (without the retries these seeds opened 3, 8 and 6 ads).
+class FlakyOffers : public AdScripts, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FlakyOffers, ComeBackAfterFailedLoads) {
+  test::RunResult r = play("ads-flaky-offers", "--ads flaky --seed " + std::to_string(GetParam()));
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::size_t opened =
+      test::linesStartingWith(r.output, "Rewarded ad full screen content opened.").size() +
+      test::linesStartingWith(r.output, "Rewarded interstitial ad full screen content opened.")
+          .size();
+  EXPECT_GE(opened, 15u) << r.output;
+  EXPECT_EQ(dumped(r.output, "GameCashText", "text"),
+            Values{"\"" + std::to_string(1000 * opened) + "\""})
+      << "each ad that opened paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FlakyOffers, ::testing::Values(3, 6, 7));
 
 // What a headless run sees never depends on how fast the SDK's thread was.
 TEST_F(AdScripts, TheMixedNetworkPlaysTheSameForTheSameSeed) {
