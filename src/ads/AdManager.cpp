@@ -201,6 +201,7 @@ const char* AdManager::slotState(Slot slot) const {
   if (s.showing) return "showing";
   std::shared_ptr<FullScreenAd> ad = row(slot).held(*this);
   if (ad && ad->canShowAd()) return "ready";
+  if (ad && ad->capped()) return "capped";
   return s.loading > 0 ? "loading" : "empty";
 }
 

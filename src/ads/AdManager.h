@@ -109,7 +109,8 @@ class AdManager : public Behaviour<AdManager> {
   bool IsRectBannerLoaded() const;
   bool IsRectBannerShowing() const;
 
-  /// "empty", "loading", "ready" or "showing".
+  /// "empty", "loading", "ready", "capped" (loaded, held back by the network's frequency cap) or
+  /// "showing".
   const char* slotState(Slot slot) const;
   /// Whether one of the service's full-screen ads is on the screen.
   bool showingFullScreen() const;

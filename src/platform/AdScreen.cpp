@@ -44,6 +44,9 @@ void AdScreen::open(double now, Showing showing, bool reused) {
   showing.show = ++shows_;
   showing_ = std::move(showing);
   mirror(Shown{showing_->ad->format(), showing_->ad->responseInfo().creative, now, plan.length});
+  // Ahead of the events, so no interstitial is ready on the frame the game hears this one opened.
+  if (plan.cappedFor > 0.0)
+    mainLoop_.post([this, from = now + plan.cappedFor] { interstitialsFrom_ = from; });
   const FullScreenAdEvents& shown = showing_->events;
   raise(shown.fullScreenContentOpened);
   raise(shown.impressionRecorded);

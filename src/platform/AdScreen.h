@@ -41,6 +41,9 @@ class AdScreen {
   void forget(std::shared_ptr<FullScreenAd> ad);
   /// Main thread: the ad on the screen, if any.
   const std::optional<Shown>& shown() const { return shown_; }
+  /// Main thread: the game time from which the network's frequency cap lets an interstitial be
+  /// shown again.
+  double interstitialsFrom() const { return interstitialsFrom_; }
 
  private:
   struct Showing {
@@ -61,6 +64,7 @@ class AdScreen {
   std::optional<Showing> showing_;  // SDK thread
   std::uint64_t shows_ = 0;         // SDK thread
   std::optional<Shown> shown_;      // main thread
+  double interstitialsFrom_ = 0.0;  // main thread
 };
 
 }  // namespace fb

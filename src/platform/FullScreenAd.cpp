@@ -5,6 +5,10 @@
 
 namespace fb {
 
+bool FullScreenAd::capped() const {
+  return format_ == AdFormat::Interstitial && !shown_ && !destroyed_ && sdk_.interstitialsCapped();
+}
+
 void FullScreenAd::destroy() {
   if (destroyed_) return;
   destroyed_ = true;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "ads/AdServiceRig.h"
 #include "platform/InterstitialAd.h"
 
@@ -102,6 +105,7 @@ TEST_F(AdService, DoNotShowAdsStopsInterstitialsAndBannersButNotRewardedAds) {
 
 TEST_F(AdService, InterstitialsGoCustomHfMfLfAndASlotThatFailedToLoadStaysEmpty) {
   build();
+  engine.ads().setInterstitialCaps({});  // the order of the slots, not how often they show
   ads().interstitialIdHf = "";
   ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedInterstitialLf) == "ready"; }, 3.0));
   EXPECT_EQ(errors(), (Lines{"interstitial ad failed to load an ad with error : Invalid request: "
@@ -122,6 +126,55 @@ TEST_F(AdService, InterstitialsGoCustomHfMfLfAndASlotThatFailedToLoadStaysEmpty)
   EXPECT_EQ(state(Slot::InterstitialHf), "empty") << "never asked for again";
   EXPECT_EQ(errors().size(), 1u);
 }
+
+// The network's frequency cap, by profile: after an interstitial opens, none is ready until the
+// cap has passed; nothing is shown and nothing logged meanwhile, and rewarded ads go on.
+struct Cap {
+  const char* name;
+  std::optional<std::map<AdsProfile, double>> caps;  // none: the shipped settings'
+  double heldBack;                                   // seconds after the opening, 0: never
+};
+
+class InterstitialCap : public AdService, public ::testing::WithParamInterface<Cap> {};
+
+TEST_P(InterstitialCap, HoldsInterstitialsBackForTheProfilesCap) {
+  const Cap& c = GetParam();
+  build();
+  if (c.caps) engine.ads().setInterstitialCaps(*c.caps);
+  ASSERT_TRUE(runUntil([this] { return allReady(); }, 3.0));
+  ads().ShowInterstitialAd();
+  ASSERT_EQ(showing(), "interstitialCustom");
+  frames(2);  // opened
+  double opened = engine.clock().time();
+  closeTheAd();
+  seconds(1);
+  ads().ShowRewarded();
+  EXPECT_EQ(showing(), "rewardedHf") << "rewarded ads are not capped";
+  closeTheAd();
+  std::string held = c.heldBack > 0 ? "capped" : "ready";
+  EXPECT_EQ(state(Slot::InterstitialHf), held);
+  EXPECT_EQ(state(Slot::InterstitialCustom), held) << "loaded again, and held back too";
+  ads().ShowInterstitialAd();
+  EXPECT_EQ(showing(), c.heldBack > 0 ? "none" : "interstitialCustom");
+  if (c.heldBack > 0) {
+    seconds(opened + c.heldBack - 0.2 - engine.clock().time());
+    ads().ShowInterstitialAd();
+    EXPECT_EQ(showing(), "none");
+    seconds(0.4);
+    ads().ShowInterstitialAd();
+    EXPECT_EQ(showing(), "interstitialCustom") << "the cap has passed";
+  }
+  EXPECT_EQ(errors(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, InterstitialCap,
+    ::testing::Values(Cap{"Shipped", std::nullopt, 50.0},
+                      Cap{"Fill20", std::map<AdsProfile, double>{{AdsProfile::Fill, 20.0}}, 20.0},
+                      Cap{"OnlyFlaky", std::map<AdsProfile, double>{{AdsProfile::Flaky, 20.0}},
+                          0.0},
+                      Cap{"None", std::map<AdsProfile, double>{}, 0.0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdService, RewardedAdsGoTierByTierTheRewardedOneFirstAndEachLoadsAgainOnceClosed) {
   build();
@@ -146,8 +199,9 @@ TEST_F(AdService, AShowWhileOneOfItsAdsIsOnTheScreenWaits) {
   ads().ShowInterstitialAd();
   seconds(1);
   EXPECT_EQ(showing(), "interstitialCustom");
-  EXPECT_EQ(states(), (Lines{"showing", "ready", "ready", "ready", "ready", "ready", "ready",
-                             "ready", "ready", "ready"}));
+  EXPECT_EQ(states(), (Lines{"showing", "capped", "capped", "capped", "ready", "ready", "ready",
+                             "ready", "ready", "ready"}))
+      << "the network's cap holds the other interstitials back from the moment one opened";
   EXPECT_EQ(errors(), Lines{});
 }
 

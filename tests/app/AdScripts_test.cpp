@@ -139,6 +139,34 @@ TEST_P(FlakyOffers, ComeBackAfterFailedLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FlakyOffers, ::testing::Values(3, 6, 7));
 
+// The level's countdown asks for an interstitial every 10 s in Parking and at each City stop;
+// the network's frequency cap (50 s on the shipped "fill") lets one through, and nothing is
+// logged for the others.
+struct Capped {
+  const char* script;
+  std::size_t shown;  // without the cap: 5 and 3
+};
+
+class CappedInterstitials : public AdScripts, public ::testing::WithParamInterface<Capped> {};
+
+TEST_P(CappedInterstitials, AreShownAtMostOncePerCap) {
+  test::RunResult r = play(GetParam().script);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "Interstitial ad full screen content opened.").size(),
+            GetParam().shown)
+      << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CappedInterstitials,
+                         ::testing::Values(Capped{"ads-parking-minute", 1},
+                                           Capped{"city-level1", 2}),
+                         [](const auto& test) {
+                           std::string name = test.param.script;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 // What a headless run sees never depends on how fast the SDK's thread was.
 TEST_F(AdScripts, TheMixedNetworkPlaysTheSameForTheSameSeed) {
   test::RunResult first = play("ads-rewards", "--ads flaky --seed 3");
