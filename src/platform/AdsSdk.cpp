@@ -37,10 +37,6 @@ void AdsSdk::setInterstitialCaps(std::map<AdsProfile, double> caps) {
   });
 }
 
-bool AdsSdk::interstitialsCapped() const {
-  return Engine::current().clock().time() < screen_.interstitialsFrom();
-}
-
 void AdsSdk::initialize(InitializationHandler onComplete) {
   thread_.after(kInitialisationDelay, [this, onComplete = std::move(onComplete)](double) {
     if (!network_.initialises()) return;

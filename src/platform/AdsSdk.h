@@ -44,8 +44,6 @@ class AdsSdk {
   void setHouseAds(std::vector<std::string> creatives);
   /// Each profile's interstitial frequency cap, in seconds (`AdNetwork::setInterstitialCaps`).
   void setInterstitialCaps(std::map<AdsProfile, double> caps);
-  /// Main thread: whether the frequency cap holds interstitials back now.
-  bool interstitialsCapped() const;
 
   /// Starts the SDK; `onComplete` runs on the SDK's thread, never in the `off` profile.
   void initialize(InitializationHandler onComplete);

@@ -6,7 +6,8 @@
 namespace fb {
 
 bool FullScreenAd::capped() const {
-  return format_ == AdFormat::Interstitial && !shown_ && !destroyed_ && sdk_.interstitialsCapped();
+  return format_ == AdFormat::Interstitial && !shown_ && !destroyed_ &&
+         sdk_.screen().interstitialsCapped();
 }
 
 void FullScreenAd::destroy() {
