@@ -4,6 +4,8 @@
 //   Banners      — the two banner slots
 #include "ads/AdManager.h"
 
+#include <algorithm>
+
 #include "ads/AdSlotTexts.h"
 #include "ads/HandOver.h"
 #include "ads/RewardDispatch.h"
@@ -134,6 +136,8 @@ void AdManager::Initialization() {
 }
 
 void AdManager::onFrame() {
+  clock_ += Engine::current().clock().unscaledDeltaTime();
+  retryDueLoads();
   if (!Complete) return;
   OncompleteRewarded();
   Complete = false;
@@ -197,6 +201,7 @@ const char* AdManager::slotState(Slot slot) const {
   if (s.showing) return "showing";
   std::shared_ptr<FullScreenAd> ad = row(slot).held(*this);
   if (ad && ad->canShowAd()) return "ready";
+  if (ad && ad->capped()) return "capped";
   return s.loading > 0 ? "loading" : "empty";
 }
 
@@ -273,6 +278,7 @@ void AdManager::load(const SlotOf<Ad>& slot,
                                                  std::optional<AdError>)) {
   drop(slot);
   ++status(slot.slot).loading;
+  status(slot.slot).retryAt.reset();
   Ad::load(this->*slot.unitId, CreateAdRequest(),
            handOver<std::shared_ptr<Ad>, std::optional<AdError>>(
                *this, [slot, answered](AdManager& service, const std::shared_ptr<Ad>& ad,
@@ -288,24 +294,54 @@ void AdManager::interstitialLoaded(const SlotOf<InterstitialAd>& slot,
   if (!ad || error) {
     log().error(std::string("interstitial ad failed to load an ad with error : ") +
                 (error ? error->message : ""));
+    retryLater(slot.slot, error);
     return;
   }
   log().info("Interstitial ad loaded with response : " + ad->responseInfo().toString());
   hold(slot, std::move(ad));
 }
 
-// A failed rewarded load is not logged, and the slot stays empty for the rest of the run.
+// A failed rewarded load is not logged.
 template <class Ad>
 void AdManager::rewardedLoaded(const SlotOf<Ad>& slot, std::shared_ptr<Ad> ad,
                                std::optional<AdError> error) {
-  if (ad && !error) hold(slot, std::move(ad));
+  if (ad && !error) return hold(slot, std::move(ad));
+  retryLater(slot.slot, error);
 }
 
 template <class Ad>
 void AdManager::hold(const SlotOf<Ad>& slot, std::shared_ptr<Ad> ad) {
   drop(slot);  // an earlier answer's ad, when the slot was asked twice
   this->*slot.ad = ad;
+  SlotStatus& s = status(slot.slot);
+  s.failedLoads = 0;
+  s.retryAt.reset();
   (this->*slot.registration)(*ad);
+}
+
+// A network that fails now and then would otherwise leave the slot empty for the rest of the
+// run: as ad integrations do, the load is asked again after a growing wait (5 s, 10 s, 20 s, …,
+// at most 60 s). Only when nothing else will fill the slot (no ad held, no request out), and
+// not for a request the network refused as invalid (a bad unit id): it would fail again.
+void AdManager::retryLater(Slot slot, const std::optional<AdError>& error) {
+  SlotStatus& s = status(slot);
+  if (error && error->code == AdError::kInvalidRequest) return;
+  if (s.loading > 0 || row(slot).held(*this)) return;
+  double wait = kFirstRetry;
+  for (int i = 0; i < s.failedLoads; ++i) wait *= 2.0;
+  wait = std::min(wait, kLongestRetry);
+  if (wait < kLongestRetry) ++s.failedLoads;
+  s.retryAt = clock_ + wait;
+}
+
+// On the service's own clock, so a game paused, or played slowed down, still gets its ads back.
+void AdManager::retryDueLoads() {
+  for (int i = 0; i < kSlots; ++i) {
+    SlotStatus& s = status_[static_cast<std::size_t>(i)];
+    if (!s.retryAt || clock_ < *s.retryAt) continue;
+    s.retryAt.reset();
+    (this->*row(static_cast<Slot>(i)).request)();
+  }
 }
 
 template <class Ad>
@@ -376,9 +412,12 @@ void AdManager::contentClosed(Slot slot, const std::weak_ptr<FullScreenAd>& ad) 
   log().info(AdSlotTexts::of(r.kind).closed);
 }
 
+// A rewarded ad that never opened pays nothing: the offer it was shown for is dropped, and the
+// player may ask again.
 void AdManager::contentFailed(Slot slot, const std::weak_ptr<FullScreenAd>& ad,
                               const AdError& error) {
   const SlotRow& r = row(slot);
+  if (r.kind != AdFormat::Interstitial) RewardDispatch::drop();
   if (holds(slot, ad)) (this->*r.request)();
   log().error(AdSlotTexts::of(r.kind).failure + error.message);
 }
@@ -433,16 +472,24 @@ void AdManager::ShowInterstitialAd() {
       showInterstitialIfReady(Slot::InterstitialLf, interstitialLf);
 }
 
-// Tier by tier, the rewarded ad before the rewarded interstitial; none ready leaves the caller's
-// flag set for the next rewarded ad that closes.
 void AdManager::ShowRewarded() {
-  if (showingFullScreen()) return;
-  showRewardedIfReady(Slot::RewardedHf, rewardedHf) ||
-      showRewardedIfReady(Slot::RewardedInterstitialHf, rewardedInterstitialHf) ||
-      showRewardedIfReady(Slot::RewardedMf, rewardedMf) ||
-      showRewardedIfReady(Slot::RewardedInterstitialMf, rewardedInterstitialMf) ||
-      showRewardedIfReady(Slot::RewardedLf, rewardedLf) ||
-      showRewardedIfReady(Slot::RewardedInterstitialLf, rewardedInterstitialLf);
+  showFirstRewarded();
+}
+
+// With no ad to show, no flag waits: a later ad, watched for another offer, would pay it too.
+void AdManager::showRewardedFor(bool& pending) {
+  if (showFirstRewarded()) pending = true;
+}
+
+// Tier by tier, the rewarded ad before the rewarded interstitial.
+bool AdManager::showFirstRewarded() {
+  if (showingFullScreen()) return false;
+  return showRewardedIfReady(Slot::RewardedHf, rewardedHf) ||
+         showRewardedIfReady(Slot::RewardedInterstitialHf, rewardedInterstitialHf) ||
+         showRewardedIfReady(Slot::RewardedMf, rewardedMf) ||
+         showRewardedIfReady(Slot::RewardedInterstitialMf, rewardedInterstitialMf) ||
+         showRewardedIfReady(Slot::RewardedLf, rewardedLf) ||
+         showRewardedIfReady(Slot::RewardedInterstitialLf, rewardedInterstitialLf);
 }
 
 // --- Banners ---------------------------------------------------------------------------------

@@ -66,6 +66,9 @@ class AdManager : public Behaviour<AdManager> {
 
   void ShowInterstitialAd();
   void ShowRewarded();
+  /// An offer's rewarded video: `pending`, the offer's pending-reward flag, is raised only when
+  /// an ad goes on the screen for it, so the ad pays what it was shown for and nothing else.
+  void showRewardedFor(bool& pending);
   void OncompleteRewarded();
 
   void RequestInterstitialCustom();
@@ -106,7 +109,8 @@ class AdManager : public Behaviour<AdManager> {
   bool IsRectBannerLoaded() const;
   bool IsRectBannerShowing() const;
 
-  /// "empty", "loading", "ready" or "showing".
+  /// "empty", "loading", "ready", "capped" (loaded, held back by the network's frequency cap) or
+  /// "showing".
   const char* slotState(Slot slot) const;
   /// Whether one of the service's full-screen ads is on the screen.
   bool showingFullScreen() const;
@@ -133,7 +137,12 @@ class AdManager : public Behaviour<AdManager> {
   struct SlotStatus {
     int loading = 0;  // requests not yet answered
     bool showing = false;
+    int failedLoads = 0;            // in a row, since the slot last filled
+    std::optional<double> retryAt;  // on the service's clock (`clock_`)
   };
+  /// Seconds before the first retry of a failed load, doubled at each failure up to the longest.
+  static constexpr double kFirstRetry = 5.0;
+  static constexpr double kLongestRetry = 60.0;
   static const SlotRow& row(Slot slot);
   static bool doNotShowAds();
 
@@ -153,6 +162,8 @@ class AdManager : public Behaviour<AdManager> {
   void hold(const SlotOf<Ad>& slot, std::shared_ptr<Ad> ad);
   template <class Ad>
   void drop(const SlotOf<Ad>& slot);
+  void retryLater(Slot slot, const std::optional<AdError>& error);
+  void retryDueLoads();
   void attach(FullScreenAd& ad, Slot slot);
   void contentClosed(Slot slot, const std::weak_ptr<FullScreenAd>& ad);
   void contentFailed(Slot slot, const std::weak_ptr<FullScreenAd>& ad, const AdError& error);
@@ -162,6 +173,7 @@ class AdManager : public Behaviour<AdManager> {
   template <class Ad>
   bool showRewardedIfReady(Slot slot, const std::shared_ptr<Ad>& ad);
   bool showInterstitialIfReady(Slot slot, const std::shared_ptr<InterstitialAd>& ad);
+  bool showFirstRewarded();
   SlotStatus& status(Slot slot) { return status_[static_cast<std::size_t>(slot)]; }
   std::unique_ptr<AdmobBannerAd> bannerSlot(AdSize size, const std::string& plainId,
                                             const std::string& hfId, const std::string& mfId,
@@ -183,6 +195,8 @@ class AdManager : public Behaviour<AdManager> {
   std::unique_ptr<AdmobBannerAd> m_SmartBannerAd;
   std::unique_ptr<AdmobBannerAd> m_RectBannerAd;
   std::array<SlotStatus, kSlots> status_{};
+  /// Real seconds the service has run, whatever the game's time scale: the retries' clock.
+  double clock_ = 0.0;
 };
 
 }  // namespace fb

@@ -60,6 +60,17 @@ void RewardDispatch::serve() {
   if (GameManager* level = GameManager::Instance()) levelOffers(*level);
 }
 
+void RewardDispatch::drop() {
+  if (MainMenuManager* menu = MainMenuManager::instance()) {
+    menu->isGetFreeCash = menu->isUnlockAllGame = menu->IsGet1000Coins = false;
+  }
+  if (InventoryController* garage = InventoryController::instance()) garage->isBuyVehicle = false;
+  if (GameManager* level = GameManager::Instance()) {
+    level->isPayToll = level->isPayService = level->isPayRepair = false;
+    level->isRestartCheckpoint = level->IsGetFreeCoins = level->isBusReward = false;
+  }
+}
+
 void RewardDispatch::menuOffers(MainMenuManager& menu) {
   if (take(menu.isGetFreeCash)) freeCash(menu);
   if (take(menu.isUnlockAllGame)) unlockEverything(menu);

@@ -7,13 +7,15 @@ class InventoryController;
 class MainMenuManager;
 
 /// What a closed rewarded ad pays: every pending-reward flag that is set, in a fixed order, is
-/// cleared and its feature's reward granted. Nothing says what the ad was watched for, so one
-/// ad serves every flag that waits, whichever offer raised it.
+/// cleared and its feature's reward granted. A flag is raised only for an ad on its way to the
+/// screen, and only one such ad is shown at a time, so the flags set are what it was shown for.
 class RewardDispatch {
  public:
   /// The menu's offers and the garage's (only where they are), then the level's (only while a
   /// level controller is published).
   static void serve();
+  /// The ad shown for the waiting offers never opened: they are cleared, unpaid.
+  static void drop();
 
  private:
   static void menuOffers(MainMenuManager& menu);

@@ -125,17 +125,15 @@ void InventoryController::BuyInventoryItem(const std::string& buyType) {
       startSequence(NotEnoughCash());
       return;
     }
+    isBuyVehicle = false;  // bought: an ad still on the screen for it pays nothing
     UnlockInventoryItem();
     showOwned(true);
     s->RemoveCoins(price);
     MainMenuManager* menu = MainMenuManager::instance();
     if (menu && menu->GameCashText) menu->GameCashText->text = std::to_string(s->coins());
   } else if (buyType == "ad") {
-    // Without an ad service the offer does nothing and sets no flag.
-    AdManager* ads = AdManager::Instance();
-    if (!ads) return;
-    isBuyVehicle = true;
-    ads->ShowRewarded();
+    // Without an ad service, or with no ad to show, the offer does nothing and sets no flag.
+    if (AdManager* ads = AdManager::Instance()) ads->showRewardedFor(isBuyVehicle);
   }
 }
 

@@ -136,12 +136,9 @@ void MainMenuManager::Get1000Coins() {
   requestRewarded(IsGet1000Coins);
 }
 
-// Without an ad service an ad offer does nothing and sets no flag.
+// Without an ad service, or with no ad to show, an ad offer does nothing and sets no flag.
 void MainMenuManager::requestRewarded(bool& flag) {
-  AdManager* ads = AdManager::Instance();
-  if (!ads) return;
-  flag = true;
-  ads->ShowRewarded();
+  if (AdManager* ads = AdManager::Instance()) ads->showRewardedFor(flag);
 }
 
 void MainMenuManager::ShowBannerAd() {

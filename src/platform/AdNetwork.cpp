@@ -90,6 +90,8 @@ AdNetwork::ShowPlan AdNetwork::show(AdFormat format) {
   plan.length = kAdLength;
   plan.closedAfter = kAdLength;
   plan.paid = paid(format);
+  if (auto cap = caps_.find(profile_); cap != caps_.end() && format == AdFormat::Interstitial)
+    plan.cappedFor = cap->second;
   if (profile_ != AdsProfile::Flaky) return plan;
   if (chance(0.2)) {
     plan.error = AdError{AdError::kInternalError, "The ad could not be shown.", AdError::kDomain};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -32,6 +33,7 @@ class AdNetwork {
     double closedAfter = 0.0;      // when the viewer closes it: before `length` is an early close
     bool clicked = false;
     AdValue paid;
+    double cappedFor = 0.0;  // from its opening, no other interstitial is shown for so long
   };
 
   static constexpr double kAnswerDelay = 0.5;
@@ -41,6 +43,9 @@ class AdNetwork {
   explicit AdNetwork(std::uint64_t seed) : random_(seed ^ 0xad5ad5ad5ad5ad5ull) {}
 
   void setProfile(AdsProfile profile) { profile_ = profile; }
+  /// Each profile's frequency cap: seconds after an interstitial opens during which the network
+  /// serves no other. A profile without one has no cap.
+  void setInterstitialCaps(std::map<AdsProfile, double> caps) { caps_ = std::move(caps); }
   void setHouseAds(std::vector<std::string> creatives) { houseAds_ = std::move(creatives); }
   /// Whether the SDK's initialisation completes.
   bool initialises() const { return profile_ != AdsProfile::Off; }
@@ -61,6 +66,7 @@ class AdNetwork {
   std::mt19937_64 random_;
   AdsProfile profile_ = AdsProfile::Fill;
   std::vector<std::string> houseAds_;
+  std::map<AdsProfile, double> caps_;
   std::uint64_t responses_ = 0;
 };
 

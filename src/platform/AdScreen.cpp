@@ -44,6 +44,7 @@ void AdScreen::open(double now, Showing showing, bool reused) {
   showing.show = ++shows_;
   showing_ = std::move(showing);
   mirror(Shown{showing_->ad->format(), showing_->ad->responseInfo().creative, now, plan.length});
+  if (plan.cappedFor > 0.0) cap(plan.cappedFor);
   const FullScreenAdEvents& shown = showing_->events;
   raise(shown.fullScreenContentOpened);
   raise(shown.impressionRecorded);
@@ -75,6 +76,17 @@ void AdScreen::forget(std::shared_ptr<FullScreenAd> ad) {
     if (!showing_ || showing_->ad != ad) return;
     showing_.reset();
     mirror(std::nullopt);
+  });
+}
+
+// Told to the main thread ahead of the opened event, so no interstitial is ready on the frame the
+// game hears this one opened; ended by a job of this thread, on the network's own clock. A later
+// cap outlasts an earlier one.
+void AdScreen::cap(double seconds) {
+  std::uint64_t which = ++caps_;
+  mainLoop_.post([this] { capped_ = true; });
+  thread_.after(seconds, [this, which](double) {
+    if (which == caps_) mainLoop_.post([this] { capped_ = false; });
   });
 }
 

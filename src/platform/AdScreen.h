@@ -41,6 +41,8 @@ class AdScreen {
   void forget(std::shared_ptr<FullScreenAd> ad);
   /// Main thread: the ad on the screen, if any.
   const std::optional<Shown>& shown() const { return shown_; }
+  /// Main thread: whether the network's frequency cap holds interstitials back now.
+  bool interstitialsCapped() const { return capped_; }
 
  private:
   struct Showing {
@@ -54,13 +56,16 @@ class AdScreen {
   void open(double now, Showing showing, bool reused);
   void close(double now, std::uint64_t show);
   void mirror(std::optional<Shown> shown);
+  void cap(double seconds);
 
   SdkThread& thread_;
   AdNetwork& network_;
   MainLoopQueue& mainLoop_;
   std::optional<Showing> showing_;  // SDK thread
   std::uint64_t shows_ = 0;         // SDK thread
+  std::uint64_t caps_ = 0;          // SDK thread: the last cap begun
   std::optional<Shown> shown_;      // main thread
+  bool capped_ = false;             // main thread
 };
 
 }  // namespace fb

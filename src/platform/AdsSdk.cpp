@@ -31,6 +31,12 @@ void AdsSdk::setHouseAds(std::vector<std::string> creatives) {
   });
 }
 
+void AdsSdk::setInterstitialCaps(std::map<AdsProfile, double> caps) {
+  thread_.after(0.0, [this, caps = std::move(caps)](double) mutable {
+    network_.setInterstitialCaps(std::move(caps));
+  });
+}
+
 void AdsSdk::initialize(InitializationHandler onComplete) {
   thread_.after(kInitialisationDelay, [this, onComplete = std::move(onComplete)](double) {
     if (!network_.initialises()) return;

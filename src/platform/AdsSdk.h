@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ class AdsSdk {
   void setProfile(AdsProfile profile);
   /// What the network's house ads advertise.
   void setHouseAds(std::vector<std::string> creatives);
+  /// Each profile's interstitial frequency cap, in seconds (`AdNetwork::setInterstitialCaps`).
+  void setInterstitialCaps(std::map<AdsProfile, double> caps);
 
   /// Starts the SDK; `onComplete` runs on the SDK's thread, never in the `off` profile.
   void initialize(InitializationHandler onComplete);

@@ -5,6 +5,11 @@
 
 namespace fb {
 
+bool FullScreenAd::capped() const {
+  return format_ == AdFormat::Interstitial && !shown_ && !destroyed_ &&
+         sdk_.screen().interstitialsCapped();
+}
+
 void FullScreenAd::destroy() {
   if (destroyed_) return;
   destroyed_ = true;

@@ -38,8 +38,11 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   /// Attach before showing: a show raises the handlers set at that moment.
   FullScreenAdEvents events;
 
-  /// Loaded, not shown yet and not destroyed.
-  bool canShowAd() const { return !shown_ && !destroyed_; }
+  /// Loaded, not shown yet, not destroyed, and, for an interstitial, not held back by the
+  /// network's frequency cap.
+  bool canShowAd() const { return !shown_ && !destroyed_ && !capped(); }
+  /// An interstitial the network's frequency cap holds back for now.
+  bool capped() const;
   /// Releases the ad: it raises no more events, and leaves the screen if it is on it.
   void destroy();
   const ResponseInfo& responseInfo() const { return response_; }

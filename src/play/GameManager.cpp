@@ -436,12 +436,9 @@ Sequence GameManager::NotEnoughCash() {
   if (GameObject* notEnough = panel(NotEnoughCoinsPanel)) notEnough->setActive(false);
 }
 
-// Without an ad service an ad offer does nothing and sets no flag.
+// Without an ad service, or with no ad to show, an ad offer does nothing and sets no flag.
 void GameManager::requestRewarded(bool& flag) {
-  AdManager* ads = AdManager::Instance();
-  if (!ads) return;
-  flag = true;
-  ads->ShowRewarded();
+  if (AdManager* ads = AdManager::Instance()) ads->showRewardedFor(flag);
 }
 
 void GameManager::requestInterstitial() {

@@ -14,6 +14,7 @@ void AdServices::build(World& world) {
   AdSettings settings = AdSettingsFile::load(GameContent::defaultDir() / "ads.json", engine.log());
   engine.ads().setProfile(settings.network);
   engine.ads().setHouseAds(settings.houseAds);
+  engine.ads().setInterstitialCaps(settings.interstitialCap);
   GameObject& root = world.create("AdManager");
   AdManager& service = root.addComponent<AdManager>();
   for (const AdManager::UnitIdSetting& s : AdManager::unitIdSettings()) {

@@ -14,6 +14,8 @@ struct AdSettings {
   std::map<std::string, std::string> unitIds;
   bool showDebugs = false;
   AdsProfile network = AdsProfile::Fill;
+  /// Seconds between two interstitials, by network profile; a profile not listed has no cap.
+  std::map<AdsProfile, double> interstitialCap;
   std::vector<std::string> houseAds;
 };
 

@@ -38,6 +38,28 @@ AdsProfile network(ContentReader& in, const nlohmann::json& j) {
   return AdsProfile::Fill;
 }
 
+std::map<AdsProfile, double> interstitialCap(ContentReader& in, const nlohmann::json& j) {
+  std::map<AdsProfile, double> caps;
+  auto field = j.find("interstitialCap");
+  if (field == j.end()) return caps;
+  if (!field->is_object()) {
+    in.error("", "interstitialCap", "expected an object of seconds by network profile: no cap");
+    return caps;
+  }
+  for (const auto& [word, seconds] : field->items()) {
+    std::optional<AdsProfile> profile = parseAdsProfile(word);
+    if (!profile) {
+      in.error("interstitialCap", word,
+               std::string("is not a network profile (") + kAdsProfileWords + "): ignored");
+    } else if (!seconds.is_number() || seconds.get<double>() < 0.0) {
+      in.error("interstitialCap", word, "expected seconds, 0 or more: no cap");
+    } else {
+      caps[*profile] = seconds.get<double>();
+    }
+  }
+  return caps;
+}
+
 std::vector<std::string> houseAds(ContentReader& in, const nlohmann::json& j) {
   std::vector<std::string> creatives;
   for (const nlohmann::json& creative : in.array(j, "houseAds", "", /*required=*/false)) {
@@ -64,6 +86,7 @@ AdSettings AdSettingsFile::load(const std::filesystem::path& file, Log& log) {
   }
   settings.showDebugs = in.flag(*j, "showDebugs", "", false);
   settings.network = network(in, *j);
+  settings.interstitialCap = interstitialCap(in, *j);
   settings.houseAds = houseAds(in, *j);
   return settings;
 }

@@ -1,5 +1,6 @@
 #include "scenes/GameplayCanvas.h"
 
+#include "ads/RewardOffer.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "play/GameManager.h"
@@ -99,6 +100,7 @@ void GameplayCanvas::buildPopUps(SceneKit& kit, GameManager& gm, GameObject& hud
   GameplayPanels::card(getVehicle);
   kit.text("Title", &getVehicle, "Get this bus for free");
   kit.button("GetVehicleAdButton", &getVehicle, "Watch Ad").onClick.bind(gm, "WatchAdToGetVehicle");
+  RewardOffer::on(getVehicle, gm, &GameManager::isBusReward);
   SceneKit::closesOnClick(kit.button("GetVehicleCloseButton", &getVehicle, "X"), getVehicle);
   gm.CrashPopUp = &kit.panel("CrashPopUp", &hud);
   gm.ParkingGameStatsPanel = &kit.panel("ParkingGameStatsPanel", &hud);

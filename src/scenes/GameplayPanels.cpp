@@ -2,6 +2,7 @@
 
 #include "ads/Banner.h"
 #include "ads/GameBanner.h"
+#include "ads/RewardOffer.h"
 #include "play/GameManager.h"
 
 namespace fb {
@@ -15,7 +16,7 @@ constexpr const char* kPanelNames[GameManager::kSlots] = {
     "CheckpointRestartPanel"};
 
 // What a panel that offers a paid service holds: its price, the two ways to pay and, where the
-// player may decline, a cross button.
+// player may decline, a cross button; `pending` is the flag its rewarded video waits on.
 struct Offer {
   int slot;
   const char* title;
@@ -23,17 +24,19 @@ struct Offer {
   const char* payByCash;
   const char* payByAd;
   bool declinable;
+  bool GameManager::*pending;
 };
 constexpr Offer kOffers[] = {
     {GameManager::TollPanel, "Toll Plaza: 500 coins", "Toll", "PayTollByCash", "PayTollByVideoAd",
-     true},
+     true, &GameManager::isPayToll},
     {GameManager::ServicePanel, "Bus Wash: 1000 coins", "Service", "PayServiceByCash",
-     "PayServiceByVideoAd", true},
+     "PayServiceByVideoAd", true, &GameManager::isPayService},
     {GameManager::RepairPanel, "Repair Shop: 1000 coins", "Repair", "PayReapirByCash",
-     "PayReapirByVideoAd", true},
+     "PayReapirByVideoAd", true, &GameManager::isPayRepair},
     // The bus stands frozen below the hill: only a restart takes it on.
     {GameManager::CheckpointRestartPanel, "Restart at the checkpoint", "Restart",
-     "PayToRestartCheckPoint", "WatchVideoToRestartCheckpoint", false},
+     "PayToRestartCheckPoint", "WatchVideoToRestartCheckpoint", false,
+     &GameManager::isRestartCheckpoint},
 };
 
 struct FlowButton {
@@ -92,6 +95,7 @@ void GameplayPanels::buildLevelComplete(SceneKit& kit, GameManager& gm, GameObje
   gm.TotalCrash = &kit.text("TotalCrash", &panel, "0");
   Button& freeCoins = kit.button("FreeCoinsButton", &panel);
   freeCoins.onClick.bind(gm, "GetFreeCoins");
+  RewardOffer::on(panel, gm, &GameManager::IsGetFreeCoins);
   gm.FreeCoinsButton = &freeCoins.gameObject();
   gm.doubleRewardText = &kit.text("doubleRewardText", &freeCoins.gameObject(), "Get 2x");
 }
@@ -111,6 +115,7 @@ void GameplayPanels::buildOffers(SceneKit& kit, GameManager& gm) {
     kit.text("Title", &panel, offer.title);
     kit.button(prefix + "PayCashButton", &panel, "Pay").onClick.bind(gm, offer.payByCash);
     kit.button(prefix + "VideoAdButton", &panel, "Watch Ad").onClick.bind(gm, offer.payByAd);
+    RewardOffer::on(panel, gm, offer.pending);
     if (!offer.declinable) continue;
     Button& cross = kit.button(prefix + "CrossButton", &panel, "X");
     cross.onClick.bind(gm, "PopUpCrossButton");

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/Banner.h"
+#include "ads/RewardOffer.h"
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
 #include "frontend/LevelSelection.h"
@@ -76,6 +77,8 @@ void buildRoot(SceneKit& kit, MainMenuManager& menu, GameObject& root) {
                                 {0, -30}, {420, 80});
   bindOp(unlock, menu, "UnlockAllGamePressed");
   menu.UnlockAllGameButton = &unlock.gameObject();
+  RewardOffer::on(root, menu, &MainMenuManager::IsGet1000Coins);
+  RewardOffer::on(root, menu, &MainMenuManager::isUnlockAllGame);
   menu.AdsCountText = &kit.text("AdsCountText", &unlock.gameObject(), "0/10");
   SceneKit::layout(menu.AdsCountText->gameObject(), kRight, {-12, 0}, {80, 32});
 }
@@ -140,6 +143,7 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
   for (std::size_t i = 0; i < buses.buses().size(); ++i) {
     const BusSpec& bus = buses.buses()[i];
     GameObject& item = kit.object(bus.name, &showroom, false);
+    RewardOffer::on(item, garage, &InventoryController::isBuyVehicle);  // the bus on show
     SceneKit::look(item, Look::Shape::Box, SceneKit::color(bus.color), bus.size);
     garage.Items.emplace_back(&item);
     garage.InventoryItems.push_back(InventoryItem{&kit.object("Selected", &item, false),
@@ -188,6 +192,7 @@ void buildFreeCash(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
     offer.gameObject().addComponent<PulseTween>();
     menu.ShopButtons.emplace_back(&offer);
   }
+  RewardOffer::on(panel, menu, &MainMenuManager::isGetFreeCash);
   backButton(kit, menu, panel);
 }
 

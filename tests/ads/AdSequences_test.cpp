@@ -2,7 +2,8 @@
 // failing or not, shows opening or failing, viewers closing early or late, answers at seeded
 // times, offers pressed and ads closed at random frames. After every frame it checks that no
 // reward came without a closed rewarded ad, none came twice for one raised flag, no flag was
-// cleared without its reward, and the game was touched on the main thread only.
+// raised without an ad going on the screen for it, none was cleared without its reward unless
+// its ad failed to open, and the game was touched on the main thread only.
 //
 // FAREBOX_AD_SEQUENCES=N runs N sequences in all instead of the suite's 2000. They are split in
 // shards, which the test runner plays side by side.
@@ -71,7 +72,7 @@ class Sequence {
       act();
       std::array<bool, kOffers> before = pending_;
       int browsed = garage().browsed();
-      closes_ = 0;
+      closes_ = failures_ = 0;
       engine_.frame(kDt);
       if (!check(before, browsed)) return false;
     }
@@ -123,6 +124,10 @@ class Sequence {
         line == "Rewarded interstitial ad full screen content closed.") {
       ++closes_;
     }
+    if (line.starts_with("Rewarded ad failed to open full screen content") ||
+        line.starts_with("Rewarded interstitial ad failed to open full screen content")) {
+      ++failures_;
+    }
   }
 
   // What a player (and the viewer of an ad) might do before this frame.
@@ -151,7 +156,10 @@ class Sequence {
       case kOffers:
         return;
     }
-    pending_[offer] = true;
+    bool raised = flags()[offer];
+    if (raised && !pending_[offer] && !AdManager::Instance()->showingFullScreen())
+      fail("a flag was raised with no ad on its way to the screen");
+    pending_[offer] = raised;
   }
 
   std::array<bool, kOffers> flags() {
@@ -170,8 +178,9 @@ class Sequence {
     for (int f = 0; f < kOffers; ++f) {
       if (now[f] && !before[f]) return fail("a flag was raised without its offer");
       if (!before[f] || now[f]) continue;
-      served = true;
       pending_[f] = false;
+      if (closes_ == 0 && failures_ > 0) continue;  // its ad never opened: dropped, unpaid
+      served = true;
       grant(static_cast<Offer>(f), browsed);
     }
     if (served && closes_ == 0) return fail("a reward came without a closed rewarded ad");
@@ -216,6 +225,7 @@ class Sequence {
   std::thread::id main_;
   int frame_ = 0;
   int closes_ = 0;
+  int failures_ = 0;
   int offMain_ = 0;
   int coins_ = 0;
   int unlocks_ = 0;

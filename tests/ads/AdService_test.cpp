@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "ads/AdServiceRig.h"
 #include "platform/InterstitialAd.h"
 
@@ -102,6 +105,7 @@ TEST_F(AdService, DoNotShowAdsStopsInterstitialsAndBannersButNotRewardedAds) {
 
 TEST_F(AdService, InterstitialsGoCustomHfMfLfAndASlotThatFailedToLoadStaysEmpty) {
   build();
+  engine.ads().setInterstitialCaps({});  // the order of the slots, not how often they show
   ads().interstitialIdHf = "";
   ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedInterstitialLf) == "ready"; }, 3.0));
   EXPECT_EQ(errors(), (Lines{"interstitial ad failed to load an ad with error : Invalid request: "
@@ -122,6 +126,55 @@ TEST_F(AdService, InterstitialsGoCustomHfMfLfAndASlotThatFailedToLoadStaysEmpty)
   EXPECT_EQ(state(Slot::InterstitialHf), "empty") << "never asked for again";
   EXPECT_EQ(errors().size(), 1u);
 }
+
+// The network's frequency cap, by profile: after an interstitial opens, none is ready until the
+// cap has passed; nothing is shown and nothing logged meanwhile, and rewarded ads go on.
+struct Cap {
+  const char* name;
+  std::optional<std::map<AdsProfile, double>> caps;  // none: the shipped settings'
+  double heldBack;                                   // seconds after the opening, 0: never
+};
+
+class InterstitialCap : public AdService, public ::testing::WithParamInterface<Cap> {};
+
+TEST_P(InterstitialCap, HoldsInterstitialsBackForTheProfilesCap) {
+  const Cap& c = GetParam();
+  build();
+  if (c.caps) engine.ads().setInterstitialCaps(*c.caps);
+  ASSERT_TRUE(runUntil([this] { return allReady(); }, 3.0));
+  ads().ShowInterstitialAd();
+  ASSERT_EQ(showing(), "interstitialCustom");
+  frames(2);  // opened
+  double opened = engine.clock().time();
+  closeTheAd();
+  seconds(1);
+  ads().ShowRewarded();
+  EXPECT_EQ(showing(), "rewardedHf") << "rewarded ads are not capped";
+  closeTheAd();
+  std::string held = c.heldBack > 0 ? "capped" : "ready";
+  EXPECT_EQ(state(Slot::InterstitialHf), held);
+  EXPECT_EQ(state(Slot::InterstitialCustom), held) << "loaded again, and held back too";
+  ads().ShowInterstitialAd();
+  EXPECT_EQ(showing(), c.heldBack > 0 ? "none" : "interstitialCustom");
+  if (c.heldBack > 0) {
+    seconds(opened + c.heldBack - 0.2 - engine.clock().time());
+    ads().ShowInterstitialAd();
+    EXPECT_EQ(showing(), "none");
+    seconds(0.4);
+    ads().ShowInterstitialAd();
+    EXPECT_EQ(showing(), "interstitialCustom") << "the cap has passed";
+  }
+  EXPECT_EQ(errors(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, InterstitialCap,
+    ::testing::Values(Cap{"Shipped", std::nullopt, 50.0},
+                      Cap{"Fill20", std::map<AdsProfile, double>{{AdsProfile::Fill, 20.0}}, 20.0},
+                      Cap{"OnlyFlaky", std::map<AdsProfile, double>{{AdsProfile::Flaky, 20.0}},
+                          0.0},
+                      Cap{"None", std::map<AdsProfile, double>{}, 0.0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdService, RewardedAdsGoTierByTierTheRewardedOneFirstAndEachLoadsAgainOnceClosed) {
   build();
@@ -146,8 +199,9 @@ TEST_F(AdService, AShowWhileOneOfItsAdsIsOnTheScreenWaits) {
   ads().ShowInterstitialAd();
   seconds(1);
   EXPECT_EQ(showing(), "interstitialCustom");
-  EXPECT_EQ(states(), (Lines{"showing", "ready", "ready", "ready", "ready", "ready", "ready",
-                             "ready", "ready", "ready"}));
+  EXPECT_EQ(states(), (Lines{"showing", "capped", "capped", "capped", "ready", "ready", "ready",
+                             "ready", "ready", "ready"}))
+      << "the network's cap holds the other interstitials back from the moment one opened";
   EXPECT_EQ(errors(), Lines{});
 }
 
@@ -169,13 +223,60 @@ TEST_F(AdService, AnAdThatFailsToOpenIsLoggedAndItsSlotLoadsAgain) {
   EXPECT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "ready"; }, 2.0));
 }
 
-TEST_F(AdService, AFailedLoadIsNeverTriedAgain) {
+// Game seconds at which a slot was asked for: each time it goes loading.
+class Requests {
+ public:
+  void watch(const std::string& state, double now) {
+    if (state == "loading" && last_ != "loading") times.push_back(now);
+    last_ = state;
+  }
+  /// The waits between one answer (0.5 s after its request) and the next request.
+  std::vector<double> waits() const {
+    std::vector<double> w;
+    for (std::size_t i = 1; i < times.size(); ++i) w.push_back(times[i] - times[i - 1] - 0.5);
+    return w;
+  }
+  std::vector<double> times;
+
+ private:
+  std::string last_;
+};
+
+TEST_F(AdService, AFailedLoadIsTriedAgainAfterAWaitThatDoublesUpToAMinute) {
   build();
   engine.ads().setProfile(AdsProfile::NoFill);  // over the shipped setting
-  seconds(60);
-  EXPECT_EQ(states(), every("empty"));
-  EXPECT_EQ(lines("interstitial ad failed to load an ad with error : No fill."), 4u);
+  Requests rewarded;
+  for (int i = 0; i < static_cast<int>(280 / kDt); ++i) {
+    frames(1);
+    rewarded.watch(state(Slot::RewardedHf), engine.clock().time());
+  }
+  std::vector<double> waits = rewarded.waits();
+  std::vector<double> expected{5, 10, 20, 40, 60, 60, 60};
+  ASSERT_EQ(waits.size(), expected.size()) << ::testing::PrintToString(rewarded.times);
+  for (std::size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(waits[i], expected[i], 0.1);
+  EXPECT_EQ(lines("interstitial ad failed to load an ad with error : No fill."), 4u * 8u)
+      << "each interstitial slot's failures, logged as ever";
   EXPECT_EQ(engine.log().count("ewarded"), 0u) << "a failed rewarded load is not logged";
+}
+
+TEST_F(AdService, ARetryWaitsInRealTimeWhateverTheGameTimeDoes) {
+  build();
+  engine.ads().setProfile(AdsProfile::NoFill);
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "loading"; }, 2.0));
+  ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "empty"; }, 2.0));
+  engine.clock().setTimeScale(0.0f);  // the game stands still
+  seconds(4.9);
+  EXPECT_EQ(state(Slot::RewardedHf), "empty");
+  seconds(0.2);
+  EXPECT_EQ(state(Slot::RewardedHf), "loading") << "asked again 5 s later all the same";
+}
+
+TEST_F(AdService, ALoadRefusedAsInvalidIsNotTriedAgain) {
+  build();
+  ads().rewardedHfId = "not-a-unit";
+  seconds(30);
+  EXPECT_EQ(state(Slot::RewardedHf), "empty");
+  EXPECT_EQ(state(Slot::RewardedMf), "ready");
 }
 
 TEST_F(AdService, ASecondServiceRemovesItselfAndTheFirstStays) {

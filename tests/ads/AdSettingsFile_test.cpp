@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ads/AdManager.h"
 #include "platform/AdNetwork.h"
 #include "platform/Log.h"
@@ -31,7 +33,61 @@ TEST(AdSettingsFile, TheShippedSettingsHoldSixteenIdsOfTheNetworksForm) {
   EXPECT_EQ(settings.network, AdsProfile::Fill);
   EXPECT_FALSE(settings.showDebugs);
   EXPECT_FALSE(settings.houseAds.empty());
+  EXPECT_EQ(settings.interstitialCap,
+            (std::map<AdsProfile, double>{{AdsProfile::Fill, 50.0}, {AdsProfile::Flaky, 90.0}}));
 }
+
+// The frequency cap by profile: what is good is kept, each bad entry is one error line and gives
+// no cap.
+struct CapCase {
+  const char* name;
+  const char* field;
+  std::map<AdsProfile, double> caps;
+  const char* error;  // the end of the one error line, or nullptr
+};
+
+class InterstitialCapSetting : public ::testing::TestWithParam<CapCase> {};
+
+TEST_P(InterstitialCapSetting, KeepsTheGoodEntriesAndReportsTheOthers) {
+  const CapCase& c = GetParam();
+  test::TempDir dir;
+  std::string field = c.field[0] ? std::string("\"interstitialCap\": ") + c.field + ", " : "";
+  std::string units = "\"units\": {}";
+  dir.write("ads.json", "{" + field + units + "}");
+  Log log;
+  AdSettings settings = AdSettingsFile::load(dir.path() / "ads.json", log);
+  EXPECT_EQ(settings.interstitialCap, c.caps);
+  std::vector<std::string> lines;
+  for (const std::string& line : errors(log)) {
+    if (line.find("interstitialCap") != std::string::npos) lines.push_back(line);
+  }
+  if (!c.error) {
+    EXPECT_EQ(lines, std::vector<std::string>{});
+  } else {
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.error), std::string::npos) << lines[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, InterstitialCapSetting,
+    ::testing::Values(
+        CapCase{"Absent", "", {}, nullptr},
+        CapCase{"TwoProfiles",
+                R"({"fill": 60, "flaky": 30.5})",
+                {{AdsProfile::Fill, 60.0}, {AdsProfile::Flaky, 30.5}},
+                nullptr},
+        CapCase{"NotAnObject", "60", {}, "field 'interstitialCap': expected an object of seconds"},
+        CapCase{"AnUnknownProfile",
+                R"({"fill": 60, "sometimes": 10})",
+                {{AdsProfile::Fill, 60.0}},
+                "interstitialCap: field 'sometimes': is not a network profile"},
+        CapCase{"ANegativeCap",
+                R"({"fill": -5, "flaky": 20})",
+                {{AdsProfile::Flaky, 20.0}},
+                "interstitialCap: field 'fill': expected seconds, 0 or more: no cap"},
+        CapCase{"NotANumber", R"({"fill": "a minute"})", {}, "expected seconds, 0 or more"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Broken {
   const char* name;

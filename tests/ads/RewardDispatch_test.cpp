@@ -67,25 +67,22 @@ class MenuRewards : public Rewards {
   }
 };
 
-TEST_F(MenuRewards, AnOfferWithNoAdReadyWaitsAndTheNextClosedAdPaysEveryOfferWaiting) {
+TEST_F(MenuRewards, AnOfferWithNoAdToShowWaitsForNothingAndALaterAdPaysOnlyItsOwn) {
   int coins = store().coins();
   menu().GetFreeCash(3);
-  EXPECT_TRUE(menu().isGetFreeCash);
-  EXPECT_EQ(menu().FreeCash, 1500);
   EXPECT_FALSE(ads().showingFullScreen()) << "nothing has loaded yet";
+  EXPECT_FALSE(menu().isGetFreeCash) << "no ad was shown for it";
   waitForAds();
-  EXPECT_EQ(store().coins(), coins);
   menu().Get1000Coins();
+  EXPECT_TRUE(menu().IsGet1000Coins);
   watch(/*early=*/true);  // closed at once, and still paid
-  EXPECT_FALSE(menu().isGetFreeCash);
   EXPECT_FALSE(menu().IsGet1000Coins);
-  EXPECT_EQ(store().coins(), coins + 1500 + 1000);
-  EXPECT_EQ(text("GameCashText"), std::to_string(coins + 2500));
-  EXPECT_EQ(DataController::shopBtn(), 1);
-  EXPECT_EQ(ladder(), std::vector<std::string>{"1:open:pulsing"});
+  EXPECT_EQ(store().coins(), coins + 1000);
+  EXPECT_EQ(text("GameCashText"), std::to_string(coins + 1000));
+  EXPECT_EQ(DataController::shopBtn(), 0) << "the free cash was never paid";
   EXPECT_TRUE(
       runUntil([this] { return std::string(ads().slotState(Slot::RewardedHf)) == "ready"; }, 2.0));
-  EXPECT_EQ(store().coins(), coins + 2500) << "paid once";
+  EXPECT_EQ(store().coins(), coins + 1000) << "paid once";
 }
 
 TEST_F(MenuRewards, TheFreeCashLadderGoesBackToTheFirstOfferAfterTheLast) {
@@ -152,6 +149,21 @@ TEST_F(MenuRewards, AnAdBuysTheBusBeingBrowsedWhenItCloses) {
   EXPECT_TRUE(active("Next"));
 }
 
+TEST_F(MenuRewards, TheGarageAdBuysOnlyTheBusItWasShownFor) {
+  menu().OnclickBtn(MainMenuManager::Garage);
+  InventoryController& garage = *InventoryController::instance();
+  garage.Display();
+  garage.SelectInventoryItem(3);
+  waitForAds();
+  garage.BuyInventoryItem("ad");
+  ASSERT_TRUE(garage.isBuyVehicle);
+  garage.SelectInventoryItem(1);  // browsed on while the ad plays
+  EXPECT_FALSE(garage.isBuyVehicle);
+  watch();
+  EXPECT_FALSE(store().GetUnlockInventoryItem(3));
+  EXPECT_FALSE(store().GetUnlockInventoryItem(4)) << "not the bus on show when the ad closed";
+}
+
 TEST_F(MenuRewards, AnOfferLeftWaitingInTheMenuIsGoneWithItAndTheLevelPaysOnlyItsOwn) {
   menu().GetFreeCash(1);  // no ad ready yet: it waits
   int coins = store().coins();
@@ -174,6 +186,80 @@ class LevelRewards : public Rewards {
   }
   GameManager& gm() { return *GameManager::Instance(); }
 };
+
+// The level's video offers, and the two ways a player leaves one: with coins, or declining it.
+struct LevelOffer {
+  const char* name;
+  const char* volume;  // opens the offer, or nullptr: the panel is opened by hand
+  const char* panel;
+  const char* videoButton;
+  const char* leaveButton;
+  bool GameManager::*pending;
+};
+
+std::string offerName(const ::testing::TestParamInfo<LevelOffer>& info) {
+  return info.param.name;
+}
+
+const LevelOffer kLevelOffers[] = {
+    {"TollByCoins", "TollPlaza1", "TollPanel", "TollVideoAdButton", "TollPayCashButton",
+     &GameManager::isPayToll},
+    {"TollDeclined", "TollPlaza1", "TollPanel", "TollVideoAdButton", "TollCrossButton",
+     &GameManager::isPayToll},
+    {"WashByCoins", "ServiceShopPark1", "ServicePanel", "ServiceVideoAdButton",
+     "ServicePayCashButton", &GameManager::isPayService},
+    {"RepairDeclined", "RepairTrigger1", "RepairPanel", "RepairVideoAdButton", "RepairCrossButton",
+     &GameManager::isPayRepair},
+    {"RestartByCoins", "CrashFromHill1", "CheckpointRestartPanel", "RestartVideoAdButton",
+     "RestartPayCashButton", &GameManager::isRestartCheckpoint},
+    {"BusDeclined", nullptr, "GetVehiclePopUp", "GetVehicleAdButton", "GetVehicleCloseButton",
+     &GameManager::isBusReward},
+};
+
+class StaleOffer : public Rewards, public ::testing::WithParamInterface<LevelOffer> {
+ protected:
+  void SetUp() override {
+    start(0, 0, 0);
+    frames(2);
+    store().AddCoins(5000);  // enough for any of the services
+  }
+  GameManager& gm() { return *GameManager::Instance(); }
+  bool pending() { return gm().*GetParam().pending; }
+  void open() {
+    const LevelOffer& o = GetParam();
+    if (o.volume) {
+      enter(o.volume);
+    } else {
+      object(o.panel).setActive(true);
+    }
+    ASSERT_TRUE(active(o.panel));
+  }
+};
+
+TEST_P(StaleOffer, WithNoAdToShowRaisesNoFlag) {
+  open();
+  click(GetParam().videoButton);
+  EXPECT_FALSE(ads().showingFullScreen()) << "nothing has loaded yet";
+  EXPECT_FALSE(pending()) << "no ad was shown for it";
+  EXPECT_TRUE(active(GetParam().panel)) << "the player may still pay or decline";
+}
+
+TEST_P(StaleOffer, LeftWhileItsAdPlaysIsNotPaidWhenTheAdCloses) {
+  waitForAds();
+  open();
+  click(GetParam().videoButton);
+  ASSERT_TRUE(ads().showingFullScreen());
+  EXPECT_TRUE(pending());
+  click(GetParam().leaveButton);
+  EXPECT_FALSE(pending());
+  EXPECT_FALSE(active(GetParam().panel));
+  int coins = store().coins();
+  watch();
+  EXPECT_FALSE(pending());
+  EXPECT_EQ(store().coins(), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, StaleOffer, ::testing::ValuesIn(kLevelOffers), offerName);
 
 TEST_F(LevelRewards, TheTollIsPaidAndItsOwnVolumeDisarmedWhateverWasEnteredSince) {
   int coins = store().coins();

@@ -91,7 +91,8 @@ TEST_P(AdsUnavailable, LeaveTheLevelPlayableToItsEnd) {
                                       "error: interstitial ad failed to load an ad "
                                       "with error : No fill.")
                   .size(),
-              4u);
+              4u * 5u)
+        << "each interstitial slot's load, asked again 5, 10, 20 and 40 s after it failed";
   }
 }
 
@@ -100,6 +101,71 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unavailable{"NoFill", "--ads nofill", false, "800", "\"300\""},
                       Unavailable{"DoNotShowAds", "", true, "1600", "\"600\""}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Video offers pressed before any rewarded ad had loaded, then paid with coins or declined: the
+// ad later watched for the toll pays the toll alone.
+TEST_F(AdScripts, ALaterAdPaysOnlyWhatItWasShownFor) {
+  test::RunResult r = play("ads-stale-offers");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+  EXPECT_EQ(dumped(r.output, "TollPanel", "active"), Values{"0"}) << "the toll is paid";
+  EXPECT_EQ(dumped(r.output, "WashingBar", "active"), (Values{"0", "0"}))
+      << "the wash paid with coins is not run again";
+  EXPECT_EQ(dumped(r.output, "RepairingBar", "active"), Values{"0"})
+      << "the declined repair does not start";
+  Values buses = test::linesStartingWith(r.output, "bus 0 ");
+  ASSERT_EQ(buses.size(), 2u);
+  auto place = [](const std::string& line) { return line.substr(line.find("pos="), 24); };
+  EXPECT_EQ(place(buses[1]), place(buses[0])) << "not put back at the checkpoint";
+}
+
+// On the mixed network a failed load is tried again, so the menu's offer keeps coming back: of
+// forty requests 4 s apart, only those made while an ad is on the screen or that fail to open
+// go unanswered (without the retries these seeds opened 3, 8 and 6 ads).
+class FlakyOffers : public AdScripts, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FlakyOffers, ComeBackAfterFailedLoads) {
+  test::RunResult r = play("ads-flaky-offers", "--ads flaky --seed " + std::to_string(GetParam()));
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::size_t opened =
+      test::linesStartingWith(r.output, "Rewarded ad full screen content opened.").size() +
+      test::linesStartingWith(r.output, "Rewarded interstitial ad full screen content opened.")
+          .size();
+  EXPECT_GE(opened, 15u) << r.output;
+  EXPECT_EQ(dumped(r.output, "GameCashText", "text"),
+            Values{"\"" + std::to_string(1000 * opened) + "\""})
+      << "each ad that opened paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FlakyOffers, ::testing::Values(3, 6, 7));
+
+// The level's countdown asks for an interstitial every 10 s in Parking and at each City stop;
+// the network's frequency cap (50 s on the shipped "fill") lets one through, and nothing is
+// logged for the others.
+struct Capped {
+  const char* script;
+  std::size_t shown;  // without the cap: 5 and 3
+};
+
+class CappedInterstitials : public AdScripts, public ::testing::WithParamInterface<Capped> {};
+
+TEST_P(CappedInterstitials, AreShownAtMostOncePerCap) {
+  test::RunResult r = play(GetParam().script);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "Interstitial ad full screen content opened.").size(),
+            GetParam().shown)
+      << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CappedInterstitials,
+                         ::testing::Values(Capped{"ads-parking-minute", 1},
+                                           Capped{"city-level1", 2}),
+                         [](const auto& test) {
+                           std::string name = test.param.script;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // What a headless run sees never depends on how fast the SDK's thread was.
 TEST_F(AdScripts, TheMixedNetworkPlaysTheSameForTheSameSeed) {
