@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/AppTest.h"
@@ -56,15 +58,40 @@ std::string offscreen() {
   return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + leakChecking();
 }
 
-double varianceOf(const std::filesystem::path& png) {
+std::optional<Screenshot> loadPng(const std::filesystem::path& png) {
   int w = 0;
   int h = 0;
   int channels = 0;
   unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &channels, 3);
-  if (!pixels) return 0.0;
+  if (!pixels) return std::nullopt;
   Screenshot shot{{w, h}, std::vector<std::uint8_t>(pixels, pixels + 3 * w * h)};
   stbi_image_free(pixels);
-  return shot.variance();
+  return shot;
+}
+
+// Pixels that differ clearly between two frames of the same size, counted in the left and the
+// right half of the screen.
+struct Halves {
+  int left = 0;
+  int right = 0;
+};
+Halves changed(const Screenshot& a, const Screenshot& b) {
+  Halves out;
+  for (int y = 0; y < a.size.y; ++y) {
+    for (int x = 0; x < a.size.x; ++x) {
+      std::size_t at = 3 * static_cast<std::size_t>(y * a.size.x + x);
+      int difference = 0;
+      for (int c = 0; c < 3; ++c) difference += std::abs(a.rgb[at + c] - b.rgb[at + c]);
+      if (difference < 60) continue;
+      (2 * x < a.size.x ? out.left : out.right) += 1;
+    }
+  }
+  return out;
+}
+
+double varianceOf(const std::filesystem::path& png) {
+  std::optional<Screenshot> shot = loadPng(png);
+  return shot ? shot->variance() : 0.0;
 }
 
 class Window : public ::testing::Test {
@@ -121,6 +148,44 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
   EXPECT_EQ(test::linesStartingWith(r.output, "fps ").size(), 1u);
   EXPECT_GT(varianceOf(drive), 50.0) << "a frame with the road, the bus and the HUD";
   EXPECT_GT(varianceOf(paused), 50.0);
+}
+
+// The window draws the world as the rules see it: a block standing at the bus's right is drawn
+// right of the screen's middle under the chase camera, one at its left left of it. Each frame
+// is compared with one of the same lot without the block.
+TEST_F(Window, ABlockAtTheBussRightIsDrawnOnTheScreensRight) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  auto frameWith = [this](const char* name, std::optional<float> x) {
+    std::ifstream in(std::filesystem::path(FAREBOX_SOURCE_DIR) / "data/levels/ParkingMode.json");
+    nlohmann::json parking = nlohmann::json::parse(in);
+    if (x) {
+      parking["modes"][0]["levels"][0]["props"].push_back(
+          {{"kind", "Marker"}, {"position", {*x, 0, 6}}, {"size", {2, 3, 2}}});
+    }
+    std::filesystem::path content = dir.path() / name;
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "ParkingMode.json") << parking.dump();
+    std::filesystem::path shot = artefacts() / (std::string("parking-") + name + ".png");
+    std::filesystem::remove(shot);
+    Result r = farebox(
+        "--windowed 640x360 --mode 4 --level 0 --data-dir " + quoted(dir.path() / "data") +
+            " --content " + quoted(content) + " --script " +
+            quoted(dir.write(std::string(name) + ".txt", "1.2 click LetsGoButton\n2.5 screenshot " +
+                                                             shot.string() + "\n2.8 quit\n")),
+        offscreen());
+    EXPECT_EQ(r.status, 0) << r.output;
+    return loadPng(shot);
+  };
+  std::optional<Screenshot> none = frameWith("none", std::nullopt);
+  std::optional<Screenshot> right = frameWith("right", 7.0f);
+  std::optional<Screenshot> left = frameWith("left", -7.0f);
+  ASSERT_TRUE(none && right && left);
+  Halves onRight = changed(none.value(), right.value());
+  Halves onLeft = changed(none.value(), left.value());
+  EXPECT_GT(onRight.right, 150) << "the block at the right shows";
+  EXPECT_GT(onRight.right, 4 * onRight.left) << onRight.left << " changed at the left";
+  EXPECT_GT(onLeft.left, 150) << "the block at the left shows";
+  EXPECT_GT(onLeft.left, 4 * onLeft.right) << onLeft.right << " changed at the right";
 }
 
 // The level's ad countdown brings an interstitial: the window covers the game with it, counts
