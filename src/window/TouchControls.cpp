@@ -86,6 +86,12 @@ bool TouchControls::press(const std::vector<UiNode>& nodes, glm::vec2 at) {
   return true;
 }
 
+bool TouchControls::shown(const std::vector<UiNode>& nodes) const {
+  return std::any_of(nodes.begin(), nodes.end(), [this](const UiNode& n) {
+    return n.object->name() == names_.accelerate && pressable(*n.object);
+  });
+}
+
 void TouchControls::move(glm::vec2 at) {
   pointer_ = at;
   pointerKnown_ = true;

@@ -188,6 +188,29 @@ TEST_F(Window, ABlockAtTheBussRightIsDrawnOnTheScreensRight) {
   EXPECT_GT(onLeft.left, 4 * onLeft.right) << onLeft.right << " changed at the right";
 }
 
+// While the bus is washed the game hides its driving controls, and the keys drive no more than
+// they: the up key held through the wash drives only once the controls are back.
+TEST_F(Window, KeysDoNotDriveWhileTheWashHidesTheDrivingControls) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = play("--mode 0 --level 0",
+                  "0 set-pref int coins 4000\n"
+                  "1.2 click LetsGoButton\n1.5 enter ServiceShopPark1\n"
+                  "2 click ServicePayCashButton\n2.2 key-down Up\n"
+                  "3.5 dump drive\n3.5 dump bus\n3.5 dump WashingBar\n"
+                  "9.5 dump WashingBar\n9.5 dump drive\n9.6 key-up Up\n9.7 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::dumped(r.output, "WashingBar", "active"), (std::vector<std::string>{"1", "0"}))
+      << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "drive "),
+            (std::vector<std::string>{"drive throttle=0.000 steer=0.000 brake=0.000",
+                                      "drive throttle=1.000 steer=0.000 brake=0.000"}))
+      << r.output;
+  std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
+  ASSERT_EQ(bus.size(), 1u) << r.output;
+  EXPECT_LT(std::stod(bus[0].substr(bus[0].find("speed=") + 6)), 1.0) << bus[0];
+}
+
 // The level's ad countdown brings an interstitial: the window covers the game with it, counts
 // its viewing time down, keeps the keys from the buttons beneath, and its close button closes
 // it as a viewer's close does.
