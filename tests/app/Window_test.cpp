@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -209,6 +210,39 @@ TEST_F(Window, KeysDoNotDriveWhileTheWashHidesTheDrivingControls) {
   std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
   ASSERT_EQ(bus.size(), 1u) << r.output;
   EXPECT_LT(std::stod(bus[0].substr(bus[0].find("speed=") + 6)), 1.0) << bus[0];
+}
+
+// Mouse taps at a level's end: the bus offer, opened after the complete panel, is drawn over it
+// and its backdrop takes a tap on the Next button beneath; once it is closed, Next loads the
+// next level behind a loading screen drawn over everything, which takes the second tap.
+TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  auto tap = [](const char* at, const std::string& where) {
+    return std::string(at) + " mouse-down " + where + "\n" + at + "5 mouse-up " + where + "\n";
+  };
+  const std::string next = "640 540";   // NextButton's middle, under the offer's backdrop
+  const std::string close = "640 296";  // GetVehicleCloseButton's
+  Result r =
+      play("--mode 0 --level 0",
+           "1 call GameManager.DisplayGameWin\n1.4 dump ui\n" + tap("1.5", next) +
+               "2 dump LoadingPanel\n" + tap("2.2", close) + tap("2.5", next) + "2.8 dump ui\n" +
+               tap("2.9", next) + "4.5 dump LevelText\n4.5 dump prefs\n4.6 quit\n",
+           offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> drawn = test::linesStartingWith(r.output, "ui ");
+  auto at = [&drawn](const std::string& line) {
+    return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
+  };
+  EXPECT_LT(at("ui button NextButton \"Next\" 510,508,260,64"),
+            at("ui image GetVehiclePopUp \"\" 280,120,720,480"))
+      << "the offer is drawn over the panel: " << r.output;
+  EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), std::vector<std::string>{"0"})
+      << "the tap on the offer's backdrop reached no Next";
+  EXPECT_TRUE(has(r, "ui image LoadingPanel \"\" 0,0,1280,720\n")) << "drawn over the screen";
+  EXPECT_TRUE(has(r, "ui text Title \"Loading...\""));
+  EXPECT_EQ(test::dumped(r.output, "LevelText", "text"), std::vector<std::string>{"\"Level 2\""})
+      << "the second tap on Next skipped no level";
+  EXPECT_TRUE(has(r, "pref M0lastSelectedLevel int 1\n"));
 }
 
 // The level's ad countdown brings an interstitial: the window covers the game with it, counts
