@@ -1,18 +1,24 @@
 #include "app/PlayerClick.h"
 
+#include <vector>
+
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "platform/RectLayout.h"
+#include "window/UiHit.h"
+#include "window/UiLayout.h"
 
 namespace fb {
 
-const char* PlayerClick::click(GameObject& object) {
+std::string PlayerClick::click(GameObject& object) {
   const Button* button = object.getComponent<Button>();
-  const char* why = !button                         ? "it has no button"
+  std::string why = !button                         ? "it has no button"
                     : !button->isActiveAndEnabled() ? "it is inactive"
                     : !button->pressable()          ? "it is not interactable"
-                                                    : nullptr;
-  if (!clickObject(object) && !why) why = "a canvas group above it lets clicks through";
+                                                    : covered(object);
+  if (!why.empty()) return why;
+  if (!clickObject(object)) why = "a canvas group above it lets clicks through";
   return why;
 }
 
@@ -24,6 +30,15 @@ bool PlayerClick::reaches(const GameObject& object) {
     if (group && !group->blocksRaycasts) return false;
   }
   return true;
+}
+
+// The screen as the window would lay it out at its reference size: a player's finger on the
+// button's middle lands on whatever is drawn there last.
+std::string PlayerClick::covered(const GameObject& object) {
+  std::vector<UiNode> nodes;
+  UiLayout::build(object.world(), RectLayout::kReference, nodes);
+  const GameObject* cover = UiHit::cover(nodes, object);
+  return cover ? "it is covered by " + cover->name() : std::string();
 }
 
 }  // namespace fb

@@ -146,7 +146,7 @@ bool ScriptRunner::click(const ScriptCommand& c) {
   GameObject* o = object(c);
   if (!o) return false;
   if (!o->getComponent<Button>()) return fail(c, "'" + c.name + "' has no button to click");
-  if (const char* why = PlayerClick::click(*o))
+  if (std::string why = PlayerClick::click(*o); !why.empty())
     echo("the button " + c.name + " did not react: " + why);
   return true;
 }

@@ -14,6 +14,15 @@ LoadingController* LoadingController::instance() {
 }
 
 void LoadingController::DisplayLoading(const std::string& s) {
+  if (!pending_.empty()) {
+    if (!toldOfAnother_) {
+      Engine::current().log().info("loading: '" + s + "' asked for while '" + pending_ +
+                                   "' loads: ignored");
+    }
+    toldOfAnother_ = true;
+    return;
+  }
+  pending_ = s;
   if (ContainerGo) ContainerGo->setActive(true);
   startSequence(LoadScene(s));
 }

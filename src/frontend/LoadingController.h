@@ -20,10 +20,15 @@ class LoadingController : public Behaviour<LoadingController> {
   /// Unscaled seconds between showing the panel and starting the load.
   float TimeToLoad = 1.0f;
 
+  /// Shows the panel and loads `s` after `TimeToLoad`. Asked again while a load is pending (a
+  /// second tap on Next), it is ignored, and the log says so once.
   void DisplayLoading(const std::string& s);
 
  private:
   Sequence LoadScene(std::string _scene);
+
+  std::string pending_;
+  bool toldOfAnother_ = false;
 };
 
 }  // namespace fb

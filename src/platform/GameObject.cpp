@@ -23,6 +23,7 @@ void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  if (active) shownAt_ = ++world_->shown_;
   if (!parentActive) return;
   if (active) {
     world_->activateTree(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class GameObject final : public Trackable {
   bool activeInHierarchy() const;
   /// Activating runs onCreate/onEnable below it; deactivating runs onDisable.
   void setActive(bool active);
+  /// When it was last switched on, counted in its World (0: never since it was made): of
+  /// siblings, the one shown later is drawn over the others, as a panel opened over another.
+  std::uint64_t shownAt() const { return shownAt_; }
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
@@ -92,6 +96,7 @@ class GameObject final : public Trackable {
   int layer_ = 0;
   Transform transform_;
   bool activeSelf_ = true;
+  std::uint64_t shownAt_ = 0;
   bool keptAlive_ = false;
   bool doomed_ = false;  // destroy asked for, done at the end of the frame
   int scene_ = 0;

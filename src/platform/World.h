@@ -103,6 +103,7 @@ class World {
   Log& log_;
   int building_ = 0;
   int currentScene_ = 0;
+  std::uint64_t shown_ = 0;  // objects switched on so far: `GameObject::shownAt`
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> roots_;
   /// Components stepped every frame (or physics step). Components enabled during a walk are

@@ -14,6 +14,7 @@ void GameplayCanvas::build(SceneKit& kit, GameManager& gm) {
   GameObject& canvas = kit.object("GamePlayCanvas");
   canvas.addComponent<Canvas>().sortingOrder = 10;
   GameplayPanels::build(kit, gm, canvas);
+  buildVehicleOffer(kit, gm, canvas);
   GameObject& hud = kit.object("HUD");
   hud.addComponent<Canvas>();
   buildHud(kit, gm, hud);
@@ -95,15 +96,19 @@ void GameplayCanvas::buildPopUps(SceneKit& kit, GameManager& gm, GameObject& hud
   gm.repairingFillBar->setFillAmount(0.0f);
   gm.PoliceCheckPopUp = &kit.panel("PoliceCheckPopUp", &hud);
   placedText(kit, "Title", *gm.PoliceCheckPopUp, "Police Check", kTop, {0, 160}, {600, 70});
-  GameObject& getVehicle = kit.panel("GetVehiclePopUp", &hud);
+  gm.CrashPopUp = &kit.panel("CrashPopUp", &hud);
+  gm.ParkingGameStatsPanel = &kit.panel("ParkingGameStatsPanel", &hud);
+}
+
+// With the panels: opened after the level-complete panel, it stacks over it.
+void GameplayCanvas::buildVehicleOffer(SceneKit& kit, GameManager& gm, GameObject& canvas) {
+  GameObject& getVehicle = kit.panel("GetVehiclePopUp", &canvas);
   gm.GetVehiclePopUp = &getVehicle;
   GameplayPanels::card(getVehicle);
   kit.text("Title", &getVehicle, "Get this bus for free");
   kit.button("GetVehicleAdButton", &getVehicle, "Watch Ad").onClick.bind(gm, "WatchAdToGetVehicle");
   RewardOffer::on(getVehicle, gm, &GameManager::isBusReward);
   SceneKit::closesOnClick(kit.button("GetVehicleCloseButton", &getVehicle, "X"), getVehicle);
-  gm.CrashPopUp = &kit.panel("CrashPopUp", &hud);
-  gm.ParkingGameStatsPanel = &kit.panel("ParkingGameStatsPanel", &hud);
 }
 
 // Played over the view, wherever the bus is: a burst a few metres ahead of the camera.

@@ -17,6 +17,7 @@ class GameplayCanvas {
   static void buildHud(SceneKit& kit, GameManager& gm, GameObject& canvas);
   static void buildControls(SceneKit& kit, GameManager& gm, GameObject& hud);
   static void buildPopUps(SceneKit& kit, GameManager& gm, GameObject& hud);
+  static void buildVehicleOffer(SceneKit& kit, GameManager& gm, GameObject& canvas);
   static void buildEffects(SceneKit& kit, GameManager& gm);
 };
 

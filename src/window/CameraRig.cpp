@@ -15,16 +15,18 @@ constexpr float kNear = 0.3f;
 constexpr float kFar = 1500.0f;
 }  // namespace
 
+// The world is left-handed, as the game's rules see it (+x is the right of whatever faces +z):
+// glm's right-handed look-at would show it mirrored, a turn to the left going right on screen.
 glm::mat4 CameraShot::view() const {
   glm::vec3 forward = target - eye;
   // Looking straight down needs another up than the sky.
   glm::vec3 up =
       std::abs(glm::normalize(forward).y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  return glm::lookAt(eye, target, up);
+  return glm::lookAtLH(eye, target, up);
 }
 
 glm::mat4 CameraShot::projection(float aspect) const {
-  return glm::perspective(glm::radians(fieldOfView), aspect, kNear, kFar);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, kNear, kFar);
 }
 
 CameraView* CameraRig::pick(const World& world) {

@@ -36,6 +36,7 @@ void DriveControls::release() {
 }
 
 DriveInput DriveControls::intent() const {
+  if (!shown_) return DriveInput{};
   auto held = [this](WindowAction a) { return held_[static_cast<std::size_t>(a)] ? 1.0f : 0.0f; };
   DriveInput in;
   float keys = held(WindowAction::Throttle) - held(WindowAction::Reverse);

@@ -9,7 +9,7 @@ namespace fb {
 
 /// The one place keys, pads and the on-screen controls turn into driving: held keys count fully,
 /// a pad's stick and triggers and the on-screen wheel or tilt by how far they are pushed; on
-/// each axis whichever asks more wins.
+/// each axis whichever asks more wins; none of them while the game hides its driving controls.
 class DriveControls {
  public:
   /// A driving key went down or up.
@@ -19,6 +19,10 @@ class DriveControls {
   void padBrake(bool down) { padBrake_ = down; }
   /// What the on-screen controls ask this frame.
   void touch(const DriveInput& in) { touch_ = in; }
+  /// Whether the game shows its driving controls this frame: while it hides them (the wash, a
+  /// stop's countdown, a repair), nothing drives, as on the phone where they cannot be touched.
+  /// Keys held meanwhile drive again once they are back.
+  void shown(bool shown) { shown_ = shown; }
   /// Lets go of everything (the window lost the keyboard).
   void release();
 
@@ -31,6 +35,7 @@ class DriveControls {
   float leftTrigger_ = 0.0f;
   bool padBrake_ = false;
   DriveInput touch_;
+  bool shown_ = true;
 };
 
 }  // namespace fb

@@ -103,7 +103,8 @@ GlMesh GlMesh::cube() {
       n[axis] = sign;
       glm::vec3 u(0.0f);
       u[(axis + 1) % 3] = 1.0f;
-      glm::vec3 v = glm::cross(n, u);
+      // Counter-clockwise seen from outside in the world's left-handed axes, as the sphere.
+      glm::vec3 v = glm::cross(u, n);
       auto base = static_cast<std::uint32_t>(vertices.size());
       for (glm::vec2 corner :
            {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {

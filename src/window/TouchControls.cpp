@@ -8,7 +8,7 @@
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
-#include "platform/Slider.h"
+#include "window/UiHit.h"
 
 namespace fb {
 
@@ -71,21 +71,25 @@ void TouchControls::hideOthers(ControlScheme scheme, std::vector<UiNode>& nodes)
   });
 }
 
-// The topmost button or slider under the pointer decides, as for a click: a control under a
-// panel's button is out of reach.
+// Where the press lands decides, as for a click: a control under a panel is out of reach.
 bool TouchControls::press(const std::vector<UiNode>& nodes, glm::vec2 at) {
   move(at);
-  auto top = std::find_if(nodes.rbegin(), nodes.rend(), [at](const UiNode& n) {
-    return n.rect.contains(at) &&
-           (n.object->getComponent<Button>() || n.object->getComponent<Slider>());
-  });
-  if (top == nodes.rend() || !isControl(top->object->name()) || !pressable(*top->object)) {
-    return false;
-  }
-  held_ = Ref<GameObject>(top->object);
-  heldRect_ = top->rect;
+  const UiNode* top = UiHit::top(nodes, at);
+  GameObject* control = top ? UiHit::receiver(*top) : nullptr;
+  if (!control || !isControl(control->name()) || !pressable(*control)) return false;
+  auto node = std::find_if(nodes.begin(), nodes.end(),
+                           [control](const UiNode& n) { return n.object == control; });
+  if (node == nodes.end()) return false;
+  held_ = Ref<GameObject>(control);
+  heldRect_ = node->rect;
   pressedAt_ = at;
   return true;
+}
+
+bool TouchControls::shown(const std::vector<UiNode>& nodes) const {
+  return std::any_of(nodes.begin(), nodes.end(), [this](const UiNode& n) {
+    return n.object->name() == names_.accelerate && pressable(*n.object);
+  });
 }
 
 void TouchControls::move(glm::vec2 at) {

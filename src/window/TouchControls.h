@@ -52,6 +52,9 @@ class TouchControls {
   /// Lets go, and forgets where the mouse was (it left the window).
   void reset();
 
+  /// Whether the game shows its driving controls: the pedals are laid out, not faded away nor
+  /// greyed out. While it hides them, nothing drives: not they, nor the keys, nor a pad.
+  bool shown(const std::vector<UiNode>& nodes) const;
   /// What the controls ask of the bus on a window of `screen` pixels.
   DriveInput intent(ControlScheme scheme, glm::vec2 screen) const;
   /// The wheel's spoke, turned as far as it steers.

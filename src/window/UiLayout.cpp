@@ -46,30 +46,43 @@ void UiLayout::build(const World& world, glm::vec2 screen, std::vector<UiNode>& 
     UiNode root{&shown.canvas->gameObject(), UiRect{{0.0f, 0.0f}, screen}, 1.0f, 0};
     if (const auto* group = root.object->getComponent<CanvasGroup>()) root.alpha = group->alpha;
     out.push_back(root);
-    Flow flow{root.object->getComponent<RectLayout>(), {}, 0};
-    for (GameObject* child : root.object->children()) {
-      place(*child, root, flow, scale, root.alpha, out);
-    }
+    placeChildren(root, scale, out);
   }
 }
 
-void UiLayout::place(GameObject& o, const UiNode& parent, Flow& flow, float scale, float alpha,
-                     std::vector<UiNode>& out) {
-  if (!o.activeSelf()) return;
-  UiNode node{&o, parent.rect, alpha, parent.depth + 1};
+// Each child is placed in hierarchy order, so a column keeps its order, but drawn in the
+// order the children were shown, those never switched on since they were made first: a panel
+// opened over another is drawn over it, and takes the presses there.
+void UiLayout::placeChildren(const UiNode& node, float scale, std::vector<UiNode>& out) {
+  Flow flow{node.object->getComponent<RectLayout>(), {}, 0};
+  std::vector<UiNode> shown;
+  for (GameObject* child : node.object->children()) {
+    if (!child->activeSelf()) continue;
+    UiNode n{child, rectOf(*child, node, flow, scale), node.alpha, node.depth + 1};
+    if (const auto* group = child->getComponent<CanvasGroup>()) n.alpha *= group->alpha;
+    shown.push_back(n);
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const UiNode& a, const UiNode& b) {
+    return a.object->shownAt() < b.object->shownAt();
+  });
+  for (const UiNode& n : shown) {
+    out.push_back(n);
+    placeChildren(n, scale, out);
+  }
+}
+
+UiRect UiLayout::rectOf(const GameObject& o, const UiNode& parent, Flow& flow, float scale) {
   if (const auto* layout = o.getComponent<RectLayout>()) {
     glm::vec2 size = layout->size * scale;
     if (layout->size.x <= 0.0f) size.x = parent.rect.size.x;
     if (layout->size.y <= 0.0f) size.y = parent.rect.size.y;
     glm::vec2 at = parent.rect.min + layout->anchor * parent.rect.size + layout->position * scale;
-    node.rect = UiRect{at - layout->pivot * size, size};
-  } else if (isElement(o) && !(o.getComponent<Text>() && parent.object->getComponent<Button>())) {
-    node.rect = flowed(o, parent, flow, scale);
+    return UiRect{at - layout->pivot * size, size};
   }
-  if (const auto* group = o.getComponent<CanvasGroup>()) node.alpha *= group->alpha;
-  out.push_back(node);
-  Flow inner{o.getComponent<RectLayout>(), {}, 0};
-  for (GameObject* child : o.children()) place(*child, node, inner, scale, node.alpha, out);
+  if (isElement(o) && !(o.getComponent<Text>() && parent.object->getComponent<Button>())) {
+    return flowed(o, parent, flow, scale);
+  }
+  return parent.rect;
 }
 
 // Column and row stack from the parent's top left corner, centred across; a grid fills rows

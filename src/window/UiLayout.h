@@ -12,7 +12,8 @@ class RectLayout;
 class World;
 
 /// Lays out the shown UI: every enabled canvas on an active object, sorted by its order (then
-/// hierarchy order), and every active object below it, parents before children.
+/// hierarchy order), and every active object below it, parents before children, siblings in
+/// the order they were shown (`GameObject::shownAt`).
 ///
 /// An object with a `RectLayout` goes where it says, scaled from the reference screen by the
 /// smaller of the two ratios. One without goes by its parent's flow if it is an element (a
@@ -31,8 +32,8 @@ class UiLayout {
     glm::vec2 cursor{0.0f};
     int index = 0;
   };
-  static void place(GameObject& o, const UiNode& parent, Flow& flow, float scale, float alpha,
-                    std::vector<UiNode>& out);
+  static void placeChildren(const UiNode& node, float scale, std::vector<UiNode>& out);
+  static UiRect rectOf(const GameObject& o, const UiNode& parent, Flow& flow, float scale);
   static UiRect flowed(const GameObject& o, const UiNode& parent, Flow& flow, float scale);
   static glm::vec2 defaultSize(const GameObject& o);
 };

@@ -6,6 +6,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
+#include "window/UiHit.h"
 
 namespace fb {
 
@@ -38,12 +39,10 @@ GameObject* UiPointer::release(const std::vector<UiNode>& nodes, glm::vec2 at) {
   return pressed;
 }
 
+// What the press lands on decides: a button under another panel's backdrop is out of reach.
 const UiNode* UiPointer::hit(const std::vector<UiNode>& nodes, glm::vec2 at) {
-  auto top = std::find_if(nodes.rbegin(), nodes.rend(), [at](const UiNode& n) {
-    return n.rect.contains(at) &&
-           (n.object->getComponent<Button>() || n.object->getComponent<Slider>());
-  });
-  return top == nodes.rend() ? nullptr : &*top;
+  const UiNode* top = UiHit::top(nodes, at);
+  return top ? find(nodes, UiHit::receiver(*top)) : nullptr;
 }
 
 const UiNode* UiPointer::find(const std::vector<UiNode>& nodes, const GameObject* object) {

@@ -13,7 +13,7 @@ class GameObject;
 /// The mouse (or a finger) on the laid-out UI. A button is clicked when the pointer goes down
 /// and up on it, and the click takes the same way a script's `click` does (`clickObject`): the
 /// game cannot tell them apart. A slider follows the pointer from the press until the release.
-/// The topmost button or slider under the pointer takes the press.
+/// The press goes where it lands (`UiHit`): a button covered by another panel takes none.
 class UiPointer {
  public:
   void press(const std::vector<UiNode>& nodes, glm::vec2 at);

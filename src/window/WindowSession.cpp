@@ -80,6 +80,7 @@ bool WindowSession::frame() {
   layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
   controls_.touch(touch_.intent(scheme(), windowSize()));
+  controls_.shown(touch_.shown(nodes_));
   // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
   DriveInput wanted = controls_.intent();
   if (wanted.throttle != sent_.throttle || wanted.steer != sent_.steer ||

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/AppTest.h"
@@ -56,15 +59,40 @@ std::string offscreen() {
   return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + leakChecking();
 }
 
-double varianceOf(const std::filesystem::path& png) {
+std::optional<Screenshot> loadPng(const std::filesystem::path& png) {
   int w = 0;
   int h = 0;
   int channels = 0;
   unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &channels, 3);
-  if (!pixels) return 0.0;
+  if (!pixels) return std::nullopt;
   Screenshot shot{{w, h}, std::vector<std::uint8_t>(pixels, pixels + 3 * w * h)};
   stbi_image_free(pixels);
-  return shot.variance();
+  return shot;
+}
+
+// Pixels that differ clearly between two frames of the same size, counted in the left and the
+// right half of the screen.
+struct Halves {
+  int left = 0;
+  int right = 0;
+};
+Halves changed(const Screenshot& a, const Screenshot& b) {
+  Halves out;
+  for (int y = 0; y < a.size.y; ++y) {
+    for (int x = 0; x < a.size.x; ++x) {
+      std::size_t at = 3 * static_cast<std::size_t>(y * a.size.x + x);
+      int difference = 0;
+      for (int c = 0; c < 3; ++c) difference += std::abs(a.rgb[at + c] - b.rgb[at + c]);
+      if (difference < 60) continue;
+      (2 * x < a.size.x ? out.left : out.right) += 1;
+    }
+  }
+  return out;
+}
+
+double varianceOf(const std::filesystem::path& png) {
+  std::optional<Screenshot> shot = loadPng(png);
+  return shot ? shot->variance() : 0.0;
 }
 
 class Window : public ::testing::Test {
@@ -121,6 +149,100 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
   EXPECT_EQ(test::linesStartingWith(r.output, "fps ").size(), 1u);
   EXPECT_GT(varianceOf(drive), 50.0) << "a frame with the road, the bus and the HUD";
   EXPECT_GT(varianceOf(paused), 50.0);
+}
+
+// The window draws the world as the rules see it: a block standing at the bus's right is drawn
+// right of the screen's middle under the chase camera, one at its left left of it. Each frame
+// is compared with one of the same lot without the block.
+TEST_F(Window, ABlockAtTheBussRightIsDrawnOnTheScreensRight) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  auto frameWith = [this](const char* name, std::optional<float> x) {
+    std::ifstream in(std::filesystem::path(FAREBOX_SOURCE_DIR) / "data/levels/ParkingMode.json");
+    nlohmann::json parking = nlohmann::json::parse(in);
+    if (x) {
+      parking["modes"][0]["levels"][0]["props"].push_back(
+          {{"kind", "Marker"}, {"position", {*x, 0, 6}}, {"size", {2, 3, 2}}});
+    }
+    std::filesystem::path content = dir.path() / name;
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "ParkingMode.json") << parking.dump();
+    std::filesystem::path shot = artefacts() / (std::string("parking-") + name + ".png");
+    std::filesystem::remove(shot);
+    Result r = farebox(
+        "--windowed 640x360 --mode 4 --level 0 --data-dir " + quoted(dir.path() / "data") +
+            " --content " + quoted(content) + " --script " +
+            quoted(dir.write(std::string(name) + ".txt", "1.2 click LetsGoButton\n2.5 screenshot " +
+                                                             shot.string() + "\n2.8 quit\n")),
+        offscreen());
+    EXPECT_EQ(r.status, 0) << r.output;
+    return loadPng(shot);
+  };
+  std::optional<Screenshot> none = frameWith("none", std::nullopt);
+  std::optional<Screenshot> right = frameWith("right", 7.0f);
+  std::optional<Screenshot> left = frameWith("left", -7.0f);
+  ASSERT_TRUE(none && right && left);
+  Halves onRight = changed(none.value(), right.value());
+  Halves onLeft = changed(none.value(), left.value());
+  EXPECT_GT(onRight.right, 150) << "the block at the right shows";
+  EXPECT_GT(onRight.right, 4 * onRight.left) << onRight.left << " changed at the left";
+  EXPECT_GT(onLeft.left, 150) << "the block at the left shows";
+  EXPECT_GT(onLeft.left, 4 * onLeft.right) << onLeft.right << " changed at the right";
+}
+
+// While the bus is washed the game hides its driving controls, and the keys drive no more than
+// they: the up key held through the wash drives only once the controls are back.
+TEST_F(Window, KeysDoNotDriveWhileTheWashHidesTheDrivingControls) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = play("--mode 0 --level 0",
+                  "0 set-pref int coins 4000\n"
+                  "1.2 click LetsGoButton\n1.5 enter ServiceShopPark1\n"
+                  "2 click ServicePayCashButton\n2.2 key-down Up\n"
+                  "3.5 dump drive\n3.5 dump bus\n3.5 dump WashingBar\n"
+                  "9.5 dump WashingBar\n9.5 dump drive\n9.6 key-up Up\n9.7 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::dumped(r.output, "WashingBar", "active"), (std::vector<std::string>{"1", "0"}))
+      << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "drive "),
+            (std::vector<std::string>{"drive throttle=0.000 steer=0.000 brake=0.000",
+                                      "drive throttle=1.000 steer=0.000 brake=0.000"}))
+      << r.output;
+  std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
+  ASSERT_EQ(bus.size(), 1u) << r.output;
+  EXPECT_LT(std::stod(bus[0].substr(bus[0].find("speed=") + 6)), 1.0) << bus[0];
+}
+
+// Mouse taps at a level's end: the bus offer, opened after the complete panel, is drawn over it
+// and its backdrop takes a tap on the Next button beneath; once it is closed, Next loads the
+// next level behind a loading screen drawn over everything, which takes the second tap.
+TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  auto tap = [](const char* at, const std::string& where) {
+    return std::string(at) + " mouse-down " + where + "\n" + at + "5 mouse-up " + where + "\n";
+  };
+  const std::string next = "640 540";   // NextButton's middle, under the offer's backdrop
+  const std::string close = "640 296";  // GetVehicleCloseButton's
+  Result r =
+      play("--mode 0 --level 0",
+           "1 call GameManager.DisplayGameWin\n1.4 dump ui\n" + tap("1.5", next) +
+               "2 dump LoadingPanel\n" + tap("2.2", close) + tap("2.5", next) + "2.8 dump ui\n" +
+               tap("2.9", next) + "4.5 dump LevelText\n4.5 dump prefs\n4.6 quit\n",
+           offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> drawn = test::linesStartingWith(r.output, "ui ");
+  auto at = [&drawn](const std::string& line) {
+    return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
+  };
+  EXPECT_LT(at("ui button NextButton \"Next\" 510,508,260,64"),
+            at("ui image GetVehiclePopUp \"\" 280,120,720,480"))
+      << "the offer is drawn over the panel: " << r.output;
+  EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), std::vector<std::string>{"0"})
+      << "the tap on the offer's backdrop reached no Next";
+  EXPECT_TRUE(has(r, "ui image LoadingPanel \"\" 0,0,1280,720\n")) << "drawn over the screen";
+  EXPECT_TRUE(has(r, "ui text Title \"Loading...\""));
+  EXPECT_EQ(test::dumped(r.output, "LevelText", "text"), std::vector<std::string>{"\"Level 2\""})
+      << "the second tap on Next skipped no level";
+  EXPECT_TRUE(has(r, "pref M0lastSelectedLevel int 1\n"));
 }
 
 // The level's ad countdown brings an interstitial: the window covers the game with it, counts

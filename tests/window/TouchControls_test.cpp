@@ -132,6 +132,42 @@ TEST_F(TouchControlsTest, FadedOrGreyedControlsTakeNoPress) {
   EXPECT_TRUE(touch.press(nodes, {1050, 630}));
 }
 
+// While the game hides its driving controls (the wash, a stop's countdown, a repair), the keys
+// and the pad drive no more than the controls themselves; they drive again once they are back.
+TEST_F(TouchControlsTest, HiddenControlsHoldBackTheKeysAndThePadToo) {
+  DriveControls c;
+  c.key(WindowAction::Throttle, true);
+  c.pad(0.8f, 0.0f, 0.0f);
+  c.padBrake(true);
+  struct Case {
+    const char* how;
+    float alpha;
+    bool interactable;
+    bool blocks;
+    bool hud;
+    bool drives;
+  };
+  const Case cases[] = {
+      {"shown", 1, true, true, true, true},
+      {"hidden as the game hides them", 0, false, false, true, false},
+      {"greyed out", 1, false, true, true, false},
+      {"shown again", 1, true, true, true, true},
+      {"not laid out (no HUD)", 1, true, true, false, false},
+  };
+  for (const Case& k : cases) {
+    group->alpha = k.alpha;
+    group->interactable = k.interactable;
+    group->blocksRaycasts = k.blocks;
+    engine.world().find("Hud")->setActive(k.hud);
+    shown(ControlScheme::TouchScreen);
+    c.shown(touch.shown(nodes));
+    DriveInput in = c.intent();
+    EXPECT_EQ(in.throttle, k.drives ? 1.0f : 0.0f) << k.how;
+    EXPECT_EQ(in.steer, k.drives ? 0.8f : 0.0f) << k.how;
+    EXPECT_EQ(in.brake, k.drives ? 1.0f : 0.0f) << k.how;
+  }
+}
+
 TEST(DriveControlsTouch, OnScreenControlsCombineWithKeysAndPads) {
   DriveControls c;
   c.touch(DriveInput{1.0f, 0.4f, 0.0f});

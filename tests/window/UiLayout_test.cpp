@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/RectLayout.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "window/UiHit.h"
 #include "window/UiPointer.h"
 
 namespace fb {
@@ -153,6 +157,68 @@ TEST_F(UiLayoutTest, ThePointerClicksTheTopmostButtonItWentDownAndUpOn) {
   pointer.press(nodes, centre);
   pointer.release(nodes, centre);
   EXPECT_EQ(overClicks, 1) << "a locked group lets its button be pressed to no effect";
+}
+
+// Panels stack in the order they are opened, whatever their order in the hierarchy, and the one
+// on top takes the presses on it: its backdrop covers the buttons of the panel beneath, a text
+// covers nothing. A column keeps its order when one of its buttons is shown again.
+TEST_F(UiLayoutTest, APanelOpenedLaterStacksOverTheOtherAndTakesThePressesOnIt) {
+  GameObject& root = canvas("Canvas");
+  auto card = [&](const std::string& name) -> GameObject& {
+    GameObject& panel = engine.world().create(name, &root);
+    panel.addComponent<Image>();
+    panel.addComponent<RectLayout>().size = {720, 480};
+    panel.getComponent<RectLayout>()->anchor =
+        panel.getComponent<RectLayout>()->pivot = {0.5f, 0.5f};
+    panel.setActive(false);
+    return panel;
+  };
+  GameObject& offer = card("Offer");
+  GameObject& complete = card("Complete");
+  GameObject& next = button("Next", complete);
+  GameObject& label = engine.world().create("Reward", &complete);
+  label.addComponent<Text>().text = "300";
+  int clicks = 0;
+  next.getComponent<Button>()->onClick.add([&] { ++clicks; });
+  auto tap = [&](glm::vec2 at) {
+    UiLayout::build(engine.world(), {1280, 720}, nodes);
+    UiPointer pointer;
+    pointer.press(nodes, at);
+    return pointer.release(nodes, at);
+  };
+  complete.setActive(true);
+  const glm::vec2 onNext = node("Next").rect.min + 0.5f * node("Next").rect.size;
+  EXPECT_EQ(tap(onNext), &next);
+  EXPECT_EQ(UiHit::cover(nodes, next), nullptr);
+
+  offer.setActive(true);
+  EXPECT_EQ(tap(onNext), nullptr) << "the offer opened over the panel";
+  EXPECT_EQ(UiHit::cover(nodes, next), &offer);
+  EXPECT_EQ(clicks, 1);
+
+  offer.setActive(false);
+  EXPECT_EQ(tap(onNext), &next) << "closed, it covers nothing";
+  offer.setActive(true);
+  complete.setActive(false);
+  complete.setActive(true);
+  EXPECT_EQ(tap(onNext), &next) << "opened again, the panel is on top";
+  label.addComponent<RectLayout>().size = {1280, 720};
+  EXPECT_EQ(tap(onNext), &next) << "a text over the button is read, not pressed";
+  EXPECT_EQ(clicks, 4);
+
+  GameObject& column = engine.world().create("Column", &root);
+  button("A", column);
+  GameObject& b = button("B", column);
+  button("C", column);
+  float rowOfB = node("B").rect.min.y;
+  b.setActive(false);
+  b.setActive(true);
+  EXPECT_FLOAT_EQ(node("B").rect.min.y, rowOfB) << "placed where it stands in the column";
+  auto drawn = [this](const std::string& name) {
+    return std::find_if(nodes.begin(), nodes.end(),
+                        [&name](const UiNode& n) { return n.object->name() == name; });
+  };
+  EXPECT_GT(drawn("B"), drawn("C")) << "drawn over its siblings, as the last shown";
 }
 
 TEST_F(UiLayoutTest, DraggingASliderSetsItsValueForItsListeners) {

@@ -111,6 +111,31 @@ TEST_F(SceneTest, TheChaseViewRidesBehindTheActiveVehicleAndTheHighestPriorityWi
   EXPECT_EQ(shot.eye, glm::vec3(3, 2, 1)) << "a switch cuts at once";
 }
 
+// The game's rules take +x as the right of whatever faces +z (`yaw = atan2(f.x, f.z)`): what
+// lies at the bus's right is drawn right of the screen's middle, whichever way the bus heads.
+TEST_F(SceneTest, TheBussRightIsTheScreensRightUnderTheChaseCamera) {
+  GameObject& fleet = world.create("Fleet");
+  GameObject& bus = world.create("Bus", &fleet);
+  CameraView& chase = fleet.addComponent<CameraView>();
+  chase.mode = CameraView::Mode::Chase;
+  chase.target = &fleet;
+  for (float yaw : {0.0f, 90.0f, 200.0f, 315.0f}) {
+    bus.transform().setPositionAndRotation({5, 0, -3}, yawRotation(yaw));
+    CameraShot shot = CameraRig().aim(world, 1.0 / 60.0);
+    glm::mat4 viewProjection = shot.projection(16.0f / 9.0f) * shot.view();
+    auto screenX = [&](glm::vec3 local) {
+      glm::vec4 clip = viewProjection * glm::vec4(bus.transform().transformPoint(local), 1.0f);
+      return clip.x / clip.w;
+    };
+    EXPECT_GT(screenX({4, 1, 5}), 0.1f) << "a marker at the right, yaw " << yaw;
+    EXPECT_LT(screenX({-4, 1, 5}), -0.1f) << "at the left, yaw " << yaw;
+    EXPECT_NEAR(screenX({0, 1, 5}), 0.0f, 1e-4f) << "straight ahead, yaw " << yaw;
+    glm::vec4 up = viewProjection * glm::vec4(bus.transform().transformPoint({0, 4, 5}), 1.0f);
+    glm::vec4 down = viewProjection * glm::vec4(bus.transform().transformPoint({0, 0, 5}), 1.0f);
+    EXPECT_GT(up.y / up.w, down.y / down.w) << "the sky is up";
+  }
+}
+
 TEST_F(SceneTest, CollidersAndLooksBecomeInstancesAndTheAtmosphereIsRead) {
   GameObject& box = world.create("Box");
   box.transform().setLocalScale({2, 1, 1});
