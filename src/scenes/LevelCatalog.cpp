@@ -83,8 +83,8 @@ LevelSpec LevelCatalog::fallbackLevel() {
   level.reward = 100;
   level.spawn = Placement{{0.0f, 0.5f, 0.0f}, 0.0f};
   level.stops.push_back(
-      StopSpec{"Stop", {{0.0f, 0.0f, 40.0f}, 0.0f}, {{{3.5f, 0.0f, 40.0f}, 270.0f}}});
-  level.stops.push_back(StopSpec{"Terminal", {{0.0f, 0.0f, 80.0f}, 0.0f}, {}});
+      StopSpec{"Stop", {{0.0f, 0.0f, 40.0f}, 0.0f}, {{{3.5f, 0.0f, 40.0f}, 270.0f}}, {}});
+  level.stops.push_back(StopSpec{"Terminal", {{0.0f, 0.0f, 80.0f}, 0.0f}, {}, {}});
   return level;
 }
 

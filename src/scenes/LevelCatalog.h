@@ -17,10 +17,19 @@ namespace fb {
 class Log;
 
 /// A stop of a route: the zone the bus parks in, and who waits there.
+/// Where a stop takes the bus: it has to lie wholly inside `size` (width, length in metres)
+/// round the stop's point, facing within `turn` degrees of the stop's heading. The default
+/// holds the garage's longest bus with a little room.
+struct BaySpec {
+  glm::vec2 size{4.5f, 16.0f};
+  float turn = 20.0f;
+};
+
 struct StopSpec {
   std::string name;
   Placement at;
   std::vector<Placement> passengers;
+  BaySpec bay;
 };
 
 /// Something solid of a fixed size: a traffic vehicle, or a plain prop such as a cone.
