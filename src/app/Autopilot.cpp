@@ -58,7 +58,7 @@ void Autopilot::act(Engine& engine) {
   if (outcome_ != Outcome::Playing) return;
   if (!eyes_) {
     eyes_.emplace();
-    eyes_->open(engine.world(), level_);
+    eyes_->open(engine.world());
   }
   const AutopilotEyes& eyes = *eyes_;
   if (eyes.shows(Panel::Complete) || eyes.shows(Panel::Failed)) {
@@ -155,8 +155,6 @@ bool Autopilot::settle(const Offer& offer, double now) {
 // The button opens the doors; it comes back once the stop's last passenger is aboard, and then
 // closes them, which sends the bus on to the next stop.
 void Autopilot::useDoor() {
-  // The button comes back as soon as one walker is aboard; the others are still on their way.
-  if (doorOpen_ && eyes_->waiting(stopsDone_)) return;
   if (!click(Control::Door)) return;
   doorOpen_ = !doorOpen_;
   if (doorOpen_) return;
