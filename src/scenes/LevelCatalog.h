@@ -122,8 +122,10 @@ class LevelCatalog {
   static constexpr int kModeLevels[5] = {10, 10, 10, 0, 18};
   static constexpr int kParkingMode = 4;
 
-  /// `seats` is what the garage's buses can seat: no level may board more.
-  static DrivingSceneSpec load(const std::filesystem::path& file, Log& log, SeatLimit seats = {});
+  /// `seats` is what the garage's buses can seat: no level may board more; `room` what they
+  /// take in a bay: every stop's bay holds it.
+  static DrivingSceneSpec load(const std::filesystem::path& file, Log& log, SeatLimit seats = {},
+                               const BusRoom& room = {});
   /// Two stops, one passenger: a level any bus can play and win.
   static LevelSpec fallbackLevel();
 };
