@@ -21,11 +21,11 @@ constexpr double kClickPause = 0.5;
 // A rewarded ad takes a moment to come up; a panel still up after it asks again.
 constexpr double kAdWait = 4.0;
 constexpr int kAdTries = 3;
-// Speeds (m/s) into a stop's zone, whose entry holds the bus at once, and into a paid service.
+// Speeds (m/s) into a stop's bay, which holds the bus as soon as it is wholly inside, and
+// into a paid service.
 constexpr float kStopApproach = 2.0f;
 constexpr float kServiceApproach = 3.0f;
-// Half the length of a stop's zone and of a service's volume along the road.
-constexpr float kZoneHalfLength = 1.0f;
+// Half the length of a service's volume along the road.
 constexpr float kServiceHalfLength = 1.5f;
 // How near the line passes a stop or a service for the bus to reach it.
 constexpr float kStopReach = 4.0f;
@@ -58,7 +58,7 @@ void Autopilot::act(Engine& engine) {
   if (outcome_ != Outcome::Playing) return;
   if (!eyes_) {
     eyes_.emplace();
-    eyes_->open(engine.world(), level_);
+    eyes_->open(engine.world());
   }
   const AutopilotEyes& eyes = *eyes_;
   if (eyes.shows(Panel::Complete) || eyes.shows(Panel::Failed)) {
@@ -157,8 +157,6 @@ bool Autopilot::settle(const Offer& offer, double now) {
 // The button opens the doors; it comes back once the stop's last passenger is aboard, and then
 // closes them, which sends the bus on to the next stop.
 void Autopilot::useDoor() {
-  // The button comes back as soon as one walker is aboard; the others are still on their way.
-  if (doorOpen_ && eyes_->waiting(stopsDone_)) return;
   if (!click(Control::Door)) return;
   doorOpen_ = !doorOpen_;
   if (doorOpen_) return;
@@ -209,9 +207,11 @@ void Autopilot::planLeg() {
   if (!level_) return;
   if (stopsDone_ < stopsAt_.size()) {
     float at = stopsAt_[stopsDone_];
-    follower_.addLimit({at - kZoneHalfLength - shape_.halfLength - 2.0f, kForever, kStopApproach});
-    // Past the zone without being caught: no further.
-    follower_.addLimit({at + 3.0f, kForever, 0.0f});
+    // The bay takes the bus once its back is in: its middle that far short of the stop's point.
+    float room = 0.5f * level_->stops[stopsDone_].bay.size.y - shape_.halfLength;
+    follower_.addLimit({at - room - 4.0f, kForever, kStopApproach});
+    // Past the bay without being caught: no further.
+    follower_.addLimit({at + room + 1.0f, kForever, 0.0f});
   }
   for (float at : servicesAt_) {
     follower_.addLimit(

@@ -13,7 +13,6 @@
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
 #include "platform/World.h"
-#include "scenes/LevelCatalog.h"
 
 namespace fb {
 
@@ -33,7 +32,7 @@ glm::vec2 flat(const glm::vec3& v) {
 }
 }  // namespace
 
-void AutopilotEyes::open(World& world, const LevelSpec* level) {
+void AutopilotEyes::open(World& world) {
   static_assert(std::size(kPanelNames) == kPanels && std::size(kControlNames) == kControls);
   for (std::size_t i = 0; i < kPanels; ++i) panels_[i] = world.find(kPanelNames[i]);
   for (std::size_t i = 0; i < kControls; ++i) controls_[i] = world.find(kControlNames[i]);
@@ -41,24 +40,6 @@ void AutopilotEyes::open(World& world, const LevelSpec* level) {
   drivingControls_ = controls ? controls->getComponent<CanvasGroup>() : nullptr;
   GameObject* cash = world.find("GameCash");
   cash_ = cash ? cash->getComponent<Text>() : nullptr;
-  passengers_.clear();
-  if (!level) return;
-  // The level being played was built first: its passengers are the ones the names find.
-  for (std::size_t k = 0; k < level->stops.size(); ++k) {
-    std::vector<Ref<GameObject>>& stop = passengers_.emplace_back();
-    for (std::size_t n = 0; n < level->stops[k].passengers.size(); ++n) {
-      stop.emplace_back(
-          world.find("Passenger" + std::to_string(k + 1) + "_" + std::to_string(n + 1)));
-    }
-  }
-}
-
-bool AutopilotEyes::waiting(std::size_t stop) const {
-  if (stop >= passengers_.size()) return false;
-  for (const Ref<GameObject>& passenger : passengers_[stop]) {
-    if (const GameObject* p = passenger.get(); p && p->activeInHierarchy()) return true;
-  }
-  return false;
 }
 
 bool AutopilotEyes::shows(Panel panel) const {

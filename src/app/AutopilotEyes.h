@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "app/BusShape.h"
 #include "app/PathFollower.h"
@@ -16,7 +15,6 @@ class CanvasGroup;
 class GameObject;
 class Text;
 class World;
-struct LevelSpec;
 struct TrafficCar;
 
 /// The panels of a driving scene a player reads.
@@ -46,9 +44,8 @@ enum class Control {
 /// once, when the scene stands; every look after that is a read.
 class AutopilotEyes {
  public:
-  /// Looks the scene's panels and buttons up by name, and the passengers waiting at each stop
-  /// of `level` (none without one).
-  void open(World& world, const LevelSpec* level);
+  /// Looks the scene's panels and buttons up by name.
+  void open(World& world);
 
   bool shows(Panel panel) const;
   /// Shown, and a click would reach its button now.
@@ -58,8 +55,6 @@ class AutopilotEyes {
   /// or repaired.
   bool drivingControlsShown() const;
   bool adOnScreen() const;
-  /// Whether passengers of stop `stop` (0-based) are still waiting there or walking to the bus.
-  bool waiting(std::size_t stop) const;
   /// The coins the HUD shows; 0 while it shows none.
   int coins() const;
   /// The bus being driven; none before the level has put one out.
@@ -76,7 +71,6 @@ class AutopilotEyes {
   std::array<Ref<GameObject>, kControls> controls_;
   Ref<CanvasGroup> drivingControls_;
   Ref<Text> cash_;
-  std::vector<std::vector<Ref<GameObject>>> passengers_;
 };
 
 }  // namespace fb

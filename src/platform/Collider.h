@@ -35,6 +35,11 @@ class Collider : public Behaviour<Collider> {
  public:
   static ClassInfo describe() { return ClassInfo("Collider"); }
   bool isTrigger = false;
+  /// A trigger only: a body counts as entering once, seen from above, it lies wholly inside the
+  /// volume and faces within `enclosingTurn` degrees of the volume's heading (its z axis), not at
+  /// its first touch: a bay that takes a vehicle parked in it. Read at every physics step.
+  bool enclosing = false;
+  float enclosingTurn = 180.0f;
   ShapeKind shape = ShapeKind::Box;
   /// The shape's centre in the object's axes.
   glm::vec3 center{0.0f};

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,27 @@ struct Part {
 
 Part* partOf(const btCollisionObject* o) {
   return o ? static_cast<Part*>(o->getUserPointer()) : nullptr;
+}
+
+// Seen from above, the body's bounds in the volume's axes lie within the volume's, and it faces
+// within the volume's turn of the volume's heading.
+bool encloses(const Part& volume, const Part& body, const Collider& shape) {
+  btTransform toVolume =
+      volume.object->getWorldTransform().inverseTimes(body.object->getWorldTransform());
+  btVector3 low;
+  btVector3 high;
+  body.object->getCollisionShape()->getAabb(toVolume, low, high);
+  btVector3 inLow;
+  btVector3 inHigh;
+  volume.object->getCollisionShape()->getAabb(btTransform::getIdentity(), inLow, inHigh);
+  if (low.x() < inLow.x() || low.z() < inLow.z() || high.x() > inHigh.x() ||
+      high.z() > inHigh.z()) {
+    return false;
+  }
+  btVector3 ahead = toVolume.getBasis() * btVector3(0, 0, 1);
+  float turn =
+      glm::degrees(std::atan2(static_cast<float>(ahead.x()), static_cast<float>(ahead.z())));
+  return std::abs(turn) <= shape.enclosingTurn;
 }
 
 struct Touch {
@@ -619,6 +641,8 @@ void PhysicsWorld::Impl::raiseEvents() {
       if (body->kind != PartKind::Body) continue;
       bool inside = false;
       for (int k = 0; k < m.getNumContacts(); ++k) inside |= m.getContactPoint(k).getDistance() < 0;
+      const Collider* shape = volume->collider.get();
+      if (inside && shape && shape->enclosing) inside = encloses(*volume, *body, *shape);
       Overlap o{volume->serial, body->serial, volume, body};
       if (inside && std::find(overlapsNow.begin(), overlapsNow.end(), o) == overlapsNow.end()) {
         overlapsNow.push_back(o);

@@ -39,7 +39,8 @@ struct BodyLink {
 /// transforms), physics moves them, the transforms and velocities of the dynamic ones are
 /// written back, and the events are raised on the contact queue:
 /// - a trigger entry, once for each body (dynamic or kinematic) that starts overlapping a
-///   trigger volume, to the object carrying the body;
+///   trigger volume (an enclosing one: that comes to lie inside it, `Collider::enclosing`), to
+///   the object carrying the body;
 /// - a collision start, when two solid colliders start touching and one of them is a dynamic
 ///   body, to both objects (each hears the other and the contact points). A touch lasts until
 ///   they have been apart for a few steps, so a body resting against a wall starts one

@@ -540,7 +540,11 @@ void GameManager::PopUpCrossButton() {
   if (bus) bus->EnablePhysics();
 }
 
+// Every passenger waiting at the stop counts as still to board from the moment the doors open,
+// not from when its walker sets off: one who boards before the next sets off would otherwise
+// bring the count to 0, and the door button back, while others still wait at the stop.
 Sequence GameManager::EnableWaypoint() {
+  StationPassengerLenght += waitingPassengers();
   co_await seconds(3);
   const LevelsData* level = currentLevel();
   std::size_t count = level ? level->LevelPassenger.size() : 0;
@@ -553,8 +557,21 @@ Sequence GameManager::EnableWaypoint() {
     if (GameObject* p = waiting.get()) {
       if (auto* walker = p->getComponent<WaypointController>()) walker->setEnabled(true);
     }
-    ++StationPassengerLenght;
   }
+}
+
+// In play with a walker not started yet: those at the stop. Passengers already aboard are out
+// of play, and at the last stop they come back with their walkers running.
+int GameManager::waitingPassengers() const {
+  const LevelsData* level = currentLevel();
+  if (!level) return 0;
+  int waiting = 0;
+  for (const Ref<GameObject>& passenger : level->LevelPassenger) {
+    GameObject* p = passenger.get();
+    auto* walker = p && p->activeInHierarchy() ? p->getComponent<WaypointController>() : nullptr;
+    if (walker && !walker->enabled()) ++waiting;
+  }
+  return waiting;
 }
 
 Sequence GameManager::activatepassengers() {

@@ -152,6 +152,7 @@ class GameManager : public Behaviour<GameManager> {
   void DoorClose();
   Sequence EnableWaypoint();
   Sequence activatepassengers();
+  int waitingPassengers() const;
   void startLevelPlay(const Levels& levels, int mode, GameObject* bus);
   void startOpenWorld(GameObject* bus);
   GameObject* chosenBus();

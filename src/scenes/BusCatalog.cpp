@@ -119,4 +119,16 @@ SeatLimit BusCatalog::fewestSeats() const {
   return limit;
 }
 
+BusRoom BusCatalog::biggest() const {
+  BusRoom room;
+  for (const BusSpec& bus : buses_) {
+    room.footprint.x = std::max(room.footprint.x, bus.size.x);
+    if (bus.size.z > room.footprint.y) {
+      room.footprint.y = bus.size.z;
+      room.longest = bus.name;
+    }
+  }
+  return room;
+}
+
 }  // namespace fb

@@ -48,6 +48,13 @@ struct SeatLimit {
   std::string bus;
 };
 
+/// The room every bus of the garage takes in a stop's bay, seen from above: the widest bus's
+/// width and the longest bus's length (the one named).
+struct BusRoom {
+  glm::vec2 footprint{0.0f};
+  std::string longest;
+};
+
 /// The buses, in garage order; every driving scene and the garage read the same list.
 class BusCatalog {
  public:
@@ -58,6 +65,7 @@ class BusCatalog {
   const std::vector<BusSpec>& buses() const { return buses_; }
   const CabinSpec& cabin() const { return cabin_; }
   SeatLimit fewestSeats() const;
+  BusRoom biggest() const;
   /// The error lines the file gave.
   int errors() const { return errors_; }
 

@@ -54,7 +54,8 @@ GameContent GameContent::read(
   content.buses = BusCatalog::load(buses, log);
   for (const char* scene : GameScenes::kDrivingScenes) {
     std::filesystem::path file = levels(scene);
-    DrivingSceneSpec loaded = LevelCatalog::load(file, log, content.buses.fewestSeats());
+    DrivingSceneSpec loaded =
+        LevelCatalog::load(file, log, content.buses.fewestSeats(), content.buses.biggest());
     if (loaded.scene != scene) {
       if (!loaded.scene.empty()) {
         log.error(file.string() + ": field 'scene': names " + loaded.scene + ", expected " + scene);

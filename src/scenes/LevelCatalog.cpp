@@ -12,16 +12,17 @@ namespace fb {
 
 namespace {
 LevelSpec checkedLevel(ContentReader& in, const nlohmann::json& j, const std::string& where,
-                       bool parking, const SeatLimit& seats, const DrivingSceneSpec& scene) {
+                       bool parking, const SeatLimit& seats, const BusRoom& room,
+                       const DrivingSceneSpec& scene) {
   LevelSpec level = LevelReader::read(in, j, where);
-  bool playable = RouteCheck::passes(in, level, where, parking, seats);
+  bool playable = RouteCheck::passes(in, level, where, parking, seats, room);
   if (SceneCheck::passes(in, level, where, scene) && playable) return level;
   in.error(where, "", "refused: the plain fallback level is played in its place");
   return LevelCatalog::fallbackLevel();
 }
 
 ModeSpec readMode(ContentReader& in, const nlohmann::json& j, const std::string& where,
-                  const SeatLimit& seats, const DrivingSceneSpec& scene) {
+                  const SeatLimit& seats, const BusRoom& room, const DrivingSceneSpec& scene) {
   ModeSpec mode;
   mode.mode = in.integer(j, "mode", where, -1);
   mode.name = in.text(j, "name", where, "");
@@ -29,7 +30,7 @@ ModeSpec readMode(ContentReader& in, const nlohmann::json& j, const std::string&
   const nlohmann::json& levels = in.array(j, "levels", where);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     std::string at = mode.name + " level " + std::to_string(i + 1);
-    mode.levels.push_back(checkedLevel(in, levels[i], at, parking, seats, scene));
+    mode.levels.push_back(checkedLevel(in, levels[i], at, parking, seats, room, scene));
   }
   if (mode.mode < 0 || mode.mode > 4 || mode.mode == 3) {
     in.error(where, "mode", "expected a level-play mode index (0, 1, 2 or 4)");
@@ -83,12 +84,13 @@ LevelSpec LevelCatalog::fallbackLevel() {
   level.reward = 100;
   level.spawn = Placement{{0.0f, 0.5f, 0.0f}, 0.0f};
   level.stops.push_back(
-      StopSpec{"Stop", {{0.0f, 0.0f, 40.0f}, 0.0f}, {{{3.5f, 0.0f, 40.0f}, 270.0f}}});
-  level.stops.push_back(StopSpec{"Terminal", {{0.0f, 0.0f, 80.0f}, 0.0f}, {}});
+      StopSpec{"Stop", {{0.0f, 0.0f, 40.0f}, 0.0f}, {{{3.5f, 0.0f, 40.0f}, 270.0f}}, {}});
+  level.stops.push_back(StopSpec{"Terminal", {{0.0f, 0.0f, 80.0f}, 0.0f}, {}, {}});
   return level;
 }
 
-DrivingSceneSpec LevelCatalog::load(const std::filesystem::path& file, Log& log, SeatLimit seats) {
+DrivingSceneSpec LevelCatalog::load(const std::filesystem::path& file, Log& log, SeatLimit seats,
+                                    const BusRoom& room) {
   DrivingSceneSpec scene;
   ContentReader in(log, file);
   auto j = in.parse();
@@ -102,7 +104,7 @@ DrivingSceneSpec LevelCatalog::load(const std::filesystem::path& file, Log& log,
   if (j->contains("world")) scene.world = WorldReader::read(in, (*j)["world"]);
   const nlohmann::json& modes = in.array(*j, "modes", "");
   for (std::size_t i = 0; i < modes.size(); ++i) {
-    ModeSpec mode = readMode(in, modes[i], "mode " + std::to_string(i), seats, scene);
+    ModeSpec mode = readMode(in, modes[i], "mode " + std::to_string(i), seats, room, scene);
     if (mode.mode >= 0) scene.modes.push_back(std::move(mode));
   }
   if (j->contains("openWorld")) scene.openWorld = readOpenWorld(in, (*j)["openWorld"]);

@@ -17,10 +17,19 @@ namespace fb {
 class Log;
 
 /// A stop of a route: the zone the bus parks in, and who waits there.
+/// Where a stop takes the bus: it has to lie wholly inside `size` (width, length in metres)
+/// round the stop's point, facing within `turn` degrees of the stop's heading. The default
+/// holds the garage's longest bus with a little room.
+struct BaySpec {
+  glm::vec2 size{4.5f, 16.0f};
+  float turn = 20.0f;
+};
+
 struct StopSpec {
   std::string name;
   Placement at;
   std::vector<Placement> passengers;
+  BaySpec bay;
 };
 
 /// Something solid of a fixed size: a traffic vehicle, or a plain prop such as a cone.
@@ -113,8 +122,10 @@ class LevelCatalog {
   static constexpr int kModeLevels[5] = {10, 10, 10, 0, 18};
   static constexpr int kParkingMode = 4;
 
-  /// `seats` is what the garage's buses can seat: no level may board more.
-  static DrivingSceneSpec load(const std::filesystem::path& file, Log& log, SeatLimit seats = {});
+  /// `seats` is what the garage's buses can seat: no level may board more; `room` what they
+  /// take in a bay: every stop's bay holds it.
+  static DrivingSceneSpec load(const std::filesystem::path& file, Log& log, SeatLimit seats = {},
+                               const BusRoom& room = {});
   /// Two stops, one passenger: a level any bus can play and win.
   static LevelSpec fallbackLevel();
 };

@@ -29,7 +29,25 @@ StopSpec LevelReader::readStop(ContentReader& in, const nlohmann::json& j,
   stop.name = in.text(j, "name", where, "Stop", false);
   stop.at = in.placement(j, where);
   stop.passengers = in.placements(j, "passengers", where, "passenger");
+  if (j.is_object() && j.contains("bay")) stop.bay = readBay(in, j["bay"], where + ": bay");
   return stop;
+}
+
+BaySpec LevelReader::readBay(ContentReader& in, const nlohmann::json& j, const std::string& where) {
+  BaySpec bay;
+  glm::vec2 size = in.vec2(j, "size", where, bay.size, false);
+  if (size.x > 0.0f && size.y > 0.0f) {
+    bay.size = size;
+  } else {
+    in.error(where, "size", "expected two sizes above 0 [width, length]");
+  }
+  float turn = in.number(j, "turn", where, bay.turn, false);
+  if (turn >= 0.0f && turn <= 180.0f) {
+    bay.turn = turn;
+  } else {
+    in.error(where, "turn", "expected degrees from 0 to 180");
+  }
+  return bay;
 }
 
 Placement LevelReader::placementField(ContentReader& in, const nlohmann::json& j, const char* field,

@@ -17,6 +17,7 @@ class LevelReader {
 
  private:
   static StopSpec readStop(ContentReader& in, const nlohmann::json& j, const std::string& where);
+  static BaySpec readBay(ContentReader& in, const nlohmann::json& j, const std::string& where);
   /// The placement held by the object under `field`.
   static Placement placementField(ContentReader& in, const nlohmann::json& j, const char* field,
                                   const std::string& where);

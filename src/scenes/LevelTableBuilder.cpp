@@ -60,7 +60,11 @@ void LevelTableBuilder::buildStop(SceneKit& kit, LevelsData& data, GameObject& r
   std::string number = std::to_string(k + 1);
   GameObject& target = kit.placed("Destination" + number, &root, stop.at, k == 0);
   data.Destinations.emplace_back(&target);
-  kit.volume("ParkBus" + number, &target, "ParkBus", stop.at);
+  // The stop takes the bus parked in its bay, not at the first touch of its front bumper.
+  Collider& bay = kit.volume("ParkBus" + number, &target, "ParkBus", stop.at);
+  bay.size = glm::vec3(stop.bay.size.x, bay.size.y, stop.bay.size.y);
+  bay.enclosing = true;
+  bay.enclosingTurn = stop.bay.turn;
   data.EndPoints.emplace_back(&kit.placed("EndPoint" + number, &root, stop.at));
   for (std::size_t p = 0; p < stop.passengers.size(); ++p) {
     std::string name = "Passenger" + number + "_" + std::to_string(p + 1);

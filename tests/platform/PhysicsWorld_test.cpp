@@ -4,6 +4,7 @@
 
 #include "platform/PhysicsWorld.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -141,6 +142,61 @@ TEST_F(Physics, ATriggerSeesKinematicBodiesButNotStandingColliders) {
   EXPECT_EQ(post.entries, 0);
   EXPECT_EQ(probe(mover).collisions, 0) << "kinematic bodies collide only with dynamic ones";
 }
+
+// A 2 m x 4 m body driven along z through an enclosing volume 3 m x 6 m (12 m x 12 m for the
+// turned ones), which takes it only once it lies inside, facing within 20 degrees of the
+// volume's z: `enteredAt` is where its middle was then, NaN for never.
+struct BayCase {
+  const char* what;
+  float x;
+  float yaw;
+  glm::vec2 zone;
+  float enteredAt;
+};
+
+class EnclosingTrigger : public Physics, public ::testing::WithParamInterface<BayCase> {};
+
+TEST_P(EnclosingTrigger, TakesABodyOnlyOnceItLiesInsideFacingItsWay) {
+  const BayCase& c = GetParam();
+  Collider& bay = makeTrigger(world(), "Bay", {0.0f, 1.0f, 0.0f}, {c.zone.x, 2.0f, c.zone.y});
+  bay.enclosing = true;
+  bay.enclosingTurn = 20.0f;
+  GameObject& mover = world().create("Mover");
+  mover.transform().setPosition({c.x, 0.5f, -12.0f});
+  mover.addComponent<RigidBody>().isKinematic = true;
+  mover.addComponent<Collider>().size = {2.0f, 1.0f, 4.0f};
+  ContactProbe& seen = mover.addComponent<ContactProbe>();
+  float enteredAt = std::nanf("");
+  for (int i = 0; i <= 240 && seen.entries == 0; ++i) {
+    float z = -12.0f + 0.1f * static_cast<float>(i);
+    mover.transform().setPositionAndRotation(
+        {c.x, 0.5f, z}, glm::angleAxis(glm::radians(c.yaw), glm::vec3(0, 1, 0)));
+    step();
+    if (seen.entries == 1) enteredAt = z;
+  }
+  if (std::isnan(c.enteredAt)) {
+    EXPECT_EQ(seen.entries, 0) << c.what << ": entered at z=" << enteredAt;
+  } else {
+    EXPECT_NEAR(enteredAt, c.enteredAt, 0.15f) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, EnclosingTrigger,
+    ::testing::Values(
+        // Its back end crosses the near edge (z = -3) once its middle is at -1.
+        BayCase{"straight down the middle", 0.0f, 0.0f, {3.0f, 6.0f}, -1.0f},
+        BayCase{"half a metre off the middle", 0.5f, 0.0f, {3.0f, 6.0f}, -1.0f},
+        BayCase{"over the side line", 1.0f, 0.0f, {3.0f, 6.0f}, std::nanf("")},
+        // Turned 15 degrees it reaches 1 sin 15 + 2 cos 15 = 2.19 m back from its middle.
+        BayCase{"turned within the tolerance", 0.0f, 15.0f, {12.0f, 12.0f}, -3.81f},
+        BayCase{"turned beyond it", 0.0f, 30.0f, {12.0f, 12.0f}, std::nanf("")},
+        BayCase{"facing the other way", 0.0f, 180.0f, {12.0f, 12.0f}, std::nanf("")}),
+    [](const ::testing::TestParamInfo<BayCase>& param) {
+      std::string name;
+      for (const char* p = param.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+      return name;
+    });
 
 TEST_F(Physics, AKinematicBodyStandsStillAndFallsAgainWhenReleased) {
   GameObject& box = crate("Crate", {0.0f, 5.0f, 0.0f});

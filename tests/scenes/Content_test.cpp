@@ -73,10 +73,10 @@ class BrokenLevelFile : public ::testing::Test {
  protected:
   void SetUp() override { dir = temp.path(); }
 
-  DrivingSceneSpec load(const std::string& json, SeatLimit seats = {}) {
+  DrivingSceneSpec load(const std::string& json, SeatLimit seats = {}, const BusRoom& room = {}) {
     fs::path file = dir / "CityMode.json";
     std::ofstream(file) << json;
-    return LevelCatalog::load(file, log, seats);
+    return LevelCatalog::load(file, log, seats, room);
   }
   std::string firstError() const { return log.lines().empty() ? "" : log.lines().front().text; }
 
@@ -128,6 +128,12 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
       {file(tenLevels(level(R"(, "props": [{"kind": "cone 1", "position": [0, 0, 5],
                                             "size": [1, 1, 1]}])"))),
        "City level 3: prop 1: field 'kind': expected a name of letters"},
+      {file(tenLevels(R"({"description": "d", "reward": 1, "spawn": {"position": [0, 0, 0]},
+                          "stops": [{"position": [0, 0, 10], "bay": {"size": [0, 16]}}]})")),
+       "City level 3: stop 1: bay: field 'size': expected two sizes above 0 [width, length]"},
+      {file(tenLevels(R"({"description": "d", "reward": 1, "spawn": {"position": [0, 0, 0]},
+                          "stops": [{"position": [0, 0, 10], "bay": {"turn": 270}}]})")),
+       "City level 3: stop 1: bay: field 'turn': expected degrees from 0 to 180"},
       {file(level("")), "field 'levels': has 1 levels, the game has 10 for this mode"},
       {"{ not json", "CityMode.json: is not a JSON object"},
       {R"({"scene": "CityMode", "modes": [{"mode": 3, "name": "Free", "levels": []}]})",
@@ -195,13 +201,31 @@ TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
   }
 }
 
+// A stop whose bay is shorter than the garage's longest bus would never take that bus.
+TEST_F(BrokenLevelFile, ABayTooSmallForABusOfTheGarageIsRefused) {
+  const BusRoom room{{2.6f, 13.5f}, "Express Titan"};
+  log.clear();
+  DrivingSceneSpec scene =
+      load(file(tenLevels(R"({"description": "d", "reward": 1, "spawn": {"position": [0, 0, 0]},
+                               "stops": [{"position": [0, 0, 30], "bay": {"size": [4.5, 12]}}]})")),
+           {}, room);
+  const std::string error =
+      "City level 3: stop 1: bay: field 'size': a bay of 4.5 x 12 m cannot hold every bus (the "
+      "widest is 2.6 m, 'Express Titan' 13.5 m long): the stop would never take it";
+  EXPECT_TRUE(log.contains(error)) << "wanted: " << error << "\ngot: " << firstError();
+  ASSERT_EQ(scene.modes.size(), 1u);
+  EXPECT_EQ(scene.modes[0].levels.at(2).description, LevelCatalog::fallbackLevel().description);
+  EXPECT_EQ(scene.modes[0].levels.at(1).description, "d") << "the default bay holds it";
+}
+
 // It stands in for refused levels in every mode, so it must pass the checks itself, with a bus
-// of one seat.
+// of one seat and the shipped garage's biggest bus.
 TEST_F(BrokenLevelFile, TheFallbackLevelItselfPassesTheChecks) {
   ContentReader in(log, "fallback");
   for (bool parking : {false, true}) {
     EXPECT_TRUE(RouteCheck::passes(in, LevelCatalog::fallbackLevel(), "fallback", parking,
-                                   SeatLimit{1, "One Seat"}));
+                                   SeatLimit{1, "One Seat"},
+                                   BusRoom{{2.6f, 13.5f}, "Express Titan"}));
   }
   EXPECT_TRUE(log.lines().empty()) << firstError();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "platform/Collider.h"
 #include "platform/RigidBody.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
@@ -13,6 +14,7 @@
 #include "route/ServiceShopHandler.h"
 #include "route/TrafficComponent.h"
 #include "route/WaypointController.h"
+#include "scenes/BusCatalog.h"
 #include "scenes/GameScenes.h"
 #include "support/GameFixture.h"
 
@@ -69,8 +71,17 @@ void expectTheRouteFindsWhatItNeeds(GameObject& root) {
   visitTree(root, check);
 }
 
+// The garage's widest and longest bus, seen from above.
+glm::vec2 biggestBus(const BusCatalog& garage) {
+  glm::vec2 biggest(0.0f);
+  for (const BusSpec& bus : garage.buses()) {
+    biggest = glm::max(biggest, glm::vec2(bus.size.x, bus.size.z));
+  }
+  return biggest;
+}
+
 void expectStopsInPlayOneLegAtATime(const LevelsData& data, const LevelSpec& level,
-                                    const std::string& where) {
+                                    const std::string& where, glm::vec2 biggest) {
   ASSERT_EQ(data.EndPoints.size(), level.stops.size()) << where;
   ASSERT_EQ(data.Destinations.size(), data.EndPoints.size())
       << where << ": closing the doors at any stop but the last needs the next target";
@@ -81,7 +92,13 @@ void expectStopsInPlayOneLegAtATime(const LevelsData& data, const LevelSpec& lev
     ASSERT_NE(zone, nullptr) << where << ": stop " << k + 1;
     EXPECT_EQ(zone->tag(), "ParkBus");
     ASSERT_NE(zone->getComponent<Collider>(), nullptr);
-    EXPECT_TRUE(zone->getComponent<Collider>()->isTrigger);
+    const Collider& bay = *zone->getComponent<Collider>();
+    EXPECT_TRUE(bay.isTrigger);
+    // It takes the bus parked in its bay, and every bus of the garage fits in it.
+    EXPECT_TRUE(bay.enclosing) << where;
+    EXPECT_EQ(glm::vec2(bay.size.x, bay.size.z), level.stops[k].bay.size) << where;
+    EXPECT_GT(bay.size.x, biggest.x + 0.5f) << where << ": stop " << k + 1;
+    EXPECT_GT(bay.size.z, biggest.y + 0.5f) << where << ": stop " << k + 1;
   }
   ASSERT_EQ(data.LevelPassenger.size(), static_cast<std::size_t>(level.boardingPassengers()));
   for (const auto& passenger : data.LevelPassenger) {
@@ -104,7 +121,8 @@ TEST_P(EveryLevel, IsBuiltSoItsRouteCanBePlayedToTheEnd) {
     ASSERT_EQ(levels.levelData.size(), mode.levels.size());
     for (std::size_t i = 0; i < mode.levels.size(); ++i) {
       std::string where = mode.name + " level " + std::to_string(i + 1);
-      expectStopsInPlayOneLegAtATime(levels.levelData[i], mode.levels[i], where);
+      expectStopsInPlayOneLegAtATime(levels.levelData[i], mode.levels[i], where,
+                                     biggestBus(content().buses));
       expectTheRouteFindsWhatItNeeds(*levels.levels[i]);
     }
   }

@@ -24,6 +24,7 @@ WHEEL_OFFSET = 1.1  # a land mine lies under the right wheels
 PASSENGER_SIDE = 4.5  # kerb-side distance of the waiting passengers from the stop
 BAY_BEFORE_TURN = 14.0  # a lot's zone lies this far short of the turn after it
 BAY_AFTER_TURN = 16.0  # and this far past the turn before it: the bus is straight by its barriers
+BAY_LENGTH = 16  # metres: a zone holds the garage's longest bus (13.5 m) with room to stop
 
 
 # --- geometry on the ground plane: points are (x, z) ------------------------------------------
@@ -627,6 +628,8 @@ def parking_level(n, rng):
     names = BAYS[:zones - 1] + ["Depot Bay"] if zones < 5 else BAYS
     for k, s in enumerate(slots):
         route.stop(s, names[k], 1 if k < len(slots) - 1 else 0)
+        # The zone takes the bus once it stands wholly between the barriers.
+        route.stops[-1][1]["bay"] = {"size": [r2(2 * bay), BAY_LENGTH]}
         p, h = line.at(s)
         for side in (-1, 1):
             c = add(p, mul(right_of(h), side * (bay + 0.25)))
