@@ -1,17 +1,15 @@
 #include "scenes/DrivingScene.h"
 
-#include "frontend/LoadingController.h"
 #include "platform/Atmosphere.h"
 #include "platform/CameraView.h"
-#include "platform/Canvas.h"
 #include "platform/Collider.h"
-#include "platform/Image.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
 #include "scenes/GameplayCanvas.h"
 #include "scenes/LevelCatalog.h"
 #include "scenes/LevelTableBuilder.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/SoundRig.h"
 #include "scenes/TrafficBuilder.h"
 #include "scenes/WorldBuilder.h"
@@ -59,21 +57,6 @@ GameObject& ground(SceneKit& kit) {
   c.heightGrid = std::move(grid);
   return c.gameObject();
 }
-
-// Over the level's panels: while it is shown, a second tap on a button beneath it (Next, Restart,
-// Home) reaches nothing.
-void buildLoadingScreen(SceneKit& kit) {
-  GameObject& canvas = kit.object("LoadingCanvas");
-  canvas.addComponent<Canvas>().sortingOrder = 50;
-  LoadingController& loading = canvas.addComponent<LoadingController>();
-  GameObject& panel = kit.panel("LoadingPanel", &canvas);
-  panel.addComponent<Image>();
-  SceneKit::layout(panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  GameObject& title = kit.text("Title", &panel, "Loading...").gameObject();
-  SceneKit::layout(title, {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 90.0f});
-  loading.ContainerGo = &panel;
-  loading.TimeToLoad = 1.0f;
-}
 }  // namespace
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
@@ -92,7 +75,7 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   if (!gm.PlayerBuses.empty()) aimCompleteViews(world, *gm.PlayerBuses.front()->parent());
   GameplayCanvas::build(kit, gm);
   gm.TrafficControl = &TrafficBuilder::build(kit, scene, gm.PlayerBuses);
-  buildLoadingScreen(kit);
+  LoadingScreen::build(kit);
 }
 
 }  // namespace fb

@@ -7,7 +7,6 @@
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
 #include "frontend/LevelSelection.h"
-#include "frontend/LoadingController.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/OnButtonClick.h"
@@ -20,6 +19,7 @@
 #include "platform/Slider.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/BusCatalog.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenAnchors.h"
 #include "scenes/SoundRig.h"
@@ -273,9 +273,7 @@ void MainMenuScene::build(World& world, const BusCatalog& buses) {
     SceneKit::layout(title.gameObject(), kCentre, {0, 0}, {800, 90});
   }
 
-  LoadingController& loading = canvas.addComponent<LoadingController>();
-  loading.ContainerGo = &kit.panel("LoadingPanel", &canvas);
-  loading.TimeToLoad = 1.0f;
+  LoadingScreen::build(kit);
 }
 
 }  // namespace fb
