@@ -101,6 +101,8 @@ class GameManager : public Behaviour<GameManager> {
   bool isBusReward = false;
 
   // Level outcome and flow buttons.
+  /// Whether the level has been won or lost: nothing after that changes its outcome.
+  bool levelHasEnded() const { return levelEnded; }
   void DisplayGameWin();
   void DisplayGameOver();
   /// Stops the level's game time until `Resume`.

@@ -127,6 +127,9 @@ void PlayerBusBridge::parkBus(Collider& volume) {
 }
 
 void PlayerBusBridge::arriveAtLastStop(const LevelsData& level) {
+  // A lost level stays lost: the last stop neither opens its doors nor shows the win's view.
+  GameManager* gm = gameManager.get();
+  if (gm && gm->levelHasEnded()) return;
   startSequence(HappyEmojiesDraw());
   RouteKit::play(AudioLibrary::LastEndPoint);
   if (ApplicationController::SelectedGameMode() == kParkingMode) {
@@ -135,7 +138,7 @@ void PlayerBusBridge::arriveAtLastStop(const LevelsData& level) {
     invoke("BusParked", 3.0);
     return;
   }
-  if (GameManager* gm = gameManager.get()) RouteKit::setActive(gm->DoorButton, true);
+  if (gm) RouteKit::setActive(gm->DoorButton, true);
 }
 
 void PlayerBusBridge::hideEndPoints(const LevelsData& level) {

@@ -70,6 +70,7 @@ TEST_F(LevelScripts, AParkingLevelLostDuringTheAdAnnouncementStaysLostAndHidesIt
   EXPECT_EQ(dumped("LevelFailedPanel", "active"), (Values{"1", "1"}));
   EXPECT_EQ(dumped("LevelCompletePanel", "active"), Values{"0"})
       << "parking in the last bay after the loss wins nothing";
+  EXPECT_EQ(dumped("camPosOnComplete", "active"), Values{"0"}) << "nor shows the win's view";
   EXPECT_EQ(lines("status "), (Values{"status GameOver", "status GameOver"}));
   EXPECT_TRUE(hasPref("pref coins int 1000")) << "no reward paid";
   EXPECT_FALSE(hasPref("pref M4levelUnlocked1 int 1")) << "no level unlocked";
