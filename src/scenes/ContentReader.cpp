@@ -1,5 +1,7 @@
 #include "scenes/ContentReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 
@@ -11,6 +13,23 @@ namespace {
 const nlohmann::json& emptyArray() {
   static const nlohmann::json empty = nlohmann::json::array();
   return empty;
+}
+
+// A number the game can compute with: JSON holds doubles beyond what a float can hold.
+bool isFinite(const nlohmann::json& n) {
+  return n.is_number() && std::abs(n.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+// A coordinate the physics and the lane search can work with: a square of it stays finite.
+bool inWorld(const nlohmann::json& n) {
+  return n.is_number() && std::abs(n.get<double>()) <= ContentReader::kWorldBound;
+}
+
+const std::string& withinTheWorld() {
+  static const std::string text = " within " +
+                                  std::to_string(static_cast<int>(ContentReader::kWorldBound)) +
+                                  " m of the origin";
+  return text;
 }
 }  // namespace
 
@@ -28,6 +47,10 @@ std::optional<nlohmann::json> ContentReader::parse() {
     return std::nullopt;
   }
   return j;
+}
+
+bool ContentReader::isPoint(const nlohmann::json& j, std::size_t size) {
+  return j.is_array() && j.size() == size && std::all_of(j.begin(), j.end(), inWorld);
 }
 
 void ContentReader::error(const std::string& where, const std::string& field,
@@ -65,8 +88,8 @@ float ContentReader::number(const nlohmann::json& j, const char* name, const std
                             float fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_number()) {
-    error(where, name, "expected a number");
+  if (!isFinite(*f)) {
+    error(where, name, "expected a finite number");
     return fallback;
   }
   return f->get<float>();
@@ -98,9 +121,8 @@ glm::vec3 ContentReader::vec3(const nlohmann::json& j, const char* name, const s
                               glm::vec3 fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_array() || f->size() != 3 || !(*f)[0].is_number() || !(*f)[1].is_number() ||
-      !(*f)[2].is_number()) {
-    error(where, name, "expected three numbers [x, y, z]");
+  if (!isPoint(*f, 3)) {
+    error(where, name, "expected three numbers [x, y, z]" + withinTheWorld());
     return fallback;
   }
   return glm::vec3((*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>());
@@ -110,8 +132,8 @@ glm::vec2 ContentReader::vec2(const nlohmann::json& j, const char* name, const s
                               glm::vec2 fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_array() || f->size() != 2 || !(*f)[0].is_number() || !(*f)[1].is_number()) {
-    error(where, name, "expected two numbers [x, z]");
+  if (!isPoint(*f, 2)) {
+    error(where, name, "expected two numbers [x, z]" + withinTheWorld());
     return fallback;
   }
   return glm::vec2((*f)[0].get<float>(), (*f)[1].get<float>());
@@ -151,9 +173,8 @@ std::vector<glm::vec3> ContentReader::points(const nlohmann::json& j, const char
   std::vector<glm::vec3> out;
   const nlohmann::json& list = array(j, name, where);
   for (const nlohmann::json& point : list) {
-    if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
-        !point[2].is_number()) {
-      error(where, name, "expected a list of [x, y, z] points");
+    if (!isPoint(point, 3)) {
+      error(where, name, "expected a list of [x, y, z] points" + withinTheWorld());
       return {};
     }
     out.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());

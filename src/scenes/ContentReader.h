@@ -17,6 +17,10 @@ class Log;
 /// file, the place in it (a level, a stop) and the field, giving a fallback so loading goes on.
 class ContentReader {
  public:
+  /// How far from the origin a point of the world may lie, in metres: far enough for any
+  /// level, near enough that squared distances and the physics stay finite.
+  static constexpr float kWorldBound = 100000.0f;
+
   ContentReader(Log& log, std::filesystem::path file) : log_(log), file_(std::move(file)) {}
 
   /// Parses the file; nullopt (with an error line) when it is missing or not JSON.
@@ -44,6 +48,9 @@ class ContentReader {
   /// The array under `field`, or an empty one (with an error when required).
   const nlohmann::json& array(const nlohmann::json& j, const char* field, const std::string& where,
                               bool required = true);
+
+  /// Whether `j` is a point of `size` coordinates, each within the world's bounds.
+  static bool isPoint(const nlohmann::json& j, std::size_t size);
 
   void error(const std::string& where, const std::string& field, const std::string& problem);
   int errors() const { return errors_; }

@@ -83,5 +83,48 @@ TEST_F(ContentFlag, ALevelFileThatFailsItsChecksStopsTheRun) {
   }
 }
 
+// A number no level can use (beyond a float, or a point beyond the world's bounds) is refused
+// with its place in the file, before a scene is built on it or the traffic searches its lanes.
+TEST_F(ContentFlag, ANumberOutsideTheWorldStopsTheRunWithItsPlace) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> breakIt;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a spawn at 1e20",
+       [](nlohmann::json& j) { j["modes"][0]["levels"][0]["spawn"]["position"][0] = 1e20; },
+       "CityMode.json: City level 1: spawn: field 'position': expected three numbers [x, y, z] "
+       "within 100000 m of the origin"},
+      {"a spawn at 1e39",
+       [](nlohmann::json& j) { j["modes"][0]["levels"][0]["spawn"]["position"][2] = 1e39; },
+       "CityMode.json: City level 1: spawn: field 'position': expected three numbers"},
+      {"a yaw of 1e39",
+       [](nlohmann::json& j) { j["modes"][0]["levels"][0]["spawn"]["yaw"] = 1e39; },
+       "CityMode.json: City level 1: spawn: field 'yaw': expected a finite number"},
+      {"a path point at 1e39",
+       [](nlohmann::json& j) { j["modes"][0]["levels"][2]["path"][1][0] = 1e39; },
+       "CityMode.json: City level 3: field 'path': expected a list of [x, y, z] points within"},
+      {"a stop at 1e39",
+       [](nlohmann::json& j) { j["modes"][0]["levels"][1]["stops"][1]["position"][0] = 1e39; },
+       "CityMode.json: City level 2: stop 2: field 'position': expected three numbers"},
+      {"the open world's spawn at 1e20",
+       [](nlohmann::json& j) { j["openWorld"]["spawn"]["position"][0] = -1e20; },
+       "CityMode.json: openWorld: spawn: field 'position': expected three numbers"},
+      {"a lane point at 1e20",
+       [](nlohmann::json& j) { j["roads"]["lanes"][0]["points"][0][2] = 1e20; },
+       "field 'points': expected a list of [x, y, z] points within 100000 m"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json city = shipped("CityMode");
+    c.breakIt(city);
+    write("CityMode.json", city);
+    test::RunResult run = play();
+    EXPECT_EQ(run.status, 2) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_EQ(run.output.find("starting in scene"), std::string::npos) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace fb

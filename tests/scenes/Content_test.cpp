@@ -250,7 +250,7 @@ TEST_F(BrokenLevelFile, ABrokenBusFileKeepsOneBusToDrive) {
   const Body bodies[] = {
       {R"("mass": 0)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
       {R"("mass": -10)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
-      {R"("mass": 1e39)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
+      {R"("mass": 1e39)", "bus 0: field 'mass': expected a finite number"},
       {R"("size": [2.5, 0, 11])", "bus 0: field 'size': expected a width, height and length"},
       {R"("size": [-1, 3, 11])", "bus 0: field 'size': expected a width, height and length"},
   };
