@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
 #include <iterator>
 #include <set>
+#include <system_error>
 
 #include "app/MemoryFlag.h"
 #include "app/NumberParser.h"
@@ -82,7 +84,13 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
   } else if (flag == "--script") {
     options.script = value;
   } else if (flag == "--content") {
-    options.content = value;
+    // A folder that is not there would silently play the shipped content instead.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(value, ignored)) {
+      options.content = value;
+    } else {
+      error = "bad --content value '" + value + "': expected a folder";
+    }
   } else if (flag == "--windowed") {
     if (!takeWindowSize(value)) {
       error = "bad --windowed value '" + value + "': expected WIDTHxHEIGHT, each from " +

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Log.h"
+#include "scenes/RepeatedKeys.h"
 
 namespace fb {
 
@@ -25,6 +26,16 @@ bool inWorld(const nlohmann::json& n) {
   return n.is_number() && std::abs(n.get<double>()) <= ContentReader::kWorldBound;
 }
 
+// JSON keeps a whole number above the largest signed 64-bit one as unsigned: read signed, the
+// largest unsigned one would be -1.
+bool fitsInt(const nlohmann::json& n) {
+  if (n.is_number_unsigned()) {
+    return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  }
+  return n.is_number_integer() && n.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+         n.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
 const std::string& withinTheWorld() {
   static const std::string text = " within " +
                                   std::to_string(static_cast<int>(ContentReader::kWorldBound)) +
@@ -40,11 +51,20 @@ std::optional<nlohmann::json> ContentReader::parse() {
     log_.error(file_.string() + ": cannot be read");
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  RepeatedKeys repeated;
+  nlohmann::json j = nlohmann::json::parse(
+      in,
+      [&repeated](int, RepeatedKeys::Event event, nlohmann::json& parsed) {
+        return repeated.take(event, parsed);
+      },
+      /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) {
     ++errors_;
     log_.error(file_.string() + ": is not a JSON object");
     return std::nullopt;
+  }
+  for (const auto& [where, key] : repeated.found()) {
+    error(where, key, "is given twice in one object; the last one is read");
   }
   return j;
 }
@@ -76,8 +96,7 @@ int ContentReader::integer(const nlohmann::json& j, const char* name, const std:
                            int fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_number_integer() || f->get<long long>() < std::numeric_limits<int>::min() ||
-      f->get<long long>() > std::numeric_limits<int>::max()) {
+  if (!fitsInt(*f)) {
     error(where, name, "expected a whole number");
     return fallback;
   }

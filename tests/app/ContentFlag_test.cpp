@@ -126,5 +126,56 @@ TEST_F(ContentFlag, ANumberOutsideTheWorldStopsTheRunWithItsPlace) {
   }
 }
 
+// What the reader would take but a player could not use: a reward that takes coins away or
+// overflows the balance, a key given twice of which the last silently won.
+TEST_F(ContentFlag, ContentAPlayerCannotUseStopsTheRunWithItsPlace) {
+  struct Case {
+    const char* what;
+    std::function<std::string(nlohmann::json)> file;
+    const char* error;
+  };
+  auto reward = [](auto value) {
+    return [value](nlohmann::json j) {
+      j["modes"][0]["levels"][0]["reward"] = value;
+      return j.dump();
+    };
+  };
+  const Case cases[] = {
+      {"a negative reward", reward(-500),
+       "CityMode.json: City level 1: field 'reward': expected whole coins from 0 to 100000"},
+      {"a reward that overflows the balance", reward(2147483647),
+       "CityMode.json: City level 1: field 'reward': expected whole coins from 0 to 100000"},
+      {"a reward read as -1", reward(18446744073709551615ull),
+       "CityMode.json: City level 1: field 'reward': expected a whole number"},
+      {"a key given twice",
+       [](nlohmann::json j) {
+         std::string text = j.dump();
+         return text.replace(text.find("\"reward\":"), 0, "\"reward\":99,");
+       },
+       "CityMode.json: modes[1].levels[1]: field 'reward': is given twice in one object"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir.path() / "CityMode.json") << c.file(shipped("CityMode"));
+    test::RunResult run = play();
+    EXPECT_EQ(run.status, 2) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_EQ(run.output.find("starting in scene"), std::string::npos) << c.what;
+  }
+}
+
+// A folder that is not there, or a file, would have run the shipped content without a word.
+TEST_F(ContentFlag, AContentFolderThatIsNotAFolderIsABadCommandLine) {
+  write("CityMode.json", shipped("CityMode"));
+  for (const fs::path& content : {dir.path() / "missing", dir.path() / "CityMode.json"}) {
+    test::RunResult run = test::farebox("--headless --offline --mode 0 --seconds 0.5 --content " +
+                                        test::quoted(content));
+    EXPECT_EQ(run.status, 2) << content << "\n" << run.output;
+    EXPECT_NE(run.output.find("bad --content value '" + content.string() + "': expected a folder"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("starting in scene"), std::string::npos) << content;
+  }
+}
+
 }  // namespace
 }  // namespace fb

@@ -110,8 +110,14 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
                               "stops": [{"position": [0, 0, 10]}]})";
   const Case cases[] = {
       {file(tenLevels(bad)), "CityMode.json: City level 3: field 'reward': is missing"},
-      {file(tenLevels(level(R"(, "reward": "lots")"))),
+      {file(tenLevels(R"({"description": "d", "reward": "lots", "spawn": {"position": [0, 0, 0]},
+                          "stops": [{"position": [0, 0, 10]}]})")),
        "CityMode.json: City level 3: field 'reward': expected a whole number"},
+      {file(tenLevels(level(R"(, "reward": 5)"))),
+       "CityMode.json: modes[1].levels[3]: field 'reward': is given twice in one object"},
+      {file(tenLevels(R"({"description": "d", "reward": -1, "spawn": {"position": [0, 0, 0]},
+                          "stops": [{"position": [0, 0, 10]}]})")),
+       "CityMode.json: City level 3: field 'reward': expected whole coins from 0 to 100000"},
       {file(tenLevels(R"({"description": "d", "reward": 1, "spawn": {"position": [0, 0]},
                           "stops": [{"position": [0, 0, 10]}]})")),
        "City level 3: spawn: field 'position': expected three numbers"},
