@@ -8,6 +8,7 @@
 #include "app/MemoryFlag.h"
 #include "app/NumberParser.h"
 #include "platform/DataDir.h"
+#include "platform/Engine.h"
 #include "scenes/LevelCatalog.h"
 
 namespace fb {
@@ -124,7 +125,9 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
     options.seconds = seconds;
   } else if (flag == "--dt") {
     std::optional<double> dt = NumberParser::real(value);
-    if (!dt || *dt < kShortestStep) return "seconds, at least 0.0001";
+    if (!dt || *dt < kShortestStep || *dt > Engine::kLongestFrame) {
+      return "seconds, from 0.0001 to " + std::to_string(static_cast<int>(Engine::kLongestFrame));
+    }
     options.dt = *dt;
   } else if (flag == "--open-world-seconds") {
     std::optional<double> seconds = NumberParser::real(value);
@@ -214,7 +217,7 @@ std::string CommandLine::usage() {
          "  --level L       pick level L (0-based) of that mode\n"
          "  --bus B         pick bus B of the garage\n"
          "  --seconds S     run S seconds of game time (default: until the script quits, or 10)\n"
-         "  --dt DT         seconds of game time per headless frame (default: 1/60)\n"
+         "  --dt DT         seconds of game time per headless frame, at most 1 (default: 1/60)\n"
          "  --seed N        seed of the game's random numbers (default: 1)\n"
          "  --offline       start without internet\n"
          "  --script FILE   lines of '<seconds> <verb> <args>' to play\n"

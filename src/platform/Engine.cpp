@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/AdsSdk.h"
@@ -61,7 +62,7 @@ void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
 }
 
 void Engine::frame(double dt) {
-  clock_.beginFrame(dt);
+  clock_.beginFrame(std::min(dt, kLongestFrame));
   log_.deliverPosted();
   runPosted();
   world_.runStarts();

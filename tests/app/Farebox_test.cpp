@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: unknown scene 'Moon'; the scenes are Splash, MainMenu, CityMode"},
         BadInput{"unknown_flag", "--fast", nullptr, "farebox: unknown argument '--fast'\nusage: "},
         BadInput{"bad_number", "--seconds soon", nullptr, "bad --seconds value 'soon'"},
+        BadInput{"step_of_hours", "--dt 1e9", nullptr,
+                 "bad --dt value '1e9': expected seconds, from 0.0001 to 1"},
         BadInput{"missing_script", "--script /nonexistent/demo.txt", nullptr,
                  "error: cannot read the script /nonexistent/demo.txt"},
         BadInput{"bad_script_line", "--mode 0", "0.5 dump status\n1 drive fast 0 0\n",
