@@ -69,10 +69,39 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.take(flag, args[++i], error);
     }
     if (!error.empty()) return std::nullopt;
+    if (!line.given_.insert(flag).second) line.noteRepeated(flag, args[i]);
   }
   if (!line.checkAutoplay(error)) return std::nullopt;
+  line.noteIgnored();
   line.options.dataDir = DataDir::resolve(line.options.dataDir);
   return line;
+}
+
+// The last value given wins, as each flag overwrites the one before.
+void CommandLine::noteRepeated(const std::string& flag, const std::string& value) {
+  std::string note = flag + " is given more than once: ";
+  if (kValueFlags.contains(flag)) {
+    note += "the last value, '" + value + "', is used";
+  } else if (flag == "--autoplay" && options.autoplay->all) {
+    note += "it is taken once, as --autoplay all";
+  } else {
+    note += "it is taken once";
+  }
+  notes.push_back(note);
+}
+
+void CommandLine::noteIgnored() {
+  if (headless) {
+    for (const char* flag : {"--windowed", "--fullscreen", "--no-vsync", "--fps-cap"}) {
+      if (given_.contains(flag))
+        notes.push_back(std::string(flag) + " is ignored: no window opens");
+    }
+  }
+  if (options.autoplay && options.seconds) {
+    notes.push_back("--seconds is ignored: --autoplay plays each level to its end (lost after " +
+                    std::to_string(static_cast<int>(options.autoplay->limit)) +
+                    " game seconds) and the open world for --open-world-seconds");
+  }
 }
 
 void CommandLine::take(const std::string& flag, const std::string& value, std::string& error) {
@@ -171,6 +200,13 @@ bool CommandLine::checkAutoplay(std::string& error) {
   }
   if (!options.autoplay->all && !options.mode) {
     error = "--autoplay needs --mode M (with --level L), or 'all'";
+    return false;
+  }
+  // The open world has no levels: its --level is never read.
+  int levels = options.autoplay->all ? 0 : LevelCatalog::kModeLevels[*options.mode];
+  if (levels > 0 && options.level.value_or(0) >= levels) {
+    error = "--autoplay --mode " + std::to_string(*options.mode) + " has levels 0 to " +
+            std::to_string(levels - 1) + ": there is no level " + std::to_string(*options.level);
     return false;
   }
   if (options.script) {
