@@ -166,6 +166,12 @@ const nlohmann::json& ContentReader::array(const nlohmann::json& j, const char* 
     error(where, name, "expected a list");
     return emptyArray();
   }
+  if (f->size() > kMostEntries) {
+    error(where, name,
+          "has " + std::to_string(f->size()) + " entries, at most " + std::to_string(kMostEntries) +
+              ": none of them is read");
+    return emptyArray();
+  }
   return *f;
 }
 

@@ -20,6 +20,9 @@ class ContentReader {
   /// How far from the origin a point of the world may lie, in metres: far enough for any
   /// level, near enough that squared distances and the physics stay finite.
   static constexpr float kWorldBound = 100000.0f;
+  /// The most entries a list may hold: ten times the longest shipped one. A longer list is an
+  /// error, as thousands of volumes on a level would each cost the physics every frame.
+  static constexpr std::size_t kMostEntries = 2000;
 
   ContentReader(Log& log, std::filesystem::path file) : log_(log), file_(std::move(file)) {}
 
@@ -45,7 +48,8 @@ class ContentReader {
   /// The [x, y, z] points listed under `field`.
   std::vector<glm::vec3> points(const nlohmann::json& j, const char* field,
                                 const std::string& where);
-  /// The array under `field`, or an empty one (with an error when required).
+  /// The array under `field`, or an empty one (with an error when required, or when it holds
+  /// more than kMostEntries).
   const nlohmann::json& array(const nlohmann::json& j, const char* field, const std::string& where,
                               bool required = true);
 

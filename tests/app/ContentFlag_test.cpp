@@ -31,7 +31,22 @@ class ContentFlag : public ::testing::Test {
                          test::quoted(dir.path() / "save") + " --content " +
                          test::quoted(dir.path()));
   }
+  /// The run on `file` as CityMode.json stops before the first scene with `error`.
+  void expectRefused(const char* what, const std::string& file, const char* error) {
+    std::ofstream(dir.path() / "CityMode.json") << file;
+    test::RunResult run = play();
+    EXPECT_EQ(run.status, 2) << what << "\n" << run.output;
+    EXPECT_NE(run.output.find(error), std::string::npos) << what << "\n" << run.output;
+    EXPECT_EQ(run.output.find("starting in scene"), std::string::npos) << what;
+  }
   test::TempDir dir;
+};
+
+// A case of a shipped CityMode.json broken in one way.
+struct Broken {
+  const char* what;
+  std::function<void(nlohmann::json&)> breakIt;
+  const char* error;
 };
 
 TEST_F(ContentFlag, ALevelFileThatPassesItsChecksIsPlayed) {
@@ -86,12 +101,7 @@ TEST_F(ContentFlag, ALevelFileThatFailsItsChecksStopsTheRun) {
 // A number no level can use (beyond a float, or a point beyond the world's bounds) is refused
 // with its place in the file, before a scene is built on it or the traffic searches its lanes.
 TEST_F(ContentFlag, ANumberOutsideTheWorldStopsTheRunWithItsPlace) {
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> breakIt;
-    const char* error;
-  };
-  const Case cases[] = {
+  const Broken cases[] = {
       {"a spawn at 1e20",
        [](nlohmann::json& j) { j["modes"][0]["levels"][0]["spawn"]["position"][0] = 1e20; },
        "CityMode.json: City level 1: spawn: field 'position': expected three numbers [x, y, z] "
@@ -115,14 +125,10 @@ TEST_F(ContentFlag, ANumberOutsideTheWorldStopsTheRunWithItsPlace) {
        [](nlohmann::json& j) { j["roads"]["lanes"][0]["points"][0][2] = 1e20; },
        "field 'points': expected a list of [x, y, z] points within 100000 m"},
   };
-  for (const Case& c : cases) {
+  for (const Broken& c : cases) {
     nlohmann::json city = shipped("CityMode");
     c.breakIt(city);
-    write("CityMode.json", city);
-    test::RunResult run = play();
-    EXPECT_EQ(run.status, 2) << c.what << "\n" << run.output;
-    EXPECT_NE(run.output.find(c.error), std::string::npos) << c.what << "\n" << run.output;
-    EXPECT_EQ(run.output.find("starting in scene"), std::string::npos) << c.what;
+    expectRefused(c.what, city.dump(), c.error);
   }
 }
 
@@ -154,12 +160,48 @@ TEST_F(ContentFlag, ContentAPlayerCannotUseStopsTheRunWithItsPlace) {
        },
        "CityMode.json: modes[1].levels[1]: field 'reward': is given twice in one object"},
   };
-  for (const Case& c : cases) {
-    std::ofstream(dir.path() / "CityMode.json") << c.file(shipped("CityMode"));
-    test::RunResult run = play();
-    EXPECT_EQ(run.status, 2) << c.what << "\n" << run.output;
-    EXPECT_NE(run.output.find(c.error), std::string::npos) << c.what << "\n" << run.output;
-    EXPECT_EQ(run.output.find("starting in scene"), std::string::npos) << c.what;
+  for (const Case& c : cases) expectRefused(c.what, c.file(shipped("CityMode")), c.error);
+}
+
+// Volumes piled up cost the physics a pair for every two: a list of a level holds at most 2000
+// entries, and two pick-ups whose volumes touch are refused.
+TEST_F(ContentFlag, PiledUpVolumesStopTheRunWithTheirPlace) {
+  auto many = [](const char* field, std::size_t count) {
+    return [field, count](nlohmann::json& j) {
+      nlohmann::json& level = j["modes"][0]["levels"][0];
+      nlohmann::json one = {{"position", {0, 0, 20}}};
+      level[field] = nlohmann::json::array();
+      for (std::size_t i = 0; i < count; ++i) level[field].push_back(one);
+    };
+  };
+  const Broken cases[] = {
+      {"2001 coins", many("coins", 2001),
+       "CityMode.json: City level 1: field 'coins': has 2001 entries, at most 2000: none of them "
+       "is read"},
+      {"2001 land mines", many("landMines", 2001),
+       "CityMode.json: City level 1: field 'landMines': has 2001 entries, at most 2000"},
+      {"coins piled on one spot", many("coins", 2000),
+       "CityMode.json: City level 1: coin 2 lies 0.0 m from coin 1, where their volumes touch "
+       "(pick-ups stand at least 2.2 m apart): 1999 pick-ups are dropped"},
+      {"a diamond on a coin",
+       [](nlohmann::json& j) {
+         nlohmann::json& level = j["modes"][0]["levels"][0];
+         nlohmann::json at = level["coins"][0]["position"];
+         at[0] = at[0].get<double>() + 1.0;
+         level["diamonds"][0]["position"] = at;
+       },
+       "CityMode.json: City level 1: diamond 1 lies 1.0 m from coin 1"},
+      {"two open-world pick-ups on one spot",
+       [](nlohmann::json& j) {
+         nlohmann::json& pickups = j["openWorld"]["pickups"];
+         pickups[1]["position"] = pickups[0]["position"];
+       },
+       "CityMode.json: openWorld: pickup 1 lies 0.0 m from pickup 0"},
+  };
+  for (const Broken& c : cases) {
+    nlohmann::json city = shipped("CityMode");
+    c.breakIt(city);
+    expectRefused(c.what, city.dump(), c.error);
   }
 }
 

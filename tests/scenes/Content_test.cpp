@@ -148,6 +148,20 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
   }
 }
 
+// Of two pick-ups whose volumes would touch, the later is dropped, a diamond as well as a coin.
+TEST_F(BrokenLevelFile, DropsAPickUpOnAnother) {
+  DrivingSceneSpec scene = load(file(tenLevels(level(R"(, "coins": [{"position": [0, 0, 5]},
+      {"position": [0, 0, 6]}, {"position": [0, 0, 9]}], "diamonds": [{"position": [2, 0, 9]}])"))));
+  ASSERT_FALSE(scene.modes.empty());
+  const RouteSpec& route = scene.modes[0].levels[2].route;
+  ASSERT_EQ(route.coins.size(), 2u);
+  EXPECT_EQ(route.coins[1].position.z, 9.0f);
+  EXPECT_TRUE(route.diamonds.empty());
+  EXPECT_NE(firstError().find("City level 3: coin 2 lies 1.0 m from coin 1"), std::string::npos)
+      << firstError();
+  EXPECT_NE(firstError().find("2 pick-ups are dropped"), std::string::npos) << firstError();
+}
+
 // A level whose route cannot be played to its end does not ship: the plain fallback level, which
 // any bus can play and win, takes its place.
 TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
