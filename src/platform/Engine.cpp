@@ -62,6 +62,8 @@ void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
 }
 
 void Engine::frame(double dt) {
+  // A frame of hours (a stall, a huge step asked for) would run a physics step for every 1/60 s
+  // of it: past the longest frame, game time is slowed instead.
   clock_.beginFrame(std::min(dt, kLongestFrame));
   log_.deliverPosted();
   runPosted();
