@@ -17,8 +17,8 @@ const nlohmann::json& emptyArray() {
 }
 
 // A number the game can compute with: JSON holds doubles beyond what a float can hold.
-bool isFinite(const nlohmann::json& n) {
-  return n.is_number() && std::abs(n.get<double>()) <= std::numeric_limits<float>::max();
+bool fitsAFloat(const nlohmann::json& n) {
+  return std::abs(n.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 // A coordinate the physics and the lane search can work with: a square of it stays finite.
@@ -107,8 +107,8 @@ float ContentReader::number(const nlohmann::json& j, const char* name, const std
                             float fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!isFinite(*f)) {
-    error(where, name, "expected a finite number");
+  if (!f->is_number() || !fitsAFloat(*f)) {
+    error(where, name, f->is_number() ? "expected a finite number" : "expected a number");
     return fallback;
   }
   return f->get<float>();
