@@ -209,8 +209,9 @@ TEST_F(ContentFlag, PiledUpVolumesStopTheRunWithTheirPlace) {
 TEST_F(ContentFlag, AContentFolderThatIsNotAFolderIsABadCommandLine) {
   write("CityMode.json", shipped("CityMode"));
   for (const fs::path& content : {dir.path() / "missing", dir.path() / "CityMode.json"}) {
-    test::RunResult run = test::farebox("--headless --offline --mode 0 --seconds 0.5 --content " +
-                                        test::quoted(content));
+    test::RunResult run =
+        test::farebox("--headless --offline --mode 0 --seconds 0.5 --data-dir " +
+                      test::quoted(dir.path() / "save") + " --content " + test::quoted(content));
     EXPECT_EQ(run.status, 2) << content << "\n" << run.output;
     EXPECT_NE(run.output.find("bad --content value '" + content.string() + "': expected a folder"),
               std::string::npos)
