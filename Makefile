@@ -33,14 +33,17 @@ tsan: setup
 # The readers of outside input under libFuzzer, each from its seeds in data/: `fuzz-smoke` for
 # 20 s each (CI), `fuzz` for ten minutes each.
 FUZZ_FLAGS = -rss_limit_mb=2048 -timeout=5 -artifact_prefix=build/fuzz/
-FUZZERS = level_loader:data/levels bus_file:data/buses.json settings_files:data/settings.json \
-          script_reader:data/scripts save_store:
+# Each fuzzer is NAME:SEEDS, its seeds a comma-separated list of files and folders.
+FUZZERS = level_loader:data/levels,fuzz/seeds/level_loader bus_file:data/buses.json \
+          settings_files:data/settings.json script_reader:data/scripts save_store:
 fuzz-build: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	@for f in $(FUZZERS); do \
 	  name=$${f%%:*}; seeds=$${f#*:}; mkdir -p build/fuzz/corpus/$$name; \
-	  if [ -n "$$seeds" ]; then cp -r $$seeds build/fuzz/corpus/$$name/ 2>/dev/null || true; fi; \
+	  for s in $$(echo $$seeds | tr , ' '); do \
+	    cp -r $$s build/fuzz/corpus/$$name/ 2>/dev/null || true; \
+	  done; \
 	done
 
 define run-fuzzers

@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
 #include <iterator>
 #include <set>
+#include <system_error>
 
 #include "app/MemoryFlag.h"
 #include "app/NumberParser.h"
 #include "platform/DataDir.h"
+#include "platform/Engine.h"
 #include "scenes/LevelCatalog.h"
 
 namespace fb {
@@ -66,10 +69,39 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.take(flag, args[++i], error);
     }
     if (!error.empty()) return std::nullopt;
+    if (!line.given_.insert(flag).second) line.noteRepeated(flag, args[i]);
   }
   if (!line.checkAutoplay(error)) return std::nullopt;
+  line.noteIgnored();
   line.options.dataDir = DataDir::resolve(line.options.dataDir);
   return line;
+}
+
+// The last value given wins, as each flag overwrites the one before.
+void CommandLine::noteRepeated(const std::string& flag, const std::string& value) {
+  std::string note = flag + " is given more than once: ";
+  if (kValueFlags.contains(flag)) {
+    note += "the last value, '" + value + "', is used";
+  } else if (flag == "--autoplay" && options.autoplay->all) {
+    note += "it is taken once, as --autoplay all";
+  } else {
+    note += "it is taken once";
+  }
+  notes.push_back(note);
+}
+
+void CommandLine::noteIgnored() {
+  if (headless) {
+    for (const char* flag : {"--windowed", "--fullscreen", "--no-vsync", "--fps-cap"}) {
+      if (given_.contains(flag))
+        notes.push_back(std::string(flag) + " is ignored: no window opens");
+    }
+  }
+  if (options.autoplay && options.seconds) {
+    notes.push_back("--seconds is ignored: --autoplay plays each level to its end (lost after " +
+                    std::to_string(static_cast<int>(options.autoplay->limit)) +
+                    " game seconds) and the open world for --open-world-seconds");
+  }
 }
 
 void CommandLine::take(const std::string& flag, const std::string& value, std::string& error) {
@@ -82,7 +114,13 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
   } else if (flag == "--script") {
     options.script = value;
   } else if (flag == "--content") {
-    options.content = value;
+    // A folder that is not there would silently play the shipped content instead.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(value, ignored)) {
+      options.content = value;
+    } else {
+      error = "bad --content value '" + value + "': expected a folder";
+    }
   } else if (flag == "--windowed") {
     if (!takeWindowSize(value)) {
       error = "bad --windowed value '" + value + "': expected WIDTHxHEIGHT, each from " +
@@ -116,7 +154,9 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
     options.seconds = seconds;
   } else if (flag == "--dt") {
     std::optional<double> dt = NumberParser::real(value);
-    if (!dt || *dt < kShortestStep) return "seconds, at least 0.0001";
+    if (!dt || *dt < kShortestStep || *dt > Engine::kLongestFrame) {
+      return "seconds, from 0.0001 to " + std::to_string(static_cast<int>(Engine::kLongestFrame));
+    }
     options.dt = *dt;
   } else if (flag == "--open-world-seconds") {
     std::optional<double> seconds = NumberParser::real(value);
@@ -160,6 +200,13 @@ bool CommandLine::checkAutoplay(std::string& error) {
   }
   if (!options.autoplay->all && !options.mode) {
     error = "--autoplay needs --mode M (with --level L), or 'all'";
+    return false;
+  }
+  // The open world has no levels: its --level is never read.
+  int levels = options.autoplay->all ? 0 : LevelCatalog::kModeLevels[*options.mode];
+  if (levels > 0 && options.level.value_or(0) >= levels) {
+    error = "--autoplay --mode " + std::to_string(*options.mode) + " has levels 0 to " +
+            std::to_string(levels - 1) + ": there is no level " + std::to_string(*options.level);
     return false;
   }
   if (options.script) {
@@ -206,7 +253,7 @@ std::string CommandLine::usage() {
          "  --level L       pick level L (0-based) of that mode\n"
          "  --bus B         pick bus B of the garage\n"
          "  --seconds S     run S seconds of game time (default: until the script quits, or 10)\n"
-         "  --dt DT         seconds of game time per headless frame (default: 1/60)\n"
+         "  --dt DT         seconds of game time per headless frame, at most 1 (default: 1/60)\n"
          "  --seed N        seed of the game's random numbers (default: 1)\n"
          "  --offline       start without internet\n"
          "  --script FILE   lines of '<seconds> <verb> <args>' to play\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class CommandLine {
   WindowOptions window;
   bool headless = false;
   bool help = false;
+  /// What the line asks that the run does otherwise: a flag given twice, or one it ignores.
+  /// One sentence each, for the player to read before the run starts.
+  std::vector<std::string> notes;
 
  private:
   void take(const std::string& flag, const std::string& value, std::string& error);
@@ -30,9 +34,13 @@ class CommandLine {
   bool takeWindowSize(const std::string& value);
   AutoplayOptions& autoplayAsked();
   bool checkAutoplay(std::string& error);
+  void noteRepeated(const std::string& flag, const std::string& value);
+  void noteIgnored();
 
   /// The autopilot's own flags, wherever they stand on the line.
   std::optional<AutoplayOptions> autoplayTuned_;
+  /// Every flag the line gave.
+  std::set<std::string> given_;
 };
 
 }  // namespace fb

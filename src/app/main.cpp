@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::cerr << "farebox: " << error << "\n" << fb::CommandLine::usage();
     return fb::HeadlessRunner::kBadInput;
   }
+  for (const std::string& note : line->notes) std::cerr << "farebox: " << note << "\n";
   if (line->help) {
     std::cout << fb::CommandLine::usage();
     return fb::HeadlessRunner::kOk;

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/AdsSdk.h"
@@ -61,7 +62,9 @@ void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
 }
 
 void Engine::frame(double dt) {
-  clock_.beginFrame(dt);
+  // A frame of hours (a stall, a huge step asked for) would run a physics step for every 1/60 s
+  // of it: past the longest frame, game time is slowed instead.
+  clock_.beginFrame(std::min(dt, kLongestFrame));
   log_.deliverPosted();
   runPosted();
   world_.runStarts();

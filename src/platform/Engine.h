@@ -58,8 +58,12 @@ class Engine {
 
   /// Seconds of game time one physics step covers.
   static constexpr double kFixedStep = 1.0 / 60.0;
+  /// The most game time one frame covers: a longer frame is slowed to it, so a frame never runs
+  /// more than 60 physics steps however long it took.
+  static constexpr double kLongestFrame = 1.0;
 
-  /// Runs one frame that advances game time by `dt` seconds (1/60 in headless runs).
+  /// Runs one frame that advances game time by `dt` seconds (1/60 in headless runs), at most
+  /// kLongestFrame.
   void frame(double dt);
 
   Log& log() { return log_; }

@@ -80,8 +80,10 @@ glm::vec3 LaneGraph::directionAt(const LanePoint& at) const {
 }
 
 LanePoint LaneGraph::nearest(const glm::vec3& p) const {
-  LanePoint best;
-  float bestOffset = std::numeric_limits<float>::max();
+  // The first lane's start stands in when no offset compares (a point at infinity or NaN), so
+  // a graph with lanes always gives one of them.
+  LanePoint best{lanes_.empty() ? -1 : 0, 0.0f};
+  float bestOffset = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < lanes_.size(); ++i) {
     float offset = 0.0f;
     LanePoint at = project(static_cast<int>(i), p, 0.0f, lanes_[i].length(), offset);

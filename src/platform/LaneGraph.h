@@ -56,7 +56,8 @@ class LaneGraph {
   glm::vec3 pointAt(const LanePoint& at) const;
   /// The unit direction of travel there, flattened onto the ground.
   glm::vec3 directionAt(const LanePoint& at) const;
-  /// The point of any lane nearest to `p` (on the ground plane); lane -1 when there are none.
+  /// The point of any lane nearest to `p` (on the ground plane); a lane of the graph whatever
+  /// `p` is, and lane -1 only when there are none.
   LanePoint nearest(const glm::vec3& p) const;
   /// The point of `lane` nearest to `p` between `from` and `to` metres along it, and how far
   /// (on the ground plane) `p` is from it.

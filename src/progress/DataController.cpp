@@ -1,5 +1,9 @@
 #include "progress/DataController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Engine.h"
 #include "platform/Published.h"
 
@@ -14,9 +18,11 @@ std::string modeKey(const char* suffix) {
   return "M" + std::to_string(DataController::lastSelectedGameMode()) + suffix;
 }
 
-// Balances are 32-bit and the store applies no bound, so sums wrap as 32-bit arithmetic does.
-int wrappingAdd(int a, int b) {
-  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+// Stored values are 32-bit: a sum beyond them stops at the largest (or smallest) one, as a
+// player's balance must never wrap round to a debt.
+int saturatingAdd(std::int64_t a, std::int64_t b) {
+  return static_cast<int>(std::clamp<std::int64_t>(a + b, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -113,9 +119,10 @@ int DataController::readBalance(int& cache, const char* key) {
   return cache;
 }
 
-int DataController::changeBalance(int& cache, const char* key, int delta, const Event<>& changed) {
+int DataController::changeBalance(int& cache, const char* key, std::int64_t delta,
+                                  const Event<>& changed) {
   int balance = readBalance(cache, key);
-  cache = wrappingAdd(balance, delta);
+  cache = saturatingAdd(balance, delta);
   prefs().setInt(key, cache);
   if (!changed.empty()) changed.raise();
   return cache;
@@ -128,7 +135,8 @@ int DataController::AddCoins(int coin) {
   return changeBalance(_coins, "coins", coin, notifications().coinsChanged);
 }
 int DataController::RemoveCoins(int coin) {
-  return changeBalance(_coins, "coins", wrappingAdd(0, -coin), notifications().coinsChanged);
+  return changeBalance(_coins, "coins", -static_cast<std::int64_t>(coin),
+                       notifications().coinsChanged);
 }
 int DataController::golds() {
   return readBalance(_gold, "gold");
@@ -137,12 +145,13 @@ int DataController::AddGold(int gold) {
   return changeBalance(_gold, "gold", gold, notifications().goldChanged);
 }
 int DataController::RemoveGold(int gold) {
-  return changeBalance(_gold, "gold", wrappingAdd(0, -gold), notifications().goldChanged);
+  return changeBalance(_gold, "gold", -static_cast<std::int64_t>(gold),
+                       notifications().goldChanged);
 }
 
 void DataController::SetUnlockLevel(int levelID) {
   std::string key = modeKey("levelUnlocked") + std::to_string(levelID);
-  prefs().setInt(key, wrappingAdd(prefs().getInt(key, 0), 1));
+  prefs().setInt(key, saturatingAdd(prefs().getInt(key, 0), 1));
 }
 
 bool DataController::GetUnlockLevel(int levelID) {

@@ -70,7 +70,7 @@ class DataController : public Behaviour<DataController> {
   struct Notifications;
   static Notifications& notifications();
   int readBalance(int& cache, const char* key);
-  int changeBalance(int& cache, const char* key, int delta, const Event<>& changed);
+  int changeBalance(int& cache, const char* key, std::int64_t delta, const Event<>& changed);
   float readVolume(float& cache, const char* key);
   void writeVolume(float& cache, const char* key, float value, const Event<float>& changed);
 

@@ -46,7 +46,9 @@ void readStats(ContentReader& in, const nlohmann::json& j, const std::string& wh
     return;
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    bus.stats[i] = stats[i].is_number() ? std::clamp(stats[i].get<float>(), 0.0f, 1.0f) : 0.5f;
+    bus.stats[i] = stats[i].is_number()
+                       ? static_cast<float>(std::clamp(stats[i].get<double>(), 0.0, 1.0))
+                       : 0.5f;
   }
 }
 

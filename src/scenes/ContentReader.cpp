@@ -1,9 +1,12 @@
 #include "scenes/ContentReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 
 #include "platform/Log.h"
+#include "scenes/RepeatedKeys.h"
 
 namespace fb {
 
@@ -11,6 +14,33 @@ namespace {
 const nlohmann::json& emptyArray() {
   static const nlohmann::json empty = nlohmann::json::array();
   return empty;
+}
+
+// A number the game can compute with: JSON holds doubles beyond what a float can hold.
+bool fitsAFloat(const nlohmann::json& n) {
+  return std::abs(n.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+// A coordinate the physics and the lane search can work with: a square of it stays finite.
+bool inWorld(const nlohmann::json& n) {
+  return n.is_number() && std::abs(n.get<double>()) <= ContentReader::kWorldBound;
+}
+
+// JSON keeps a whole number above the largest signed 64-bit one as unsigned: read signed, the
+// largest unsigned one would be -1.
+bool fitsInt(const nlohmann::json& n) {
+  if (n.is_number_unsigned()) {
+    return n.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  }
+  return n.is_number_integer() && n.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+         n.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+const std::string& withinTheWorld() {
+  static const std::string text = " within " +
+                                  std::to_string(static_cast<int>(ContentReader::kWorldBound)) +
+                                  " m of the origin";
+  return text;
 }
 }  // namespace
 
@@ -21,13 +51,26 @@ std::optional<nlohmann::json> ContentReader::parse() {
     log_.error(file_.string() + ": cannot be read");
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  RepeatedKeys repeated;
+  nlohmann::json j = nlohmann::json::parse(
+      in,
+      [&repeated](int, RepeatedKeys::Event event, nlohmann::json& parsed) {
+        return repeated.take(event, parsed);
+      },
+      /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) {
     ++errors_;
     log_.error(file_.string() + ": is not a JSON object");
     return std::nullopt;
   }
+  for (const auto& [where, key] : repeated.found()) {
+    error(where, key, "is given twice in one object; the last one is read");
+  }
   return j;
+}
+
+bool ContentReader::isPoint(const nlohmann::json& j, std::size_t size) {
+  return j.is_array() && j.size() == size && std::all_of(j.begin(), j.end(), inWorld);
 }
 
 void ContentReader::error(const std::string& where, const std::string& field,
@@ -53,8 +96,7 @@ int ContentReader::integer(const nlohmann::json& j, const char* name, const std:
                            int fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_number_integer() || f->get<long long>() < std::numeric_limits<int>::min() ||
-      f->get<long long>() > std::numeric_limits<int>::max()) {
+  if (!fitsInt(*f)) {
     error(where, name, "expected a whole number");
     return fallback;
   }
@@ -65,8 +107,8 @@ float ContentReader::number(const nlohmann::json& j, const char* name, const std
                             float fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_number()) {
-    error(where, name, "expected a number");
+  if (!f->is_number() || !fitsAFloat(*f)) {
+    error(where, name, f->is_number() ? "expected a finite number" : "expected a number");
     return fallback;
   }
   return f->get<float>();
@@ -98,9 +140,8 @@ glm::vec3 ContentReader::vec3(const nlohmann::json& j, const char* name, const s
                               glm::vec3 fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_array() || f->size() != 3 || !(*f)[0].is_number() || !(*f)[1].is_number() ||
-      !(*f)[2].is_number()) {
-    error(where, name, "expected three numbers [x, y, z]");
+  if (!isPoint(*f, 3)) {
+    error(where, name, "expected three numbers [x, y, z]" + withinTheWorld());
     return fallback;
   }
   return glm::vec3((*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>());
@@ -110,8 +151,8 @@ glm::vec2 ContentReader::vec2(const nlohmann::json& j, const char* name, const s
                               glm::vec2 fallback, bool required) {
   const nlohmann::json* f = field(j, name, where, required);
   if (!f) return fallback;
-  if (!f->is_array() || f->size() != 2 || !(*f)[0].is_number() || !(*f)[1].is_number()) {
-    error(where, name, "expected two numbers [x, z]");
+  if (!isPoint(*f, 2)) {
+    error(where, name, "expected two numbers [x, z]" + withinTheWorld());
     return fallback;
   }
   return glm::vec2((*f)[0].get<float>(), (*f)[1].get<float>());
@@ -123,6 +164,12 @@ const nlohmann::json& ContentReader::array(const nlohmann::json& j, const char* 
   if (!f) return emptyArray();
   if (!f->is_array()) {
     error(where, name, "expected a list");
+    return emptyArray();
+  }
+  if (f->size() > kMostEntries) {
+    error(where, name,
+          "has " + std::to_string(f->size()) + " entries, at most " + std::to_string(kMostEntries) +
+              ": none of them is read");
     return emptyArray();
   }
   return *f;
@@ -151,9 +198,8 @@ std::vector<glm::vec3> ContentReader::points(const nlohmann::json& j, const char
   std::vector<glm::vec3> out;
   const nlohmann::json& list = array(j, name, where);
   for (const nlohmann::json& point : list) {
-    if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
-        !point[2].is_number()) {
-      error(where, name, "expected a list of [x, y, z] points");
+    if (!isPoint(point, 3)) {
+      error(where, name, "expected a list of [x, y, z] points" + withinTheWorld());
       return {};
     }
     out.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());

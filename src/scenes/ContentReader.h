@@ -17,6 +17,13 @@ class Log;
 /// file, the place in it (a level, a stop) and the field, giving a fallback so loading goes on.
 class ContentReader {
  public:
+  /// How far from the origin a point of the world may lie, in metres: far enough for any
+  /// level, near enough that squared distances and the physics stay finite.
+  static constexpr float kWorldBound = 100000.0f;
+  /// The most entries a list may hold: ten times the longest shipped one. A longer list is an
+  /// error, as thousands of volumes on a level would each cost the physics every frame.
+  static constexpr std::size_t kMostEntries = 2000;
+
   ContentReader(Log& log, std::filesystem::path file) : log_(log), file_(std::move(file)) {}
 
   /// Parses the file; nullopt (with an error line) when it is missing or not JSON.
@@ -41,9 +48,13 @@ class ContentReader {
   /// The [x, y, z] points listed under `field`.
   std::vector<glm::vec3> points(const nlohmann::json& j, const char* field,
                                 const std::string& where);
-  /// The array under `field`, or an empty one (with an error when required).
+  /// The array under `field`, or an empty one (with an error when required, or when it holds
+  /// more than kMostEntries).
   const nlohmann::json& array(const nlohmann::json& j, const char* field, const std::string& where,
                               bool required = true);
+
+  /// Whether `j` is a point of `size` coordinates, each within the world's bounds.
+  static bool isPoint(const nlohmann::json& j, std::size_t size);
 
   void error(const std::string& where, const std::string& field, const std::string& problem);
   int errors() const { return errors_; }

@@ -114,8 +114,10 @@ void LaneReader::lights(ContentReader& in, const nlohmann::json& list, LaneGraph
     for (std::size_t p = 0; p < phases.size(); ++p) {
       std::string phase = "phase " + std::to_string(p + 1) + ": ";
       std::vector<int>& green = lanes.emplace_back();
-      if (!phases[p].is_array()) {
-        in.error(where, "phases", phase + "expected a list of lane names");
+      if (!phases[p].is_array() || phases[p].size() > ContentReader::kMostEntries) {
+        in.error(where, "phases",
+                 phase + "expected a list of at most " +
+                     std::to_string(ContentReader::kMostEntries) + " lane names");
         continue;
       }
       for (const nlohmann::json& name : phases[p]) {

@@ -3,6 +3,7 @@
 #include "scenes/ContentReader.h"
 #include "scenes/LaneReader.h"
 #include "scenes/LevelReader.h"
+#include "scenes/PickUpSpacing.h"
 #include "scenes/RouteCheck.h"
 #include "scenes/RouteReader.h"
 #include "scenes/SceneCheck.h"
@@ -67,6 +68,16 @@ OpenWorldSpec readOpenWorld(ContentReader& in, const nlohmann::json& j) {
     p.position = in.vec3(pickups[i], "position", at, p.position);
     world.pickups.push_back(p);
   }
+  std::vector<PickUpSpacing::Item> items;
+  for (std::size_t i = 0; i < world.pickups.size(); ++i) {
+    items.push_back({"pickup " + std::to_string(i), world.pickups[i].position});
+  }
+  std::vector<bool> kept = PickUpSpacing::keep(in, items, "openWorld");
+  std::vector<PickUpSpec> spaced;
+  for (std::size_t i = 0; i < world.pickups.size(); ++i) {
+    if (kept[i]) spaced.push_back(world.pickups[i]);
+  }
+  world.pickups = std::move(spaced);
   world.traffic = RouteReader::bodies(in, j, "traffic", "openWorld", "vehicle", false);
   return world;
 }

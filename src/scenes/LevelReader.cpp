@@ -9,6 +9,11 @@ LevelSpec LevelReader::read(ContentReader& in, const nlohmann::json& j, const st
   LevelSpec level;
   level.description = in.text(j, "description", where, "");
   level.reward = in.integer(j, "reward", where, 0);
+  if (level.reward < 0 || level.reward > kMostReward) {
+    in.error(where, "reward",
+             "expected whole coins from 0 to " + std::to_string(kMostReward) + "; 0 is paid");
+    level.reward = 0;
+  }
   level.spawn = placementField(in, j, "spawn", where);
   const nlohmann::json& stops = in.array(j, "stops", where);
   for (std::size_t i = 0; i < stops.size(); ++i) {

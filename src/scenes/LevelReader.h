@@ -13,6 +13,9 @@ class ContentReader;
 /// passengers, route events and the parking extras.
 class LevelReader {
  public:
+  /// The most coins a level may pay: many times any shipped reward, far from the balance's limit.
+  static constexpr int kMostReward = 100000;
+
   static LevelSpec read(ContentReader& in, const nlohmann::json& j, const std::string& where);
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenes/ContentReader.h"
+#include "scenes/PickUpSpacing.h"
 
 namespace fb {
 
@@ -25,11 +26,33 @@ RouteSpec RouteReader::read(ContentReader& in, const nlohmann::json& level,
   route.inspections = in.placements(level, "inspections", where, "inspection");
   route.coins = in.placements(level, "coins", where, "coin");
   route.diamonds = in.placements(level, "diamonds", where, "diamond");
+  keepPickUpsApart(in, route, where);
   route.moveables = in.placements(level, "moveables", where, "moveable");
   route.landMines = in.placements(level, "landMines", where, "land mine");
   route.traffic = bodies(in, level, "traffic", where, "vehicle", false);
   route.props = bodies(in, level, "props", where, "prop", true);
   return route;
+}
+
+void RouteReader::keepPickUpsApart(ContentReader& in, RouteSpec& route, const std::string& where) {
+  std::vector<PickUpSpacing::Item> items;
+  for (std::size_t i = 0; i < route.coins.size(); ++i) {
+    items.push_back({"coin " + std::to_string(i + 1), route.coins[i].position});
+  }
+  for (std::size_t i = 0; i < route.diamonds.size(); ++i) {
+    items.push_back({"diamond " + std::to_string(i + 1), route.diamonds[i].position});
+  }
+  std::vector<bool> kept = PickUpSpacing::keep(in, items, where);
+  auto keptOf = [&kept](const std::vector<Placement>& list, std::size_t first) {
+    std::vector<Placement> out;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (kept[first + i]) out.push_back(list[i]);
+    }
+    return out;
+  };
+  std::size_t coins = route.coins.size();
+  route.coins = keptOf(route.coins, 0);
+  route.diamonds = keptOf(route.diamonds, coins);
 }
 
 std::vector<CheckpointSpec> RouteReader::checkpoints(ContentReader& in, const nlohmann::json& level,

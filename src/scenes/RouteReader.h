@@ -21,6 +21,8 @@ class RouteReader {
                                       bool kinds);
 
  private:
+  /// Drops a coin or diamond whose volume would touch one before it.
+  static void keepPickUpsApart(ContentReader& in, RouteSpec& route, const std::string& where);
   static std::vector<CheckpointSpec> checkpoints(ContentReader& in, const nlohmann::json& level,
                                                  const std::string& where);
   static BodySpec body(ContentReader& in, const nlohmann::json& j, const std::string& where,

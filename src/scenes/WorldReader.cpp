@@ -94,11 +94,14 @@ void WorldReader::corridors(ContentReader& in, const nlohmann::json& j, GroundSp
     const nlohmann::json& points = in.array(list[i], "points", at);
     bool whole = points.size() >= 2;
     for (const nlohmann::json& p : points) {
-      whole = whole && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+      whole = whole && ContentReader::isPoint(p, 2);
       if (whole) c.points.emplace_back(p[0].get<float>(), p[1].get<float>());
     }
     if (!whole) {
-      in.error(at, "points", "expected two or more [x, z] points; dropped");
+      in.error(at, "points",
+               "expected two or more [x, z] points within " +
+                   std::to_string(static_cast<int>(ContentReader::kWorldBound)) +
+                   " m of the origin; dropped");
       continue;
     }
     if (!(c.halfWidth >= 0.0f) || !(c.blend >= 0.0f)) {

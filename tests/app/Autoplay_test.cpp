@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/AppTest.h"
 
 namespace fb::test {
@@ -28,6 +30,19 @@ TEST(Autoplay, PaysWithRewardedAdsWhenTheCoinsRunShort) {
   RunResult run = farebox("--autoplay --mode 0 --level 0 --coins 0 --ads fill");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(resultOf(run).find(" coins=360"), std::string::npos) << resultOf(run);
+}
+
+// The pick-ups and the reward stop at the largest balance the save holds; they once wrapped it
+// round to a debt of two billion coins.
+TEST(Autoplay, CoinsStopAtTheLargestBalance) {
+  RunResult run = farebox("--autoplay --mode 0 --level 0 --coins 2147483647");
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::string result = resultOf(run);
+  std::size_t at = result.find(" coins=");
+  ASSERT_NE(at, std::string::npos) << result;
+  long long coins = std::stoll(result.substr(at + 7));
+  EXPECT_GT(coins, 2147483647LL - 5000) << result;
+  EXPECT_LE(coins, 2147483647LL) << result;
 }
 
 TEST(Autoplay, DeclinesAPaidServiceWhenNoAdComes) {

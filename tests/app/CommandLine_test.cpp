@@ -81,13 +81,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlags{{"--seconds", "nan"}, "bad --seconds value 'nan': expected seconds, 0 or more"},
         BadFlags{{"--data-dir", ""}, "--data-dir needs a value"},
         BadFlags{{"--mode", "5"}, "bad --mode value '5': expected a game mode from 0 to 4"},
-        BadFlags{{"--dt", "0"}, "bad --dt value '0': expected seconds, at least 0.0001"},
-        BadFlags{{"--dt", "1e-300"}, "bad --dt value '1e-300': expected seconds, at least 0.0001"},
-        BadFlags{{"--dt", "1/60"}, "bad --dt value '1/60': expected seconds, at least 0.0001"},
+        BadFlags{{"--dt", "0"}, "bad --dt value '0': expected seconds, from 0.0001 to 1"},
+        BadFlags{{"--dt", "1e-300"}, "bad --dt value '1e-300': expected seconds, from 0.0001 to 1"},
+        BadFlags{{"--dt", "1e9"}, "bad --dt value '1e9': expected seconds, from 0.0001 to 1"},
+        BadFlags{{"--dt", "1.5"}, "bad --dt value '1.5': expected seconds, from 0.0001 to 1"},
+        BadFlags{{"--dt", "1/60"}, "bad --dt value '1/60': expected seconds, from 0.0001 to 1"},
+        BadFlags{{"--content", "/no/such/folder"},
+                 "bad --content value '/no/such/folder': expected a folder"},
+        BadFlags{{"--content", "/dev/null"}, "bad --content value '/dev/null': expected a folder"},
+        BadFlags{{"--autoplay", "--mode", "0", "--level", "999"},
+                 "--autoplay --mode 0 has levels 0 to 9: there is no level 999"},
+        BadFlags{{"--autoplay", "--mode", "4", "--level", "18"},
+                 "--autoplay --mode 4 has levels 0 to 17: there is no level 18"},
         BadFlags{{"--fps-cap", "-1"},
                  "bad --fps-cap value '-1': expected frames a second, 0 for none"},
         BadFlags{{"--fps-cap", "fast"},
                  "bad --fps-cap value 'fast': expected frames a second, 0 for none"}));
+
+TEST(CommandLine, NotesNothingOnALineTakenAsGiven) {
+  std::string error;
+  std::optional<CommandLine> line =
+      CommandLine::parse({"--autoplay", "--mode", "3", "--level", "40", "--seed", "2"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->notes.empty()) << line->notes.front();
+}
+
+struct NotedFlags {
+  std::vector<std::string> args;
+  std::vector<std::string> notes;
+};
+
+class CommandLineNotes : public ::testing::TestWithParam<NotedFlags> {};
+
+TEST_P(CommandLineNotes, WhatItTakesInstead) {
+  std::string error;
+  std::optional<CommandLine> line = CommandLine::parse(GetParam().args, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->notes, GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CommandLineNotes,
+    ::testing::Values(
+        NotedFlags{{"--level", "1", "--level", "2", "--level", "3"},
+                   {"--level is given more than once: the last value, '2', is used",
+                    "--level is given more than once: the last value, '3', is used"}},
+        NotedFlags{{"--autoplay", "--mode", "1", "--autoplay", "all"},
+                   {"--autoplay is given more than once: it is taken once, as --autoplay all"}},
+        NotedFlags{
+            {"--headless", "--fullscreen", "--no-vsync", "--windowed", "800x600"},
+            {"--windowed is ignored: no window opens", "--fullscreen is ignored: no window opens",
+             "--no-vsync is ignored: no window opens"}},
+        NotedFlags{{"--autoplay", "all", "--fullscreen", "--seconds", "5"},
+                   {"--fullscreen is ignored: no window opens",
+                    "--seconds is ignored: --autoplay plays each level to its end (lost after 900 "
+                    "game seconds) and the open world for --open-world-seconds"}}));
 
 }  // namespace
 }  // namespace fb

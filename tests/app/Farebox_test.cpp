@@ -144,10 +144,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: unknown scene 'Moon'; the scenes are Splash, MainMenu, CityMode"},
         BadInput{"unknown_flag", "--fast", nullptr, "farebox: unknown argument '--fast'\nusage: "},
         BadInput{"bad_number", "--seconds soon", nullptr, "bad --seconds value 'soon'"},
+        BadInput{"step_of_hours", "--dt 1e9", nullptr,
+                 "bad --dt value '1e9': expected seconds, from 0.0001 to 1"},
+        BadInput{"autoplay_of_no_level", "--autoplay --mode 0 --level 999", nullptr,
+                 "farebox: --autoplay --mode 0 has levels 0 to 9: there is no level 999"},
         BadInput{"missing_script", "--script /nonexistent/demo.txt", nullptr,
                  "error: cannot read the script /nonexistent/demo.txt"},
         BadInput{"bad_script_line", "--mode 0", "0.5 dump status\n1 drive fast 0 0\n",
                  "script.txt:2: bad throttle 'fast': expected a number from -1 to 1"}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// A flag the run does not take as given says so before the run, and the run goes on.
+struct Noted {
+  const char* what;
+  const char* flags;
+  const char* says;
+};
+
+class FareboxNotes : public Farebox, public ::testing::WithParamInterface<Noted> {};
+
+TEST_P(FareboxNotes, WhatItTakesAndRunsOn) {
+  Result r =
+      farebox("--headless --data-dir " + quoted(dir.path() / "data") + " " + GetParam().flags);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find(std::string("farebox: ") + GetParam().says), std::string::npos)
+      << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FareboxNotes,
+    ::testing::Values(
+        Noted{"seed_twice", "--seconds 0.1 --seed 3 --seed 7",
+              "--seed is given more than once: the last value, '7', is used"},
+        Noted{"switch_twice", "--seconds 0.1 --offline --offline",
+              "--offline is given more than once: it is taken once"},
+        Noted{"windowed_headless", "--seconds 0.1 --windowed 800x600",
+              "--windowed is ignored: no window opens"},
+        Noted{"fullscreen_headless", "--seconds 0.1 --fullscreen",
+              "--fullscreen is ignored: no window opens"},
+        Noted{"seconds_with_autoplay", "--autoplay --mode 3 --open-world-seconds 1 --seconds 5",
+              "--seconds is ignored: --autoplay plays each level to its end (lost after 900 game "
+              "seconds) and the open world for --open-world-seconds"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -314,6 +314,19 @@ Sequence oneStep(CallLog& log) {
   log.add("sequence resumed");
 }
 
+// A frame of hours once ran a physics step for every 1/60 s of it; now it is slowed to a second.
+TEST_F(Lifecycle, ALongFrameIsSlowedToASecondOfSixtyPhysicsSteps) {
+  world().create("wheels").addComponent<PhysicsProbe>(calls, "wheels");
+  step();
+  calls.take();
+  const double before = engine.clock().time();
+  engine.frame(1e9);
+  EXPECT_DOUBLE_EQ(engine.clock().time() - before, Engine::kLongestFrame);
+  EXPECT_EQ(calls.take(), Lines(60, "wheels.onFixedStep"));
+  engine.frame(Engine::kLongestFrame);
+  EXPECT_EQ(calls.take().size(), 60u) << "a frame of just the longest is not slowed";
+}
+
 TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
   double buildTime = -1.0;
   bool saveStillPending = false;

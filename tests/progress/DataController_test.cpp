@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 
@@ -65,6 +67,22 @@ TEST_F(ProgressStore, BalancesChangeAndNotifyEvenBelowZero) {
   EXPECT_EQ(prefs().getInt("gold"), 5);
   EXPECT_EQ(store->golds(), 5);
   EXPECT_EQ(store->coins(), -19);
+}
+
+// The store holds 32-bit values: a sum past them stops there instead of wrapping to a debt.
+TEST_F(ProgressStore, BalancesStopAtTheLimitsOfWhatTheStoreHolds) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  EXPECT_EQ(store->AddCoins(kMost), kMost);
+  EXPECT_EQ(store->AddCoins(20), kMost);
+  EXPECT_EQ(prefs().getInt("coins"), kMost);
+  EXPECT_EQ(store->RemoveCoins(20), kMost - 20);
+  EXPECT_EQ(store->AddGold(kMost), kMost);
+  EXPECT_EQ(store->AddGold(kMost), kMost);
+  EXPECT_EQ(store->RemoveGold(kMost), 0);
+  EXPECT_EQ(store->RemoveGold(kMost), -kMost);
+  EXPECT_EQ(store->RemoveGold(kMost), kLeast);
+  EXPECT_EQ(store->RemoveGold(kLeast), 0) << "taking the least away adds its size";
 }
 
 TEST_F(ProgressStore, ANegativeBalanceIsReadFromTheStoreUntilRepaired) {

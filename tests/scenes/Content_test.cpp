@@ -110,8 +110,14 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
                               "stops": [{"position": [0, 0, 10]}]})";
   const Case cases[] = {
       {file(tenLevels(bad)), "CityMode.json: City level 3: field 'reward': is missing"},
-      {file(tenLevels(level(R"(, "reward": "lots")"))),
+      {file(tenLevels(R"({"description": "d", "reward": "lots", "spawn": {"position": [0, 0, 0]},
+                          "stops": [{"position": [0, 0, 10]}]})")),
        "CityMode.json: City level 3: field 'reward': expected a whole number"},
+      {file(tenLevels(level(R"(, "reward": 5)"))),
+       "CityMode.json: modes[1].levels[3]: field 'reward': is given twice in one object"},
+      {file(tenLevels(R"({"description": "d", "reward": -1, "spawn": {"position": [0, 0, 0]},
+                          "stops": [{"position": [0, 0, 10]}]})")),
+       "CityMode.json: City level 3: field 'reward': expected whole coins from 0 to 100000"},
       {file(tenLevels(R"({"description": "d", "reward": 1, "spawn": {"position": [0, 0]},
                           "stops": [{"position": [0, 0, 10]}]})")),
        "City level 3: spawn: field 'position': expected three numbers"},
@@ -146,6 +152,20 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
         << "wanted: " << c.error << "\ngot: " << firstError();
     for (const ModeSpec& mode : scene.modes) EXPECT_EQ(mode.levels.size(), 10u);
   }
+}
+
+// Of two pick-ups whose volumes would touch, the later is dropped, a diamond as well as a coin.
+TEST_F(BrokenLevelFile, DropsAPickUpOnAnother) {
+  DrivingSceneSpec scene = load(file(tenLevels(level(R"(, "coins": [{"position": [0, 0, 5]},
+      {"position": [0, 0, 6]}, {"position": [0, 0, 9]}], "diamonds": [{"position": [2, 0, 9]}])"))));
+  ASSERT_FALSE(scene.modes.empty());
+  const RouteSpec& route = scene.modes[0].levels[2].route;
+  ASSERT_EQ(route.coins.size(), 2u);
+  EXPECT_EQ(route.coins[1].position.z, 9.0f);
+  EXPECT_TRUE(route.diamonds.empty());
+  EXPECT_NE(firstError().find("City level 3: coin 2 lies 1.0 m from coin 1"), std::string::npos)
+      << firstError();
+  EXPECT_NE(firstError().find("2 pick-ups are dropped"), std::string::npos) << firstError();
 }
 
 // A level whose route cannot be played to its end does not ship: the plain fallback level, which
@@ -274,7 +294,7 @@ TEST_F(BrokenLevelFile, ABrokenBusFileKeepsOneBusToDrive) {
   const Body bodies[] = {
       {R"("mass": 0)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
       {R"("mass": -10)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
-      {R"("mass": 1e39)", "bus 0: field 'mass': expected a mass above 0 kilograms"},
+      {R"("mass": 1e39)", "bus 0: field 'mass': expected a finite number"},
       {R"("size": [2.5, 0, 11])", "bus 0: field 'size': expected a width, height and length"},
       {R"("size": [-1, 3, 11])", "bus 0: field 'size': expected a width, height and length"},
   };

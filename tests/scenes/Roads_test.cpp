@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/RigidBody.h"
@@ -55,6 +56,10 @@ TEST(LaneReaderErrors, NameTheFileTheLaneAndTheFieldAndDropOnlyWhatIsBroken) {
       {"", R"({"position": [0, 0, 20], "phases": [["A"], ["A", "B"]]})",
        "roads: light 1: field 'phases': phase 2: lane \"A\" is under a light already", 2},
       {"", R"({"phases": [["A"], ["B"]]})", "roads: light 1: field 'position': is missing", 2},
+      {R"({"name": "C", "points": [[0, 0, 0], [1e20, 0, 5]], "speed": 5})", "",
+       "roads: lane 'C': field 'points': expected a list of [x, y, z] points within 100000 m", 2},
+      {R"({"name": "C", "points": [[0, 0, 0], [0, 0, 5]], "speed": 1e39})", "",
+       "roads: lane 'C': field 'speed': expected a finite number", 2},
   };
   for (const Case& c : cases) {
     Log log;
@@ -107,6 +112,19 @@ struct Nearest {
 Nearest nearestLane(const LaneGraph& graph, const glm::vec3& p) {
   LanePoint at = graph.nearest(p);
   return Nearest{glm::distance(ground(graph.pointAt(at)), ground(p)), graph.directionAt(at)};
+}
+
+// Whatever the point, the search gives a lane to read: a point no offset can be measured from
+// once gave lane -1, and reading it went past the lane list.
+TEST(LaneGraphSearch, TheNearestLaneOfAnyPointIsALaneOfTheGraph) {
+  LaneGraph graph;
+  graph.addLane("A", {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 20.0f}}, 10.0f);
+  const float inf = std::numeric_limits<float>::infinity();
+  for (glm::vec3 p : {glm::vec3(inf, 0.0f, 0.0f), glm::vec3(std::nanf(""), 0.0f, 0.0f),
+                      glm::vec3(1e30f, 0.0f, -1e30f)}) {
+    EXPECT_EQ(graph.nearest(p).lane, 0) << p.x;
+  }
+  EXPECT_EQ(LaneGraph().nearest(glm::vec3(0.0f)).lane, -1) << "no lanes";
 }
 
 class ShippedRoads : public ::testing::TestWithParam<const char*> {
