@@ -60,7 +60,8 @@ int HeadlessRunner::run(const RunOptions& options) {
     script = std::move(*loaded);
   }
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
-  Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline, options.ads});
+  Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline, options.ads,
+                              DataController::firstRunKeys()});
   for (const LogLine& line : engine.log().lines()) print(line);  // opening the store may complain
   engine.log().setSink([this](const LogLine& line) { print(line); });
   if (options.memory) engine.java().scriptMemory(*options.memory);

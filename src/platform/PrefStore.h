@@ -31,11 +31,14 @@ class PrefStore {
     Value value;
   };
 
-  /// Opens (or creates) "prefs.db" in `dir` and keeps a copy of it as found, "prefs.db.backup".
-  /// A file that is not a valid store is moved aside (its name gains ".corrupt-<time>") and the
-  /// backup of the previous start takes its place, or a fresh store when there is none; a folder
-  /// that cannot be written gives an in-memory store. Each case writes an error line to `log`.
-  static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log);
+  /// Opens (or creates) "prefs.db" in `dir` and keeps a copy of it as found, "prefs.db.backup",
+  /// when it holds every key of `firstRunKeys` (what a game's first run writes). A file that is
+  /// not a whole Farebox store, whatever its size, or one with damaged rows while a backup exists,
+  /// is moved aside (its name gains ".corrupt-<time>") and the backup of the previous start takes
+  /// its place, or a fresh store when there is none; a folder that cannot be written gives an
+  /// in-memory store. Each case writes an error line to `log`.
+  static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log,
+                                         const std::vector<std::string>& firstRunKeys = {});
   /// A store that lives in memory only (tests, or a folder that cannot be written).
   static std::unique_ptr<PrefStore> inMemory(Log& log);
 
@@ -73,11 +76,10 @@ class PrefStore {
   PrefStore(Log& log, std::unique_ptr<SqliteFile> file, std::filesystem::path path);
   static std::unique_ptr<PrefStore> unwritable(const std::filesystem::path& dir,
                                                const std::string& reason, Log& log);
-  static std::filesystem::path backupPath(const std::filesystem::path& store);
-  static bool restoreBackup(const std::filesystem::path& path);
+  void dropDamaged(const std::vector<std::string>& keys);
+  bool worthKeeping(const std::vector<std::string>& firstRunKeys) const;
   void keepBackup();
   void set(const std::string& key, Value value);
-  void load();
   bool writeChanges();
   bool writeKey(const std::string& key);
 

@@ -86,8 +86,10 @@ bool SqliteFile::Query::check(int code) {
 std::unique_ptr<SqliteFile> SqliteFile::open(const std::filesystem::path& path,
                                              std::string& error) {
   sqlite3* db = nullptr;
+  // Never through a symbolic link: a planted one would have SQLite write a file elsewhere.
   const int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(path.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (code != SQLITE_OK) {
     error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     sqlite3_close(db);

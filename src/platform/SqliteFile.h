@@ -51,7 +51,8 @@ class SqliteFile {
     bool done_ = false;
   };
 
-  /// Opens or creates the file; nullptr (with `error` set) when SQLite cannot open it at all.
+  /// Opens or creates the file; nullptr (with `error` set) when SQLite cannot open it at all or
+  /// `path` is a symbolic link.
   static std::unique_ptr<SqliteFile> open(const std::filesystem::path& path, std::string& error);
   ~SqliteFile();
   SqliteFile(const SqliteFile&) = delete;
