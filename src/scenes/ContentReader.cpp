@@ -1,9 +1,9 @@
 #include "scenes/ContentReader.h"
 
-#include <fstream>
 #include <limits>
 
 #include "platform/Log.h"
+#include "platform/PlainFile.h"
 
 namespace fb {
 
@@ -14,14 +14,17 @@ const nlohmann::json& emptyArray() {
 }
 }  // namespace
 
+// Read whole first, so a directory or a FIFO under a content file's name is an error line,
+// never an exception or a read that waits for ever.
 std::optional<nlohmann::json> ContentReader::parse() {
-  std::ifstream in(file_);
-  if (!in) {
+  const PlainFile::Contents in = PlainFile::read(file_, PlainFile::Links::Follow);
+  if (in.status != PlainFile::Status::Read) {
     ++errors_;
-    log_.error(file_.string() + ": cannot be read");
+    log_.error(file_.string() + ": cannot be read" +
+               (in.problem.empty() ? std::string() : " (" + in.problem + ")"));
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json j = nlohmann::json::parse(in.bytes, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) {
     ++errors_;
     log_.error(file_.string() + ": is not a JSON object");

@@ -1,6 +1,7 @@
 // What a player's save folder can hold, through the real program: whatever is found, a start
 // keeps the coins and unlocks of the last good start or says why it could not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -88,6 +89,71 @@ INSTANTIATE_TEST_SUITE_P(
                                s.exec("DROP TABLE prefs");
                                s.exec("ALTER TABLE copy RENAME TO prefs");
                              }}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// What a planted file does to a start: never a crash, a hang or a write outside the folder.
+struct Planted {
+  const char* what;
+  const char* name;  // in the data folder, or under --content when it starts with "content/"
+  enum Kind { Directory, Fifo, Link } kind;
+  int status;
+  const char* says;
+  bool afterAStart = false;  // planted beside a store a start has made
+};
+
+class SavesPlanted : public Saves, public ::testing::WithParamInterface<Planted> {};
+
+TEST_P(SavesPlanted, IsAnErrorLineAndNeverFollowedOrWaitedOn) {
+  const Planted& p = GetParam();
+  const fs::path outside = dir.path() / "outside";
+  const fs::path content = dir.path() / "content";
+  fs::create_directories(data());
+  fs::create_directories(content / "levels");
+  const std::string name = p.name;
+  const bool inContent = name.starts_with("content/");
+  const fs::path planted = inContent ? dir.path() / name : data() / name;
+  if (p.afterAStart) {
+    ASSERT_EQ(run("0.1 quit\n").status, 0);
+  }
+  if (p.kind == Planted::Directory) fs::create_directory(planted);
+  if (p.kind == Planted::Fifo) {
+    ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+  }
+  if (p.kind == Planted::Link) fs::create_symlink(outside, planted);
+  // A run that waits on the FIFO is stopped rather than left to hang the suite.
+  const test::RunResult r =
+      test::farebox("--headless --data-dir " + quoted(data()) +
+                        (inContent ? " --content " + quoted(content) : "") + " --script " +
+                        quoted(dir.write("script.txt", "0.01 dump prefs\n0.2 quit\n")),
+                    "timeout -s KILL 120");
+  EXPECT_EQ(r.status, p.status) << r.output;
+  EXPECT_NE(r.output.find(p.says), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "nothing is written through a link";
+  if (p.status == 0) {
+    EXPECT_EQ(test::linesStartingWith(r.output, "pref coins "), Values{"pref coins int 460"})
+        << r.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavesPlanted,
+    ::testing::Values(Planted{"maker_prefs_directory", "korvane-prefs.json", Planted::Directory, 0,
+                              "korvane-prefs.json cannot be read (it is a directory)"},
+                      Planted{"maker_prefs_fifo", "korvane-prefs.json", Planted::Fifo, 0,
+                              "korvane-prefs.json cannot be read (it is a FIFO)"},
+                      Planted{"maker_prefs_link", "korvane-prefs.json", Planted::Link, 0,
+                              "korvane-prefs.json cannot be read (it is a symbolic link)"},
+                      Planted{"maker_prefs_temporary_link", "korvane-prefs.json.tmp", Planted::Link,
+                              0, "starting in scene Splash"},
+                      Planted{"store_link", "prefs.db", Planted::Link, 0,
+                              "(prefs.db is a symbolic link); moved it to"},
+                      Planted{"store_log_link", "prefs.db-wal", Planted::Link, 0,
+                              "(prefs.db-wal is a symbolic link); moved it to", true},
+                      Planted{"level_file_directory", "content/levels/CityMode.json",
+                              Planted::Directory, 2,
+                              "CityMode.json: cannot be read (it is a directory)"},
+                      Planted{"bus_file_fifo", "content/buses.json", Planted::Fifo, 2,
+                              "buses.json: cannot be read (it is a FIFO)"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
