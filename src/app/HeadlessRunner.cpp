@@ -8,6 +8,7 @@
 #include "app/SceneList.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
+#include "app/StopSignals.h"
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
@@ -59,6 +60,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     }
     script = std::move(*loaded);
   }
+  StopSignals::install();
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
   Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline, options.ads,
                               DataController::firstRunKeys()});
@@ -126,6 +128,10 @@ void HeadlessRunner::frames(Engine& engine, const RunOptions& options, ScriptRun
   const Clock& clock = engine.clock();
   while (lines.runDue(clock.time()) && !lines.quit() && !engine.device().quitRequested()) {
     if (ScriptRunner::reached(clock.time(), end)) return;
+    if (std::optional<std::string> signal = StopSignals::received()) {
+      engine.log().info("farebox: " + *signal + " received: quitting");
+      return;
+    }
     // A script that has run out of lines without quitting has nothing left to do headless.
     if (!options.seconds && scripted && !window_ && lines.finished()) return;
     if (!window_) {

@@ -1,7 +1,10 @@
 // What a player's save folder can hold, through the real program: whatever is found, a start
 // keeps the coins and unlocks of the last good start or says why it could not.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -155,6 +158,58 @@ INSTANTIATE_TEST_SUITE_P(
                       Planted{"bus_file_fifo", "content/buses.json", Planted::Fifo, 2,
                               "buses.json: cannot be read (it is a FIFO)"}),
     [](const auto& test) { return std::string(test.param.what); });
+
+// A signal to quit ends the run as quitting does: the run ends in order, the store is closed
+// (its write-ahead log folded in and gone) and what the game held is there at the next start.
+class SavesSignalled : public Saves, public ::testing::WithParamInterface<int> {
+ public:
+  // Starts the program, waits for the line `ready`, sends the signal, reads to the end.
+  test::RunResult runUntilSignalled(const fs::path& script, const std::string& ready) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(fds[1], STDOUT_FILENO);
+      dup2(fds[1], STDERR_FILENO);
+      close(fds[0]);
+      signal(GetParam(), SIG_DFL);  // as a terminal leaves it, whatever the test runner does
+      execl(FAREBOX_EXE, FAREBOX_EXE, "--headless", "--data-dir", data().c_str(), "--seconds",
+            "100000", "--script", script.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    test::RunResult result;
+    bool sent = false;
+    char chunk[4096];
+    for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) {
+      result.output.append(chunk, static_cast<std::size_t>(n));
+      if (!sent && result.output.find(ready) != std::string::npos)
+        sent = kill(child, GetParam()) == 0;
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+  }
+};
+
+TEST_P(SavesSignalled, EndTheRunAsQuittingDoes) {
+  const fs::path script =
+      dir.write("long.txt", "0 set-pref int coins 65000\n0.5 dump prefs\n3000 quit\n");
+  const test::RunResult r = runUntilSignalled(script, "pref coins int 65000");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find(std::string("farebox: SIG") + sigabbrev_np(GetParam()) + " received"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("run ended at"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(data() / "prefs.db-wal")) << "the store was closed in order";
+  test::RunResult next;
+  EXPECT_TRUE(holds(prefsAfterAStart(next), "pref coins int 65000")) << next.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SavesSignalled, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
 
 }  // namespace
 }  // namespace fb
