@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/PlainFile.h"
 #include "platform/PrefRows.h"
@@ -298,13 +299,45 @@ void bindValue(SqliteFile::Query& query, const std::string& value) {
   query.bind(2, PrefRows::kStringType).bind(3, std::string_view(value));
 }
 
+// The values of a store that cannot be written, read once; false when it cannot be read whole.
+bool readCopy(const fs::path& path, std::map<std::string, PrefStore::Value, std::less<>>& values,
+              Log& log) {
+  if (!present(path) || plantedLink(path)) return false;
+  std::string error;
+  auto file = SqliteFile::openToRead(path, error);
+  if (!file || inspect(*file, path).verdict != Verdict::Ready) return false;
+  PrefRows rows = PrefRows::read(*file, log);
+  values = std::move(rows.values);
+  return true;
+}
+
 }  // namespace
 
+// Two games on one save would each overwrite the other's coins: the second plays on a copy.
 std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& dir, Log& log,
                                            const std::vector<std::string>& firstRunKeys) {
   std::error_code made;
   fs::create_directories(dir, made);
   if (made) return unwritable(dir, made.message(), log);
+  FolderLock::Outcome outcome = FolderLock::Outcome::Unavailable;
+  std::string error;
+  std::unique_ptr<FolderLock> lock = FolderLock::take(dir, outcome, error);
+  if (outcome == FolderLock::Outcome::HeldByAnother) {
+    auto copy = inMemory(log);
+    readCopy(dir / kFileName, copy->values_, log);
+    log.error("PrefStore: the save in " + dir.string() +
+              " is in use by another Farebox; this run plays on a copy of it in memory and its "
+              "progress will not be kept");
+    return copy;
+  }
+  if (!lock) return unwritable(dir, "cannot lock it: " + error, log);
+  std::unique_ptr<PrefStore> store = openLocked(dir, log, firstRunKeys);
+  if (store->persistent()) store->lock_ = std::move(lock);
+  return store;
+}
+
+std::unique_ptr<PrefStore> PrefStore::openLocked(const fs::path& dir, Log& log,
+                                                 const std::vector<std::string>& firstRunKeys) {
   const fs::path path = dir / kFileName;
   std::string error;
   if (!present(path) && !createStore(path, error)) return unwritable(dir, error, log);
@@ -374,11 +407,20 @@ std::unique_ptr<PrefStore> PrefStore::inMemory(Log& log) {
   return std::unique_ptr<PrefStore>(new PrefStore(log, nullptr, {}));
 }
 
+// A save that can be read is played on as a copy: the player keeps what was earned so far.
 std::unique_ptr<PrefStore> PrefStore::unwritable(const std::filesystem::path& dir,
                                                  const std::string& reason, Log& log) {
-  log.error("PrefStore: cannot write the data folder " + dir.string() + " (" + reason +
-            "); preferences are kept in memory only and will not be saved");
-  return inMemory(log);
+  auto store = inMemory(log);
+  const std::string told =
+      "PrefStore: cannot write the data folder " + dir.string() + " (" + reason + "); ";
+  if (readCopy(dir / kFileName, store->values_, log)) {
+    log.error(told +
+              "this run plays on a copy of the save in memory and its progress will not "
+              "be kept");
+  } else {
+    log.error(told + "preferences are kept in memory only and will not be saved");
+  }
+  return store;
 }
 
 PrefStore::PrefStore(Log& log, std::unique_ptr<SqliteFile> file, std::filesystem::path path)

@@ -13,6 +13,7 @@
 
 namespace fb {
 
+class FolderLock;
 class Log;
 class SqliteFile;
 
@@ -36,7 +37,9 @@ class PrefStore {
   /// not a whole Farebox store, whatever its size, or one with damaged rows while a backup exists,
   /// is moved aside (its name gains ".corrupt-<time>") and the backup of the previous start takes
   /// its place, or a fresh store when there is none; a folder that cannot be written gives an
-  /// in-memory store. Each case writes an error line to `log`.
+  /// in-memory store, a copy of the save when it can still be read. The folder is locked for as
+  /// long as the store lives ("farebox.lock"): a second game on it plays on a copy of the save in
+  /// memory. Each case writes an error line to `log`.
   static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log,
                                          const std::vector<std::string>& firstRunKeys = {});
   /// A store that lives in memory only (tests, or a folder that cannot be written).
@@ -74,6 +77,8 @@ class PrefStore {
 
  private:
   PrefStore(Log& log, std::unique_ptr<SqliteFile> file, std::filesystem::path path);
+  static std::unique_ptr<PrefStore> openLocked(const std::filesystem::path& dir, Log& log,
+                                               const std::vector<std::string>& firstRunKeys);
   static std::unique_ptr<PrefStore> unwritable(const std::filesystem::path& dir,
                                                const std::string& reason, Log& log);
   void dropDamaged(const std::vector<std::string>& keys);
@@ -84,6 +89,7 @@ class PrefStore {
   bool writeKey(const std::string& key);
 
   Log& log_;
+  std::unique_ptr<FolderLock> lock_;  // outlives the file: released only once it is closed
   std::unique_ptr<SqliteFile> file_;
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;

@@ -54,6 +54,10 @@ class SqliteFile {
   /// Opens or creates the file; nullptr (with `error` set) when SQLite cannot open it at all or
   /// `path` is a symbolic link.
   static std::unique_ptr<SqliteFile> open(const std::filesystem::path& path, std::string& error);
+  /// Opens the file to read only, for a save that cannot be written; in a folder that cannot be
+  /// written either, as a file nothing else changes meanwhile (its write-ahead log unread).
+  static std::unique_ptr<SqliteFile> openToRead(const std::filesystem::path& path,
+                                                std::string& error);
   ~SqliteFile();
   SqliteFile(const SqliteFile&) = delete;
   SqliteFile& operator=(const SqliteFile&) = delete;
@@ -87,6 +91,8 @@ class SqliteFile {
   };
 
   explicit SqliteFile(sqlite3* db);
+  static std::unique_ptr<SqliteFile> openWith(const std::string& name, int flags,
+                                              std::string& error);
   sqlite3_stmt* statement(const char* sql);
   void noteFailure(int code);
 

@@ -1,7 +1,9 @@
 // What a player's save folder can hold, through the real program: whatever is found, a start
 // keeps the coins and unlocks of the last good start or says why it could not.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,6 +212,25 @@ TEST_P(SavesSignalled, EndTheRunAsQuittingDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SavesSignalled, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
+
+// A second game on a save in use: it says so and plays on a copy, and the save keeps what the
+// first game wrote.
+TEST_F(Saves, InUseByAnotherGameIsPlayedOnACopy) {
+  ASSERT_NO_FATAL_FAILURE(playTwice());
+  const int held = open((data() / "farebox.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  const test::RunResult second = run("0 set-pref int coins 7\n0.01 dump prefs\n0.1 quit\n");
+  close(held);
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_NE(second.output.find("is in use by another Farebox; this run plays on a copy of it in "
+                               "memory and its progress will not be kept"),
+            std::string::npos)
+      << second.output;
+  EXPECT_TRUE(holds(test::linesStartingWith(second.output, "pref "), "pref coins int 7"));
+  test::RunResult next;
+  EXPECT_TRUE(holds(prefsAfterAStart(next), "pref coins int 65000")) << next.output;
+}
 
 }  // namespace
 }  // namespace fb

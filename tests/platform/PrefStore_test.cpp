@@ -79,6 +79,16 @@ class PrefStoreTest : public ::testing::Test {
         std::count_if(log_.lines().begin(), log_.lines().end(),
                       [](const LogLine& line) { return line.level == LogLine::Level::Error; }));
   }
+  // What the file holds for `key`, read beside the store that has it open.
+  std::optional<std::int64_t> storedInt(const std::string& key) {
+    std::string error;
+    auto raw = SqliteFile::open(file(), error);
+    if (!raw) return std::nullopt;
+    auto query = raw->query("SELECT value FROM prefs WHERE key = ?1");
+    query.bind(1, std::string_view(key));
+    if (!query.next()) return std::nullopt;
+    return query.integer(0);
+  }
   void execRaw(const char* sql) {
     std::string error;
     auto raw = SqliteFile::open(file(), error);
@@ -248,9 +258,9 @@ TEST_F(PrefStoreTest, PendingChangesFollowRealChangesOnly) {
 TEST_F(PrefStoreTest, OnlyCommitsAndTheDestructorReachTheFile) {
   auto store = open();
   store->setInt("coins", 5);
-  EXPECT_FALSE(open()->hasKey("coins"));
+  EXPECT_EQ(storedInt("coins"), std::nullopt);
   ASSERT_TRUE(store->commit());
-  EXPECT_EQ(open()->getInt("coins"), 5);
+  EXPECT_EQ(storedInt("coins"), 5);
   store->setInt("coins", 6);
   store.reset();
   EXPECT_EQ(open()->getInt("coins"), 6);
@@ -375,6 +385,7 @@ TEST_F(PrefStoreTest, BadRowsAreSkippedAndTheRestKept) {
   EXPECT_EQ(errors(), bad.size());
   for (const auto& [key, sql] : bad) EXPECT_EQ(log_.count("\"" + key + "\""), 1u) << key;
   EXPECT_TRUE(corruptFiles(dir_.path()).empty());
+  store.reset();
   log_.clear();
   EXPECT_EQ(open()->entries().size(), 2u);
   EXPECT_EQ(errors(), 0u) << "rows that cannot be read back are dropped once told";
@@ -660,6 +671,29 @@ TEST_F(PrefStoreBackupTest, OnlyAStoreAGameRanOnReplacesTheBackup) {
   PrefStore::open(dir_.path(), log_, firstRun)->setInt("MusicVolume", 1);
   PrefStore::open(dir_.path(), log_, firstRun);
   EXPECT_TRUE(readBytes(backup()) == kept);
+  EXPECT_EQ(errors(), 0u);
+}
+
+// Two games on one save folder: the second plays on a copy and writes nothing, so neither
+// overwrites the other's coins; the folder is the first's until its store closes.
+TEST_F(PrefStoreTest, ASecondStoreOnTheFolderPlaysOnACopy) {
+  auto first = open();
+  first->setInt("coins", 700);
+  ASSERT_TRUE(first->commit());
+  auto second = open();
+  EXPECT_FALSE(second->persistent());
+  EXPECT_EQ(second->getInt("coins"), 700) << "the copy holds the save as it was";
+  EXPECT_EQ(log_.count("is in use by another Farebox; this run plays on a copy of it in memory "
+                       "and its progress will not be kept"),
+            1u);
+  second->setInt("coins", 1);
+  second.reset();
+  first->setInt("coins", 800);
+  first.reset();
+  log_.clear();
+  auto next = open();
+  EXPECT_TRUE(next->persistent());
+  EXPECT_EQ(next->getInt("coins"), 800);
   EXPECT_EQ(errors(), 0u);
 }
 
