@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -230,6 +231,48 @@ TEST_F(Saves, InUseByAnotherGameIsPlayedOnACopy) {
   EXPECT_TRUE(holds(test::linesStartingWith(second.output, "pref "), "pref coins int 7"));
   test::RunResult next;
   EXPECT_TRUE(holds(prefsAfterAStart(next), "pref coins int 65000")) << next.output;
+}
+
+// The data folder on a file system of its own, unmounted at the end; none where this machine
+// cannot mount one (the test then skips).
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& at, const char* size) : at_(at) {
+    fs::create_directories(at);
+    const std::string options = std::string("size=") + size;
+    mounted_ = mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool mounted() const { return mounted_; }
+  bool remount(unsigned long flags) {
+    return mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | flags, nullptr) == 0;
+  }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+// A save that can be read but not written (here a folder on a read-only file system, which
+// even root cannot write): the player's coins, not a first launch's, and a line saying so.
+TEST_F(Saves, ThatCannotBeWrittenIsPlayedOnACopy) {
+  SmallDisk disk(data(), "4m");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  ASSERT_NO_FATAL_FAILURE(playTwice());
+  ASSERT_TRUE(disk.remount(MS_RDONLY));
+  test::RunResult r;
+  const Values prefs = prefsAfterAStart(r);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(holds(prefs, "pref coins int 65000")) << r.output;
+  EXPECT_TRUE(holds(prefs, "pref InventoryItemUnlocked3 int 1")) << r.output;
+  EXPECT_NE(r.output.find("this run plays on a copy of the save in memory and its progress will "
+                          "not be kept"),
+            std::string::npos)
+      << r.output;
 }
 
 }  // namespace
