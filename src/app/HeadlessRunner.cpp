@@ -84,7 +84,12 @@ int HeadlessRunner::run(const RunOptions& options) {
   int status = play(engine, options, std::move(script));
   // Closing the window ends the run here too: the same save and shutdown as headless.
   if (window_) window_->detach();
-  engine.prefs().save();
+  if (!engine.prefs().save()) {
+    engine.log().error("farebox: the save " + engine.prefs().path().string() +
+                       " could not be written before the game ended: the progress since its last "
+                       "save is lost");
+    return status == kOk ? kSaveFailed : status;
+  }
   return status;
 }
 

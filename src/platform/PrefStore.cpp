@@ -117,8 +117,13 @@ bool createSchema(SqliteFile& file) {
 // A file system without WAL support keeps the rollback journal, which is just as atomic.
 // NORMAL: the log reaches the kernel before COMMIT returns, so a commit survives the process
 // being killed without an fsync every frame; save() checkpoints for power cuts.
+// The log is checkpointed every 64 pages and cut back to 256 KiB after, so it never needs more
+// disk than that: left to its default, it grows to 4 MB first, and on a disk with less room
+// every commit fails until the game ends.
 bool configure(SqliteFile& file) {
   if (!file.query("PRAGMA journal_mode = WAL").run()) return false;
+  if (!file.query("PRAGMA wal_autocheckpoint = 64").run()) return false;
+  if (!file.query("PRAGMA journal_size_limit = 262144").run()) return false;
   return file.exec("PRAGMA synchronous = NORMAL");
 }
 
@@ -483,15 +488,18 @@ void PrefStore::deleteAll() {
   clearAll_ = true;
 }
 
-void PrefStore::save() {
-  if (commit() && file_) file_->checkpoint();
+bool PrefStore::save() {
+  if (!commit()) return false;
+  if (file_) file_->checkpoint();
+  return true;
 }
 
 // The engine retries every frame, so only the first failure in a row is logged: a full disk
 // must not flood the log and push out the lines that explain it.
 bool PrefStore::commit() {
   if (!hasPendingChanges()) return true;
-  if (file_ && !writeChanges()) {
+  // A full disk may only lack room for the log to grow: emptied into the file, it has room.
+  if (file_ && !writeChanges() && !(file_->checkpointAndTruncate() && writeChanges())) {
     if (!commitFailing_) {
       log_.error("PrefStore: could not save to " + path_.string() + " (" + file_->lastError() +
                  "); the changes stay pending and saving is retried");

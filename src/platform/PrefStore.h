@@ -62,8 +62,8 @@ class PrefStore {
   void deleteKey(const std::string& key);
   void deleteAll();
 
-  /// Commits at once.
-  void save();
+  /// Commits at once; false (and logged) when the changes could not be written.
+  bool save();
   /// Writes the changes since the last commit in one transaction; does nothing when none.
   /// Returns false (and logs) when the write failed; the changes stay pending for the next try.
   bool commit();

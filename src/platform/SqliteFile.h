@@ -74,6 +74,9 @@ class SqliteFile {
   /// Copies the write-ahead log into the file and syncs both, so earlier commits also survive
   /// a power cut. A checkpoint that cannot finish loses nothing: the log is kept.
   void checkpoint();
+  /// Copies the whole write-ahead log into the file and empties it, giving its space back; false
+  /// when it could not finish (another reader, or no room for the file to grow).
+  bool checkpointAndTruncate();
 
   /// Closing then leaves the write-ahead log as it is instead of folding it into the file, so
   /// a damaged file can be set aside untouched.

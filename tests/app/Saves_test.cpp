@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,45 +163,60 @@ INSTANTIATE_TEST_SUITE_P(
                               "buses.json: cannot be read (it is a FIFO)"}),
     [](const auto& test) { return std::string(test.param.what); });
 
+// What a test does to a running game once it has printed a line.
+struct Step {
+  std::string marker;
+  std::function<void(pid_t)> act;
+};
+
+// Runs the program headless on `data` with `args`; each step acts, with the program's process
+// id, once the program has printed its marker, in order. Reads to the end of its output.
+test::RunResult runReacting(const fs::path& data, const std::vector<std::string>& args,
+                            const std::vector<Step>& steps, int restored = 0) {
+  std::vector<std::string> words = {FAREBOX_EXE, "--headless", "--data-dir", data.string()};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    dup2(fds[1], STDERR_FILENO);
+    close(fds[0]);
+    if (restored != 0) signal(restored, SIG_DFL);  // as a terminal leaves it
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  test::RunResult result;
+  std::size_t next = 0;
+  char chunk[4096];
+  for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) {
+    result.output.append(chunk, static_cast<std::size_t>(n));
+    while (next < steps.size() && result.output.find(steps[next].marker) != std::string::npos) {
+      steps[next++].act(child);
+    }
+  }
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
 // A signal to quit ends the run as quitting does: the run ends in order, the store is closed
 // (its write-ahead log folded in and gone) and what the game held is there at the next start.
-class SavesSignalled : public Saves, public ::testing::WithParamInterface<int> {
- public:
-  // Starts the program, waits for the line `ready`, sends the signal, reads to the end.
-  test::RunResult runUntilSignalled(const fs::path& script, const std::string& ready) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      dup2(fds[1], STDERR_FILENO);
-      close(fds[0]);
-      signal(GetParam(), SIG_DFL);  // as a terminal leaves it, whatever the test runner does
-      execl(FAREBOX_EXE, FAREBOX_EXE, "--headless", "--data-dir", data().c_str(), "--seconds",
-            "100000", "--script", script.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    test::RunResult result;
-    bool sent = false;
-    char chunk[4096];
-    for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) {
-      result.output.append(chunk, static_cast<std::size_t>(n));
-      if (!sent && result.output.find(ready) != std::string::npos)
-        sent = kill(child, GetParam()) == 0;
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
-  }
-};
+class SavesSignalled : public Saves, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SavesSignalled, EndTheRunAsQuittingDoes) {
   const fs::path script =
       dir.write("long.txt", "0 set-pref int coins 65000\n0.5 dump prefs\n3000 quit\n");
-  const test::RunResult r = runUntilSignalled(script, "pref coins int 65000");
+  const int signal = GetParam();
+  const test::RunResult r =
+      runReacting(data(), {"--seconds", "100000", "--script", script.string()},
+                  {{"pref coins int 65000", [signal](pid_t game) { kill(game, signal); }}}, signal);
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find(std::string("farebox: SIG") + sigabbrev_np(GetParam()) + " received"),
             std::string::npos)
@@ -272,6 +288,88 @@ TEST_F(Saves, ThatCannotBeWrittenIsPlayedOnACopy) {
   EXPECT_NE(r.output.find("this run plays on a copy of the save in memory and its progress will "
                           "not be kept"),
             std::string::npos)
+      << r.output;
+}
+
+// Fills the disk to the last block with a file that can be removed to make room again.
+void fill(const fs::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  const std::string block(4096, 'x');
+  while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+  }
+}
+
+// Fills the disk while the game is held still, so it meets the full disk from its next frame.
+Step fillWhenShown(const std::string& marker, const fs::path& file) {
+  return {marker, [file](pid_t game) {
+            kill(game, SIGSTOP);
+            fill(file);
+            kill(game, SIGCONT);
+          }};
+}
+
+// A script that earns a coin every frame for ten seconds, then shows the coins and quits; with
+// `notes`, each frame also keeps a note that makes the store grow.
+std::string earningEveryFrame(bool notes = false) {
+  std::string script = "0 set-pref int coins 0\n";
+  for (int frame = 1; frame < 600; ++frame) {
+    const std::string at = std::to_string(frame / 60.0 + 0.001);
+    script += at + " set-pref int coins " + std::to_string(frame) + "\n";
+    if (notes)
+      script += at + " set-pref string note" + std::to_string(frame) + " " +
+                std::string(2000, 'n') + "\n";
+    if (frame == 60) script += at + " dump status\n";
+  }
+  return script + "10.5 dump prefs\n10.6 quit\n";
+}
+
+// A disk with less room than the write-ahead log would grow to by default: every frame lands.
+TEST_F(Saves, OnALittleRoomEveryFrameIsSaved) {
+  SmallDisk disk(data(), "3m");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  ASSERT_NO_FATAL_FAILURE(playTwice());
+  std::ofstream(data() / "filler", std::ios::binary) << std::string(2 << 20, 'x');
+  const test::RunResult r = run(earningEveryFrame());
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: "), Values{}) << r.output;
+  test::RunResult next;
+  EXPECT_TRUE(holds(prefsAfterAStart(next), "pref coins int 599")) << next.output;
+}
+
+// The disk fills up under a running game: told once; room made again: saving resumes, told
+// once, and the next start has every coin.
+TEST_F(Saves, OnAFullDiskRecoverOnceThereIsRoom) {
+  SmallDisk disk(data(), "3m");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  ASSERT_NO_FATAL_FAILURE(playTwice());
+  const fs::path filler = data() / "filler";
+  const fs::path script = dir.write("earn.txt", earningEveryFrame(true));
+  const test::RunResult r =
+      runReacting(data(), {"--script", script.string()},
+                  {fillWhenShown("status ", filler),
+                   {"could not save", [&filler](pid_t) { fs::remove(filler); }}});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "error: PrefStore: could not save").size(), 1u)
+      << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "PrefStore: saving to ").size(), 1u) << r.output;
+  EXPECT_NE(r.output.find("works again"), std::string::npos) << r.output;
+  test::RunResult next;
+  const Values prefs = prefsAfterAStart(next);
+  EXPECT_TRUE(holds(prefs, "pref coins int 599")) << next.output;
+  EXPECT_TRUE(holds(prefs, "pref note599 string " + std::string(2000, 'n')));
+}
+
+// Still full when the game ends: an error line and a status that says the save was not kept.
+TEST_F(Saves, OnADiskFullToTheEndTheExitSaysSo) {
+  SmallDisk disk(data(), "3m");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  ASSERT_NO_FATAL_FAILURE(playTwice());
+  const fs::path script =
+      dir.write("late.txt", "1 dump status\n20 set-pref int coins 7\n20.5 quit\n");
+  const test::RunResult r = runReacting(data(), {"--script", script.string()},
+                                        {fillWhenShown("status ", data() / "filler")});
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("could not be written before the game ended"), std::string::npos)
       << r.output;
 }
 
