@@ -419,9 +419,10 @@ std::unique_ptr<PrefStore> PrefStore::unwritable(const std::filesystem::path& di
   const std::string told =
       "PrefStore: cannot write the data folder " + dir.string() + " (" + reason + "); ";
   if (readCopy(dir / kFileName, store->values_, log)) {
+    store->waitingFor_ = dir;
     log.error(told +
               "this run plays on a copy of the save in memory and its progress will not "
-              "be kept");
+              "be kept unless the folder can be written again");
   } else {
     log.error(told + "preferences are kept in memory only and will not be saved");
   }
@@ -498,6 +499,8 @@ bool PrefStore::save() {
 // must not flood the log and push out the lines that explain it.
 bool PrefStore::commit() {
   if (!hasPendingChanges()) return true;
+  // A copy of a save that cannot be written keeps its changes until the folder can be.
+  if (!file_ && !waitingFor_.empty() && !reattach()) return true;
   // A full disk may only lack room for the log to grow: emptied into the file, it has room.
   if (file_ && !writeChanges() && !(file_->checkpointAndTruncate() && writeChanges())) {
     if (!commitFailing_) {
@@ -511,6 +514,25 @@ bool PrefStore::commit() {
   commitFailing_ = false;
   dirty_.clear();
   clearAll_ = false;
+  return true;
+}
+
+// Tried every few seconds of frames with changes, quietly: a folder still read-only is no
+// news. The copy is the player's whole save by now, so it replaces what the file holds.
+bool PrefStore::reattach() {
+  if (--retryIn_ > 0) return false;
+  retryIn_ = kRetryCommits;
+  Log quiet;
+  std::unique_ptr<PrefStore> found = open(waitingFor_, quiet);
+  if (!found->persistent()) return false;
+  file_ = std::move(found->file_);
+  lock_ = std::move(found->lock_);
+  path_ = found->path_;
+  clearAll_ = true;
+  for (const auto& entry : values_) dirty_.insert(entry.first);
+  log_.info("PrefStore: the data folder " + waitingFor_.string() +
+            " can be written again: this run's progress is saved there from now on");
+  waitingFor_.clear();
   return true;
 }
 

@@ -37,7 +37,8 @@ class PrefStore {
   /// not a whole Farebox store, whatever its size, or one with damaged rows while a backup exists,
   /// is moved aside (its name gains ".corrupt-<time>") and the backup of the previous start takes
   /// its place, or a fresh store when there is none; a folder that cannot be written gives an
-  /// in-memory store, a copy of the save when it can still be read. The folder is locked for as
+  /// in-memory store, a copy of the save when it can still be read (saved to the folder once it
+  /// can be written again). The folder is locked for as
   /// long as the store lives ("farebox.lock"): a second game on it plays on a copy of the save in
   /// memory. Each case writes an error line to `log`.
   static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log,
@@ -81,6 +82,7 @@ class PrefStore {
                                                const std::vector<std::string>& firstRunKeys);
   static std::unique_ptr<PrefStore> unwritable(const std::filesystem::path& dir,
                                                const std::string& reason, Log& log);
+  bool reattach();
   void dropDamaged(const std::vector<std::string>& keys);
   bool worthKeeping(const std::vector<std::string>& firstRunKeys) const;
   void keepBackup();
@@ -96,6 +98,11 @@ class PrefStore {
   std::set<std::string, std::less<>> dirty_;
   bool clearAll_ = false;
   bool commitFailing_ = false;
+  // A copy of a save that could not be written: its folder, tried again every kRetryCommits
+  // commits (about five seconds of frames with changes).
+  static constexpr int kRetryCommits = 300;
+  std::filesystem::path waitingFor_;
+  int retryIn_ = kRetryCommits;
 };
 
 }  // namespace fb

@@ -286,9 +286,30 @@ TEST_F(Saves, ThatCannotBeWrittenIsPlayedOnACopy) {
   EXPECT_TRUE(holds(prefs, "pref coins int 65000")) << r.output;
   EXPECT_TRUE(holds(prefs, "pref InventoryItemUnlocked3 int 1")) << r.output;
   EXPECT_NE(r.output.find("this run plays on a copy of the save in memory and its progress will "
-                          "not be kept"),
+                          "not be kept unless the folder can be written again"),
             std::string::npos)
       << r.output;
+}
+
+// The folder becomes writable again while the game plays on its copy: from then on it saves.
+TEST_F(Saves, ThatCanBeWrittenAgainIsSavedAgain) {
+  SmallDisk disk(data(), "4m");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  ASSERT_NO_FATAL_FAILURE(playTwice());
+  ASSERT_TRUE(disk.remount(MS_RDONLY));
+  const fs::path script = dir.write("later.txt", "0 set-pref int coins 7\n6 quit\n");
+  const test::RunResult r = runReacting(data(), {"--script", script.string()},
+                                        {{"plays on a copy of the save", [&disk](pid_t game) {
+                                            kill(game, SIGSTOP);
+                                            disk.remount(0);
+                                            kill(game, SIGCONT);
+                                          }}});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("can be written again: this run's progress is saved there from now on"),
+            std::string::npos)
+      << r.output;
+  test::RunResult next;
+  EXPECT_TRUE(holds(prefsAfterAStart(next), "pref coins int 7")) << next.output;
 }
 
 // Fills the disk to the last block with a file that can be removed to make room again.
