@@ -137,11 +137,6 @@ bool present(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, absent));
 }
 
-bool isLink(const fs::path& path) {
-  std::error_code absent;
-  return fs::is_symlink(fs::symlink_status(path, absent));
-}
-
 void removeWithLogs(const fs::path& path) {
   std::error_code code;
   for (const char* sibling : {"", "-wal", "-shm", "-journal"}) {
@@ -149,18 +144,24 @@ void removeWithLogs(const fs::path& path) {
   }
 }
 
-// SQLite would write through a link at the store's name or its logs' names; such a store is
-// treated as damaged, and the link itself is what gets moved aside.
-std::optional<std::string> plantedLink(const fs::path& path) {
+// SQLite would write through a link at the store's name or its logs' names, and wait for ever
+// on a FIFO there: such a store is treated as damaged, and what is there is moved aside.
+std::optional<std::string> plantedFile(const fs::path& path) {
   for (const char* sibling : {"", "-wal", "-shm"}) {
     const fs::path name = withSuffix(path, sibling);
-    if (isLink(name)) return name.filename().string() + " is a symbolic link";
+    std::error_code absent;
+    const fs::file_type type = fs::symlink_status(name, absent).type();
+    if (type == fs::file_type::symlink) return name.filename().string() + " is a symbolic link";
+    if (type != fs::file_type::not_found && type != fs::file_type::regular &&
+        type != fs::file_type::directory) {
+      return name.filename().string() + " is not a regular file";
+    }
   }
   return std::nullopt;
 }
 
 Opened openFile(const fs::path& path, Log& log) {
-  if (auto link = plantedLink(path)) return {nullptr, {Verdict::Corrupt, *link}, {}};
+  if (auto planted = plantedFile(path)) return {nullptr, {Verdict::Corrupt, *planted}, {}};
   std::string error;
   auto file = SqliteFile::open(path, error);
   if (!file) return {nullptr, {Verdict::Unusable, error}, {}};
@@ -307,7 +308,7 @@ void bindValue(SqliteFile::Query& query, const std::string& value) {
 // The values of a store that cannot be written, read once; false when it cannot be read whole.
 bool readCopy(const fs::path& path, std::map<std::string, PrefStore::Value, std::less<>>& values,
               Log& log) {
-  if (!present(path) || plantedLink(path)) return false;
+  if (!present(path) || plantedFile(path)) return false;
   std::string error;
   auto file = SqliteFile::openToRead(path, error);
   if (!file || inspect(*file, path).verdict != Verdict::Ready) return false;

@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                               0, "starting in scene Splash"},
                       Planted{"store_link", "prefs.db", Planted::Link, 0,
                               "(prefs.db is a symbolic link); moved it to"},
+                      Planted{"store_fifo", "prefs.db", Planted::Fifo, 0,
+                              "(prefs.db is not a regular file); moved it to"},
                       Planted{"store_log_link", "prefs.db-wal", Planted::Link, 0,
                               "(prefs.db-wal is a symbolic link); moved it to", true},
                       Planted{"level_file_directory", "content/levels/CityMode.json",
