@@ -80,7 +80,7 @@ int AutoplayRunner::run(const RunOptions& options) {
 AutoplayRunner::Result AutoplayRunner::play(const RunOptions& options, int mode, int level) {
   const AutoplayOptions& autoplay = *options.autoplay;
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
-  Engine engine(EngineOptions{options.seed, std::nullopt, !options.offline, options.ads});
+  Engine engine(EngineOptions{options.seed, std::nullopt, !options.offline, options.ads, {}});
   engine.log().setSink([this](const LogLine& line) { print(line); });
   content = options.content ? GameContent::loadOver(*options.content, engine.log())
                             : GameContent::load(GameContent::defaultDir(), engine.log());

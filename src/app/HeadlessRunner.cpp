@@ -8,6 +8,7 @@
 #include "app/SceneList.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
+#include "app/StopSignals.h"
 #include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
@@ -59,8 +60,10 @@ int HeadlessRunner::run(const RunOptions& options) {
     }
     script = std::move(*loaded);
   }
+  StopSignals::install();
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
-  Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline, options.ads});
+  Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline, options.ads,
+                              DataController::firstRunKeys()});
   for (const LogLine& line : engine.log().lines()) print(line);  // opening the store may complain
   engine.log().setSink([this](const LogLine& line) { print(line); });
   if (options.memory) engine.java().scriptMemory(*options.memory);
@@ -81,7 +84,12 @@ int HeadlessRunner::run(const RunOptions& options) {
   int status = play(engine, options, std::move(script));
   // Closing the window ends the run here too: the same save and shutdown as headless.
   if (window_) window_->detach();
-  engine.prefs().save();
+  if (!engine.prefs().save()) {
+    engine.log().error("farebox: the save " + engine.prefs().path().string() +
+                       " could not be written before the game ended: the progress since its last "
+                       "save is lost");
+    return status == kOk ? kSaveFailed : status;
+  }
   return status;
 }
 
@@ -126,6 +134,10 @@ void HeadlessRunner::frames(Engine& engine, const RunOptions& options, ScriptRun
   // The player's time, which goes on while the level's game time stands still in a pause.
   while (lines.runDue(clock.unscaledTime()) && !lines.quit() && !engine.device().quitRequested()) {
     if (ScriptRunner::reached(clock.unscaledTime(), end)) return;
+    if (std::optional<std::string> signal = StopSignals::received()) {
+      engine.log().info("farebox: " + *signal + " received: quitting");
+      return;
+    }
     // A script that has run out of lines without quitting has nothing left to do headless.
     if (!options.seconds && scripted && !window_ && lines.finished()) return;
     if (!window_) {

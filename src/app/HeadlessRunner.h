@@ -20,12 +20,15 @@ struct LogLine;
 class HeadlessRunner {
  public:
   static constexpr int kOk = 0;
+  /// The store could not be written at the end: the last changes are lost.
+  static constexpr int kSaveFailed = 1;
   static constexpr int kBadInput = 2;
 
   explicit HeadlessRunner(std::ostream& out, ScriptWindow* window = nullptr)
       : out_(out), window_(window) {}
 
-  /// kOk, or kBadInput after an error line (a bad script line, an unknown scene).
+  /// kOk, or kBadInput after an error line (a bad script line, an unknown scene), or
+  /// kSaveFailed when the store could not be written at the end.
   int run(const RunOptions& options);
 
  private:

@@ -16,7 +16,8 @@ Engine::Engine(EngineOptions options)
     : audio_(std::make_unique<SilentAudioBackend>(clock_)),
       device_(log_),
       random_(options.seed),
-      prefs_(options.dataDir ? PrefStore::open(*options.dataDir, log_) : PrefStore::inMemory(log_)),
+      prefs_(options.dataDir ? PrefStore::open(*options.dataDir, log_, options.firstRunKeys)
+                             : PrefStore::inMemory(log_)),
       java_(log_, options.dataDir),
       scheduler_(clock_),
       ads_(std::make_unique<AdsSdk>(sdkThread_, mainLoop_, options.seed, options.ads)),

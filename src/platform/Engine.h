@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/AdsProfile.h"
 #include "platform/AppBackend.h"
@@ -36,6 +37,8 @@ struct EngineOptions {
   bool online = true;
   /// The simulated ad network's profile chosen at start (`--ads`); none leaves it to the settings.
   std::optional<AdsProfile> ads;
+  /// The keys a game's first run writes: a store without them never replaces the save's backup.
+  std::vector<std::string> firstRunKeys;
 };
 
 /// One running game: its objects, scenes, clock, timers, save store, log and statics. Exactly one

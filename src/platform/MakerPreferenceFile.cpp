@@ -1,12 +1,12 @@
 #include "platform/MakerPreferenceFile.h"
 
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/PlainFile.h"
 
 namespace fb {
 
@@ -81,11 +81,16 @@ void MakerPreferenceFile::remove(std::string_view key) {
   if (it != values_.end()) values_.erase(it);
 }
 
+// A link, a directory or a FIFO where the file should be is set aside like a broken file: never
+// followed, never waited on, and out of the way of the next apply.
 void MakerPreferenceFile::load() {
-  std::error_code error;
-  if (!fs::exists(*file_, error)) return;
-  std::ifstream in(*file_, std::ios::binary);
-  Json document = Json::parse(in, nullptr, false);
+  const PlainFile::Contents contents = PlainFile::read(*file_, PlainFile::Links::Refuse);
+  if (contents.status == PlainFile::Status::Missing) return;
+  if (contents.status == PlainFile::Status::Refused) {
+    setAside(contents.problem);
+    return;
+  }
+  Json document = Json::parse(contents.bytes, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
     setAside("it is not a JSON object of values");
     return;
@@ -115,20 +120,12 @@ void MakerPreferenceFile::apply() {
   if (!file_) return;
   Json document = Json::object();
   for (const auto& [key, value] : values_) document[key] = toJson(value);
-  fs::path temporary = *file_;
-  temporary += ".tmp";
-  std::error_code error;
-  fs::create_directories(file_->parent_path(), error);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << document.dump(2) << '\n';
-    if (!out) error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) fs::rename(temporary, *file_, error);
-  if (error) {
-    log_.error("AppPreferences: cannot write " + file_->string() + " (" + error.message() +
-               "); the values stay in memory for this run");
-  }
+  std::error_code made;
+  fs::create_directories(file_->parent_path(), made);
+  std::string error;
+  if (PlainFile::replace(*file_, document.dump(2) + "\n", error)) return;
+  log_.error("AppPreferences: cannot write " + file_->string() + " (" + error +
+             "); the values stay in memory for this run");
 }
 
 }  // namespace fb

@@ -13,6 +13,7 @@
 
 namespace fb {
 
+class FolderLock;
 class Log;
 class SqliteFile;
 
@@ -31,11 +32,17 @@ class PrefStore {
     Value value;
   };
 
-  /// Opens (or creates) "prefs.db" in `dir` and keeps a copy of it as found, "prefs.db.backup".
-  /// A file that is not a valid store is moved aside (its name gains ".corrupt-<time>") and the
-  /// backup of the previous start takes its place, or a fresh store when there is none; a folder
-  /// that cannot be written gives an in-memory store. Each case writes an error line to `log`.
-  static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log);
+  /// Opens (or creates) "prefs.db" in `dir` and keeps a copy of it as found, "prefs.db.backup",
+  /// when it holds every key of `firstRunKeys` (what a game's first run writes). A file that is
+  /// not a whole Farebox store, whatever its size, or one with damaged rows while a backup exists,
+  /// is moved aside (its name gains ".corrupt-<time>") and the backup of the previous start takes
+  /// its place, or a fresh store when there is none; a folder that cannot be written gives an
+  /// in-memory store, a copy of the save when it can still be read (saved to the folder once it
+  /// can be written again). The folder is locked for as
+  /// long as the store lives ("farebox.lock"): a second game on it plays on a copy of the save in
+  /// memory. Each case writes an error line to `log`.
+  static std::unique_ptr<PrefStore> open(const std::filesystem::path& dir, Log& log,
+                                         const std::vector<std::string>& firstRunKeys = {});
   /// A store that lives in memory only (tests, or a folder that cannot be written).
   static std::unique_ptr<PrefStore> inMemory(Log& log);
 
@@ -56,8 +63,8 @@ class PrefStore {
   void deleteKey(const std::string& key);
   void deleteAll();
 
-  /// Commits at once.
-  void save();
+  /// Commits at once; false (and logged) when the changes could not be written.
+  bool save();
   /// Writes the changes since the last commit in one transaction; does nothing when none.
   /// Returns false (and logs) when the write failed; the changes stay pending for the next try.
   bool commit();
@@ -71,23 +78,31 @@ class PrefStore {
 
  private:
   PrefStore(Log& log, std::unique_ptr<SqliteFile> file, std::filesystem::path path);
+  static std::unique_ptr<PrefStore> openLocked(const std::filesystem::path& dir, Log& log,
+                                               const std::vector<std::string>& firstRunKeys);
   static std::unique_ptr<PrefStore> unwritable(const std::filesystem::path& dir,
                                                const std::string& reason, Log& log);
-  static std::filesystem::path backupPath(const std::filesystem::path& store);
-  static bool restoreBackup(const std::filesystem::path& path);
+  bool reattach();
+  void dropDamaged(const std::vector<std::string>& keys);
+  bool worthKeeping(const std::vector<std::string>& firstRunKeys) const;
   void keepBackup();
   void set(const std::string& key, Value value);
-  void load();
   bool writeChanges();
   bool writeKey(const std::string& key);
 
   Log& log_;
+  std::unique_ptr<FolderLock> lock_;  // outlives the file: released only once it is closed
   std::unique_ptr<SqliteFile> file_;
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
   bool clearAll_ = false;
   bool commitFailing_ = false;
+  // A copy of a save that could not be written: its folder, tried again every kRetryCommits
+  // commits (about five seconds of frames with changes).
+  static constexpr int kRetryCommits = 300;
+  std::filesystem::path waitingFor_;
+  int retryIn_ = kRetryCommits;
 };
 
 }  // namespace fb

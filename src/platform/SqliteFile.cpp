@@ -85,9 +85,36 @@ bool SqliteFile::Query::check(int code) {
 
 std::unique_ptr<SqliteFile> SqliteFile::open(const std::filesystem::path& path,
                                              std::string& error) {
+  // Never through a symbolic link: a planted one would have SQLite write a file elsewhere.
+  return openWith(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                  error);
+}
+
+// A store in WAL mode needs its shared-memory file to be read, which a folder that cannot be
+// written cannot hold: then the file is opened as immutable, which needs none.
+std::unique_ptr<SqliteFile> SqliteFile::openToRead(const std::filesystem::path& path,
+                                                   std::string& error) {
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW;
+  auto file = openWith(path.string(), flags, error);
+  if (file && file->exec("PRAGMA schema_version")) return file;
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return openWith(uri + "?immutable=1", flags | SQLITE_OPEN_URI, error);
+}
+
+std::unique_ptr<SqliteFile> SqliteFile::openWith(const std::string& name, int flags,
+                                                 std::string& error) {
   sqlite3* db = nullptr;
-  const int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   if (code != SQLITE_OK) {
     error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     sqlite3_close(db);
@@ -126,6 +153,14 @@ void SqliteFile::rollback() {
 
 void SqliteFile::checkpoint() {
   sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool SqliteFile::checkpointAndTruncate() {
+  const int code =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  noteFailure(code);
+  return false;
 }
 
 void SqliteFile::keepLogOnClose() {

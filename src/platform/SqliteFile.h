@@ -51,8 +51,13 @@ class SqliteFile {
     bool done_ = false;
   };
 
-  /// Opens or creates the file; nullptr (with `error` set) when SQLite cannot open it at all.
+  /// Opens or creates the file; nullptr (with `error` set) when SQLite cannot open it at all or
+  /// `path` is a symbolic link.
   static std::unique_ptr<SqliteFile> open(const std::filesystem::path& path, std::string& error);
+  /// Opens the file to read only, for a save that cannot be written; in a folder that cannot be
+  /// written either, as a file nothing else changes meanwhile (its write-ahead log unread).
+  static std::unique_ptr<SqliteFile> openToRead(const std::filesystem::path& path,
+                                                std::string& error);
   ~SqliteFile();
   SqliteFile(const SqliteFile&) = delete;
   SqliteFile& operator=(const SqliteFile&) = delete;
@@ -69,6 +74,9 @@ class SqliteFile {
   /// Copies the write-ahead log into the file and syncs both, so earlier commits also survive
   /// a power cut. A checkpoint that cannot finish loses nothing: the log is kept.
   void checkpoint();
+  /// Copies the whole write-ahead log into the file and empties it, giving its space back; false
+  /// when it could not finish (another reader, or no room for the file to grow).
+  bool checkpointAndTruncate();
 
   /// Closing then leaves the write-ahead log as it is instead of folding it into the file, so
   /// a damaged file can be set aside untouched.
@@ -86,6 +94,8 @@ class SqliteFile {
   };
 
   explicit SqliteFile(sqlite3* db);
+  static std::unique_ptr<SqliteFile> openWith(const std::string& name, int flags,
+                                              std::string& error);
   sqlite3_stmt* statement(const char* sql);
   void noteFailure(int code);
 

@@ -45,6 +45,10 @@ DataController* DataController::instance() {
   return published<DataController>().lookUp();
 }
 
+std::vector<std::string> DataController::firstRunKeys() {
+  return {"coins"};
+}
+
 void DataController::onCreate() {
   published<DataController>().publish(this);
   if (!prefs().hasKey("coins")) AddCoins(460);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -23,6 +24,8 @@ class DataController : public Behaviour<DataController> {
 
   /// The published store, or one found in the loaded scenes; nullptr when there is none.
   static DataController* instance();
+  /// The keys the first run of a game writes, so every store a game has run on holds them.
+  static std::vector<std::string> firstRunKeys();
 
   static int lastSelectedGameMode();
   static void setLastSelectedGameMode(int mode);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 #include "platform/Log.h"
+#include "platform/PlainFile.h"
 #include "scenes/RepeatedKeys.h"
 
 namespace fb {
@@ -44,16 +44,19 @@ const std::string& withinTheWorld() {
 }
 }  // namespace
 
+// Read whole first, so a directory or a FIFO under a content file's name is an error line,
+// never an exception or a read that waits for ever.
 std::optional<nlohmann::json> ContentReader::parse() {
-  std::ifstream in(file_);
-  if (!in) {
+  const PlainFile::Contents in = PlainFile::read(file_, PlainFile::Links::Follow);
+  if (in.status != PlainFile::Status::Read) {
     ++errors_;
-    log_.error(file_.string() + ": cannot be read");
+    log_.error(file_.string() + ": cannot be read" +
+               (in.problem.empty() ? std::string() : " (" + in.problem + ")"));
     return std::nullopt;
   }
   RepeatedKeys repeated;
   nlohmann::json j = nlohmann::json::parse(
-      in,
+      in.bytes,
       [&repeated](int, RepeatedKeys::Event event, nlohmann::json& parsed) {
         return repeated.take(event, parsed);
       },

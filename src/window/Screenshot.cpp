@@ -4,6 +4,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <string>
+
+#include "platform/PlainFile.h"
 
 namespace fb {
 
@@ -26,9 +29,19 @@ Screenshot Screenshot::capture(glm::ivec2 size) {
   return shot;
 }
 
+// Encoded in memory and written like a save file: never through a link planted at its name.
 bool Screenshot::writePng(const std::filesystem::path& file) const {
   if (size.x <= 0 || size.y <= 0) return false;
-  return stbi_write_png(file.string().c_str(), size.x, size.y, 3, rgb.data(), size.x * 3) != 0;
+  std::string png;
+  auto append = [](void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes),
+                                          static_cast<std::size_t>(count));
+  };
+  if (stbi_write_png_to_func(append, &png, size.x, size.y, 3, rgb.data(), size.x * 3) == 0) {
+    return false;
+  }
+  std::string error;
+  return PlainFile::replace(file, png, error);
 }
 
 double Screenshot::variance() const {

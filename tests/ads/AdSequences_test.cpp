@@ -45,7 +45,7 @@ class Sequence {
  public:
   explicit Sequence(std::uint64_t seed)
       : seed_(seed),
-        engine_(EngineOptions{seed, std::nullopt, true, AdsProfile::Flaky}),
+        engine_(EngineOptions{seed, std::nullopt, true, AdsProfile::Flaky, {}}),
         pick_(seed) {
     engine_.log().setSink([this](const LogLine& line) { countClose(line.text); });
     World& world = engine_.world();

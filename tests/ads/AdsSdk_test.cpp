@@ -91,7 +91,7 @@ struct ProfileCase {
 
 class Profiles : public AdsSdkTest, public ::testing::WithParamInterface<ProfileCase> {
  protected:
-  Profiles() : AdsSdkTest(EngineOptions{1, std::nullopt, true, GetParam().profile}) {}
+  Profiles() : AdsSdkTest(EngineOptions{1, std::nullopt, true, GetParam().profile, {}}) {}
 };
 
 TEST_P(Profiles, DecideTheInitialisationAndEveryLoad) {
@@ -280,7 +280,7 @@ TEST_F(AdsSdkTest, WithoutFillABannerReportsTheErrorsCodeMessageAndDomain) {
 
 // A run of loads and shows on the mixed profile, as a list of what happened.
 std::vector<std::string> flakyRun(std::uint64_t seed) {
-  SdkRig run(EngineOptions{seed, std::nullopt, true, AdsProfile::Flaky});
+  SdkRig run(EngineOptions{seed, std::nullopt, true, AdsProfile::Flaky, {}});
   run.initialise();
   for (int i = 0; i < 12; ++i) {
     std::shared_ptr<RewardedAd> ad = run.load<RewardedAd>();

@@ -155,7 +155,9 @@ void expectWholeStore(const fs::path& dir, std::int64_t reported) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
   }
-  {
+  // A writer killed before its store was made leaves none, and opening one here would make an
+  // empty file, which the store takes for damage.
+  if (fs::exists(dir / "prefs.db")) {
     std::string error;
     auto raw = SqliteFile::open(dir / "prefs.db", error);
     ASSERT_TRUE(raw) << error;

@@ -79,6 +79,16 @@ class PrefStoreTest : public ::testing::Test {
         std::count_if(log_.lines().begin(), log_.lines().end(),
                       [](const LogLine& line) { return line.level == LogLine::Level::Error; }));
   }
+  // What the file holds for `key`, read beside the store that has it open.
+  std::optional<std::int64_t> storedInt(const std::string& key) {
+    std::string error;
+    auto raw = SqliteFile::open(file(), error);
+    if (!raw) return std::nullopt;
+    auto query = raw->query("SELECT value FROM prefs WHERE key = ?1");
+    query.bind(1, std::string_view(key));
+    if (!query.next()) return std::nullopt;
+    return query.integer(0);
+  }
   void execRaw(const char* sql) {
     std::string error;
     auto raw = SqliteFile::open(file(), error);
@@ -248,9 +258,9 @@ TEST_F(PrefStoreTest, PendingChangesFollowRealChangesOnly) {
 TEST_F(PrefStoreTest, OnlyCommitsAndTheDestructorReachTheFile) {
   auto store = open();
   store->setInt("coins", 5);
-  EXPECT_FALSE(open()->hasKey("coins"));
+  EXPECT_EQ(storedInt("coins"), std::nullopt);
   ASSERT_TRUE(store->commit());
-  EXPECT_EQ(open()->getInt("coins"), 5);
+  EXPECT_EQ(storedInt("coins"), 5);
   store->setInt("coins", 6);
   store.reset();
   EXPECT_EQ(open()->getInt("coins"), 6);
@@ -356,6 +366,10 @@ TEST_F(PrefStoreTest, BadRowsAreSkippedAndTheRestKept) {
       {"float-too-big", "INSERT INTO prefs VALUES('float-too-big', 1, 1e300)"},
       {"string-as-blob", "INSERT INTO prefs VALUES('string-as-blob', 2, x'00ff')"},
       {"string-null", "INSERT INTO prefs VALUES('string-null', 2, NULL)"},
+      {"key-cut\\x00", "INSERT INTO prefs VALUES(CAST(x'6b65792d63757400' AS TEXT), 0, 1)"},
+      {"key\\x07bell", "INSERT INTO prefs VALUES(CAST(x'6b65790762656c6c' AS TEXT), 0, 1)"},
+      {"key\\xffbyte", "INSERT INTO prefs VALUES(CAST(x'6b6579ff62797465' AS TEXT), 0, 1)"},
+      {"key-blob", "INSERT INTO prefs VALUES(x'6b65792d626c6f62', 0, 1)"},
   };
   {
     auto store = open();
@@ -371,6 +385,10 @@ TEST_F(PrefStoreTest, BadRowsAreSkippedAndTheRestKept) {
   EXPECT_EQ(errors(), bad.size());
   for (const auto& [key, sql] : bad) EXPECT_EQ(log_.count("\"" + key + "\""), 1u) << key;
   EXPECT_TRUE(corruptFiles(dir_.path()).empty());
+  store.reset();
+  log_.clear();
+  EXPECT_EQ(open()->entries().size(), 2u);
+  EXPECT_EQ(errors(), 0u) << "rows that cannot be read back are dropped once told";
 }
 
 TEST_F(PrefStoreTest, UnwritableFolderGivesAWorkingMemoryStore) {
@@ -553,6 +571,130 @@ TEST_F(PrefStoreBackupTest, AFullDiskKeepsThePreviousStateAndTheGameGoesOn) {
   EXPECT_EQ(store->getInt("coins"), 460);
   EXPECT_EQ(store->getFloat("MusicVolume"), 0.5f);
   EXPECT_FALSE(store->hasKey("UnlockedBuses"));
+}
+
+// Whatever is found under the store's name that is not a whole Farebox store is damage, and the
+// backup of the previous start takes its place: an empty file too, or a table of the right
+// name that is not the one the game makes.
+TEST_F(PrefStoreBackupTest, AnythingButAWholeStoreGoesBackToTheBackup) {
+  const fs::path outside = dir_.path() / "outside";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", [this] { fs::resize_file(file(), 0); }},
+      {"one byte", [this] { fs::resize_file(file(), 1); }},
+      {"one byte short", [this] { fs::resize_file(file(), fs::file_size(file()) - 1); }},
+      {"prefs without its key",
+       [this] {
+         execRaw("CREATE TABLE copy AS SELECT * FROM prefs");
+         execRaw("DROP TABLE prefs");
+         execRaw("ALTER TABLE copy RENAME TO prefs");
+       }},
+      {"a trigger of someone else's",
+       [this] { execRaw("CREATE TRIGGER keep AFTER DELETE ON prefs BEGIN SELECT 1; END"); }},
+      {"link to a missing file",
+       [this, outside] {
+         fs::remove(file());
+         fs::create_symlink(outside / "missing.db", file());
+       }},
+      {"link to an empty file",
+       [this, outside] {
+         fs::remove(file());
+         writeBytes(outside / "empty.db", "");
+         fs::create_symlink(outside / "empty.db", file());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path());
+    fs::create_directories(outside);
+    {
+      auto first = open();
+      first->setInt("coins", 700);
+      first->setInt("InventoryItemUnlocked3", 1);
+    }
+    open();  // the backup now holds them
+    c.spoil();
+    log_.clear();
+
+    auto store = open();
+    EXPECT_EQ(store->getInt("coins"), 700);
+    EXPECT_EQ(store->getInt("InventoryItemUnlocked3"), 1);
+    EXPECT_EQ(log_.count("went back to the backup of the previous start"), 1u);
+    EXPECT_EQ(corruptFiles(dir_.path()).size(), 1u);
+    EXPECT_FALSE(fs::exists(outside / "missing.db")) << "a link is never followed";
+    EXPECT_EQ(readBytes(outside / "empty.db"), "");
+    store.reset();
+    log_.clear();
+    auto again = open();
+    EXPECT_EQ(again->getInt("coins"), 700) << "the backup still holds the coins";
+    EXPECT_EQ(errors(), 0u);
+  }
+}
+
+TEST_F(PrefStoreBackupTest, DamagedRowsPreferTheBackup) {
+  {
+    auto first = open();
+    first->setInt("coins", 700);
+  }
+  {
+    auto second = open();
+    second->setInt("coins", 900);
+  }
+  execRaw(
+      "INSERT INTO prefs VALUES(CAST(x'496e76656e746f72794974656d556e6c6f636b656400' AS TEXT), "
+      "0, 1)");
+  auto store = open();
+  EXPECT_EQ(store->getInt("coins"), 700);
+  EXPECT_TRUE(log_.contains("key \"InventoryItemUnlocked\\x00\" is damaged"))
+      << log_.lines()[0].text;
+  EXPECT_TRUE(log_.contains("(it holds 1 damaged row)"));
+  EXPECT_EQ(log_.count("went back to the backup of the previous start"), 1u);
+}
+
+// Only a store a game has run on replaces the backup: a fresh one after the store was lost, or
+// one without what a first run writes, leaves the backup as it was.
+TEST_F(PrefStoreBackupTest, OnlyAStoreAGameRanOnReplacesTheBackup) {
+  const std::vector<std::string> firstRun = {"coins"};
+  {
+    auto store = PrefStore::open(dir_.path(), log_, firstRun);
+    store->setInt("coins", 700);
+  }
+  PrefStore::open(dir_.path(), log_, firstRun);
+  const std::string kept = readBytes(backup());
+  ASSERT_FALSE(kept.empty());
+  for (const fs::path& gone : {file(), fs::path(file()) += "-wal", fs::path(file()) += "-shm"}) {
+    fs::remove(gone);
+  }
+  PrefStore::open(dir_.path(), log_, firstRun)->setInt("MusicVolume", 1);
+  PrefStore::open(dir_.path(), log_, firstRun);
+  EXPECT_TRUE(readBytes(backup()) == kept);
+  EXPECT_EQ(errors(), 0u);
+}
+
+// Two games on one save folder: the second plays on a copy and writes nothing, so neither
+// overwrites the other's coins; the folder is the first's until its store closes.
+TEST_F(PrefStoreTest, ASecondStoreOnTheFolderPlaysOnACopy) {
+  auto first = open();
+  first->setInt("coins", 700);
+  ASSERT_TRUE(first->commit());
+  auto second = open();
+  EXPECT_FALSE(second->persistent());
+  EXPECT_EQ(second->getInt("coins"), 700) << "the copy holds the save as it was";
+  EXPECT_EQ(log_.count("is in use by another Farebox; this run plays on a copy of it in memory "
+                       "and its progress will not be kept"),
+            1u);
+  second->setInt("coins", 1);
+  second.reset();
+  first->setInt("coins", 800);
+  first.reset();
+  log_.clear();
+  auto next = open();
+  EXPECT_TRUE(next->persistent());
+  EXPECT_EQ(next->getInt("coins"), 800);
+  EXPECT_EQ(errors(), 0u);
 }
 
 }  // namespace
