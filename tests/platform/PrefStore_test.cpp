@@ -725,6 +725,38 @@ TEST_F(PrefStoreBackupTest, AStartKilledWhileRestoringLeavesTheNextTheBackup) {
   }
 }
 
+// A real start killed before each rename or link of a restore, with hard links and without:
+// the next start still finds the player's coins and leaves no restore copy behind.
+TEST_F(PrefStoreBackupTest, AStartKilledAtEachStepOfARestoreLosesNoCoin) {
+  for (const char* links : {"links", "nolinks"}) {
+    bool finished = false;
+    for (int step = 1; !finished && step < 20; ++step) {
+      SCOPED_TRACE(std::string(links) + ", killed before step " + std::to_string(step));
+      fs::remove_all(dir_.path());
+      open()->setInt("coins", 700);
+      open()->setInt("coins", 900);  // the backup now holds the first session's coins
+      spoil(file(), 14);
+      writeBytes(fs::path(file()) += "-wal", randomBytes(4096, 15));
+      writeBytes(fs::path(file()) += "-shm", randomBytes(32768, 16));
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        const std::string at = std::to_string(step);
+        execl(PREFSTORE_RESTORER, PREFSTORE_RESTORER, dir_.path().c_str(), at.c_str(), links,
+              nullptr);
+        _exit(127);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+      EXPECT_EQ(open()->getInt("coins"), 700);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(dir_.path() / "prefs.db.restore")));
+    }
+    EXPECT_TRUE(finished) << "the start ends after a few steps";
+  }
+}
+
 TEST_F(PrefStoreBackupTest, DamagedRowsPreferTheBackup) {
   {
     auto first = open();
