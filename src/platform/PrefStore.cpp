@@ -226,13 +226,17 @@ fs::path backupPath(const fs::path& store) {
   return withSuffix(store, ".backup");
 }
 
+fs::path restorePath(const fs::path& store) {
+  return withSuffix(store, ".restore");
+}
+
 // The backup, copied whole beside the store and opened once as a store, ready to take the
 // store's place; none when there is no backup. A backup that does not open is dropped.
 std::optional<fs::path> stagedBackup(const fs::path& path, Log& log) {
   const fs::path backup = backupPath(path);
   const PlainFile::Contents contents = PlainFile::read(backup, PlainFile::Links::Refuse);
   if (contents.status == PlainFile::Status::Missing) return std::nullopt;
-  const fs::path staged = withSuffix(path, ".restore");
+  const fs::path staged = restorePath(path);
   std::string error;
   if (contents.status == PlainFile::Status::Read &&
       PlainFile::replace(staged, contents.bytes, error) && openFile(staged, log).file) {
@@ -242,6 +246,26 @@ std::optional<fs::path> stagedBackup(const fs::path& path, Log& log) {
   std::error_code code;
   fs::remove(backup, code);
   return std::nullopt;
+}
+
+// A start killed while the backup's copy was taking a corrupt store's place leaves the copy.
+// Where the store had already left its name (a file system without hard links renames it
+// aside) the copy is the player's save and takes the name; beside the store it is stale, as a
+// start that finds the store corrupt copies the backup anew.
+void finishRestore(const fs::path& path, Log& log) {
+  const fs::path staged = restorePath(path);
+  if (!present(staged)) return;
+  if (!present(path) && openFile(staged, log).file) {
+    std::error_code code;
+    fs::rename(staged, path, code);
+    if (!code) {
+      log.error("PrefStore: the store " + path.string() +
+                " was being put back from its backup when the game stopped; finished putting "
+                "it back");
+      return;
+    }
+  }
+  removeWithLogs(staged);
 }
 
 struct SetAside {
@@ -345,6 +369,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& dir, Log
 std::unique_ptr<PrefStore> PrefStore::openLocked(const fs::path& dir, Log& log,
                                                  const std::vector<std::string>& firstRunKeys) {
   const fs::path path = dir / kFileName;
+  finishRestore(path, log);
   std::string error;
   if (!present(path) && !createStore(path, error)) return unwritable(dir, error, log);
   Opened opened = openFile(path, log);

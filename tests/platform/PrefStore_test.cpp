@@ -634,6 +634,129 @@ TEST_F(PrefStoreBackupTest, AnythingButAWholeStoreGoesBackToTheBackup) {
   }
 }
 
+// A start killed while it puts the backup in a corrupt store's place leaves one of these; the
+// next start must still find the player's coins and leave no half-done restore behind. The
+// restore copies the backup beside the store, moves the store's logs aside, links the store to
+// its corrupt name and renames the copy over it.
+TEST_F(PrefStoreBackupTest, AStartKilledWhileRestoringLeavesTheNextTheBackup) {
+  const fs::path restore = dir_.path() / "prefs.db.restore";
+  const fs::path aside = dir_.path() / "prefs.db.corrupt-20260101-000000";
+  const auto plus = [](fs::path path, const char* suffix) { return path += suffix; };
+  const auto half = [](const fs::path& from, const fs::path& to) {
+    const std::string bytes = readBytes(from);
+    writeBytes(to, bytes.substr(0, bytes.size() / 2));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;  // run on a corrupt store with its logs and a good backup
+    const char* told;
+  };
+  const char* restored = "went back to the backup of the previous start";
+  const std::vector<Case> cases = {
+      {"copy half written", [&] { half(backup(), plus(restore, ".tmp")); }, restored},
+      {"copy empty", [&] { writeBytes(restore, ""); }, restored},
+      {"copy half there", [&] { half(backup(), restore); }, restored},
+      {"copy whole, its check's logs left",
+       [&] {
+         fs::copy_file(backup(), restore);
+         writeBytes(plus(restore, "-wal"), randomBytes(4096, 3));
+         writeBytes(plus(restore, "-shm"), randomBytes(32768, 4));
+       },
+       restored},
+      {"store's log moved aside, not its index",
+       [&] {
+         fs::copy_file(backup(), restore);
+         fs::rename(plus(file(), "-wal"), plus(aside, "-wal"));
+       },
+       restored},
+      {"store linked to its corrupt name",
+       [&] {
+         fs::copy_file(backup(), restore);
+         fs::rename(plus(file(), "-wal"), plus(aside, "-wal"));
+         fs::rename(plus(file(), "-shm"), plus(aside, "-shm"));
+         fs::create_hard_link(file(), aside);
+       },
+       restored},
+      {"store renamed aside where links fail",
+       [&] {
+         fs::copy_file(backup(), restore);
+         fs::rename(plus(file(), "-wal"), plus(aside, "-wal"));
+         fs::rename(plus(file(), "-shm"), plus(aside, "-shm"));
+         fs::rename(file(), aside);
+       },
+       "was being put back from its backup when the game stopped"},
+      {"copy in place, the store's logs beside it",
+       [&] {
+         fs::create_hard_link(file(), aside);
+         fs::copy_file(backup(), restore);
+         fs::rename(restore, file());
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
+    {
+      auto first = open();
+      first->setInt("coins", 700);
+      first->setInt("InventoryItemUnlocked3", 1);
+    }
+    open()->setInt("coins", 900);  // the backup now holds the first session's coins
+    spoil(file(), 11);
+    writeBytes(plus(file(), "-wal"), randomBytes(4096, 12));
+    writeBytes(plus(file(), "-shm"), randomBytes(32768, 13));
+    c.plant();
+    log_.clear();
+
+    auto store = open();
+    EXPECT_EQ(store->getInt("coins"), 700);
+    EXPECT_EQ(store->getInt("InventoryItemUnlocked3"), 1);
+    if (c.told != nullptr) {
+      EXPECT_EQ(log_.count(c.told), 1u);
+    }
+    for (const char* left : {"", ".tmp", "-wal", "-shm", "-journal"}) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(plus(restore, left)))) << left;
+    }
+    store.reset();
+    log_.clear();
+    EXPECT_EQ(open()->getInt("coins"), 700) << "the backup still holds the coins";
+    EXPECT_EQ(errors(), 0u);
+  }
+}
+
+// A real start killed before each rename or link of a restore, with hard links and without:
+// the next start still finds the player's coins and leaves no restore copy behind.
+TEST_F(PrefStoreBackupTest, AStartKilledAtEachStepOfARestoreLosesNoCoin) {
+  for (const char* links : {"links", "nolinks"}) {
+    bool finished = false;
+    for (int step = 1; !finished && step < 20; ++step) {
+      SCOPED_TRACE(std::string(links) + ", killed before step " + std::to_string(step));
+      fs::remove_all(dir_.path());
+      open()->setInt("coins", 700);
+      open()->setInt("coins", 900);  // the backup now holds the first session's coins
+      spoil(file(), 14);
+      writeBytes(fs::path(file()) += "-wal", randomBytes(4096, 15));
+      writeBytes(fs::path(file()) += "-shm", randomBytes(32768, 16));
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        const std::string at = std::to_string(step);
+        execl(PREFSTORE_RESTORER, PREFSTORE_RESTORER, dir_.path().c_str(), at.c_str(), links,
+              nullptr);
+        _exit(127);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+      EXPECT_EQ(open()->getInt("coins"), 700);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(dir_.path() / "prefs.db.restore")));
+    }
+    EXPECT_TRUE(finished) << "the start ends after a few steps";
+  }
+}
+
 TEST_F(PrefStoreBackupTest, DamagedRowsPreferTheBackup) {
   {
     auto first = open();
