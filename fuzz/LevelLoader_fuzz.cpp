@@ -56,7 +56,7 @@ void play(fb::DrivingSceneSpec scene, std::size_t pick) {
   fb::GameContent content;  // declared first: the engine's scenes read it to the end
   content.buses = shippedBuses();
   content.drivingScenes.push_back(std::move(scene));
-  fb::Engine engine(fb::EngineOptions{1, std::nullopt, false, std::nullopt});
+  fb::Engine engine(fb::EngineOptions{1, std::nullopt, false, std::nullopt, {}});
   fb::GameScenes::registerAll(engine, content);
   fb::DataController::setLastSelectedGameMode(*mode);
   fb::DataController::setSceneToLoad(name);
