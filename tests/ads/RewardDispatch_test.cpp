@@ -65,6 +65,16 @@ class MenuRewards : public Rewards {
     }
     return out;
   }
+  // Bus `bus` browsed in the garage and asked for by a video, its ad on the screen.
+  InventoryController& askForBusByAd(int bus) {
+    menu().OnclickBtn(MainMenuManager::Garage);
+    InventoryController& garage = *InventoryController::instance();
+    garage.Display();
+    garage.SelectInventoryItem(bus);
+    waitForAds();
+    garage.BuyInventoryItem("ad");
+    return garage;
+  }
 };
 
 TEST_F(MenuRewards, AnOfferWithNoAdToShowWaitsForNothingAndALaterAdPaysOnlyItsOwn) {
@@ -133,12 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, TenAdUnlock,
                          });
 
 TEST_F(MenuRewards, AnAdBuysTheBusBeingBrowsedWhenItCloses) {
-  menu().OnclickBtn(MainMenuManager::Garage);
-  InventoryController& garage = *InventoryController::instance();
-  garage.Display();
-  garage.SelectInventoryItem(3);
-  waitForAds();
-  garage.BuyInventoryItem("ad");
+  InventoryController& garage = askForBusByAd(3);
   EXPECT_TRUE(garage.isBuyVehicle);
   watch();
   EXPECT_FALSE(garage.isBuyVehicle);
@@ -150,12 +155,7 @@ TEST_F(MenuRewards, AnAdBuysTheBusBeingBrowsedWhenItCloses) {
 }
 
 TEST_F(MenuRewards, TheGarageAdBuysOnlyTheBusItWasShownFor) {
-  menu().OnclickBtn(MainMenuManager::Garage);
-  InventoryController& garage = *InventoryController::instance();
-  garage.Display();
-  garage.SelectInventoryItem(3);
-  waitForAds();
-  garage.BuyInventoryItem("ad");
+  InventoryController& garage = askForBusByAd(3);
   ASSERT_TRUE(garage.isBuyVehicle);
   garage.SelectInventoryItem(1);  // browsed on while the ad plays
   EXPECT_FALSE(garage.isBuyVehicle);
