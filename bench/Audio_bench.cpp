@@ -5,6 +5,7 @@
 #include "BenchGame.h"
 #include "audio/GameplaySoundController.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "progress/DataController.h"
 
 namespace fb {
@@ -33,7 +34,7 @@ GameplaySoundController& controller(Engine& engine) {
 
 // The clock moves on a frame between plays, so every play is accepted.
 void BM_AcceptedPoolPlay(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   GameplaySoundController& sound = controller(engine);
   Clock& clock = engine.clock();
   std::uint64_t before = bench::allocationCount();
@@ -48,7 +49,7 @@ BENCHMARK(BM_AcceptedPoolPlay);
 
 // The same frame again and again: every play after the first is dropped by the interval.
 void BM_DroppedPoolPlay(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   GameplaySoundController& sound = controller(engine);
   engine.frame(kDt);
   sound.playFromPool(AudioLibrary::CoinCollectSound);

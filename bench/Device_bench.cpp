@@ -8,6 +8,8 @@
 #include "device/FPSDisplay.h"
 #include "device/MemoryAdvisor.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/JavaBridge.h"
 #include "platform/Text.h"
 
 namespace fb {
@@ -22,7 +24,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 }
 
 void BM_FpsCounterFrame(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   FPSDisplay& counter = engine.world().create("FPSCanvas").addComponent<FPSDisplay>();
   counter.fpsText = &engine.world().create("FPSText").addComponent<Text>();
   for (int i = 0; i < 10; ++i) engine.frame(kDt);
@@ -35,9 +37,10 @@ BENCHMARK(BM_FpsCounterFrame);
 
 // One calculation as each 3-second cycle runs it: getMemoryInfo, three runtime calls, one field.
 void memoryCalculation(benchmark::State& state, bool scripted) {
-  Engine engine;
+  GameEngine engine;
   if (scripted)
-    engine.java().scriptMemory(MemoryReading{3000LL << 20, 512LL << 20, 300LL << 20, 100LL << 20});
+    engine.service<JavaBridge>().scriptMemory(
+        MemoryReading{3000LL << 20, 512LL << 20, 300LL << 20, 100LL << 20});
   Korvane::Quality::MemoryAdvisor* monitor = Korvane::Quality::MemoryAdvisor::Instance();
   monitor->GetMemoryState(true);  // the Java objects are made once, at the first calculation
 

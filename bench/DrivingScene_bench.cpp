@@ -4,6 +4,7 @@
 
 #include "BenchGame.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "play/LevelManager.h"
 #include "route/WaypointController.h"
 
@@ -31,7 +32,7 @@ void releaseTenPassengers(Engine& engine) {
 }
 
 void BM_BusyDrivingFrame(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   bench::startCityLevel(engine, 0, 400);  // traffic armed and driving
   releaseTenPassengers(engine);
   for (int i = 0; i < 60; ++i) engine.frame(kDt);
@@ -52,7 +53,7 @@ namespace {
 // A driving scene built from its level file and the bus file, with everything it holds: what
 // Restart and Next cost between the loading screen's fades.
 void BM_SceneLoad(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   bench::startCityLevel(engine, 0, 1);
   for (auto _ : state) {
     engine.scenes().loadNow("CityMode");

@@ -3,6 +3,7 @@
 
 #include "BenchGame.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 
 namespace fb {
 namespace {
@@ -12,7 +13,7 @@ using bench::reportAllocations;
 
 // A City level, past its start and its traffic arming, with nobody touching anything.
 void BM_IdleDrivingFrame(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   bench::startCityLevel(engine, 3, 400);
 
   std::uint64_t before = bench::allocationCount();
@@ -34,7 +35,7 @@ class Ticker : public Behaviour<Ticker> {
 
 // 10,000 sequences waiting, a sixtieth of them due each frame.
 void BM_PendingSequencesFrame(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   auto n = static_cast<int>(state.range(0));
   Ticker& ticker = engine.world().create("Ticker").addComponent<Ticker>();
   for (int i = 0; i < n; ++i) ticker.startSequence(ticker.Loop(1.0 + (i % 60) * kDt));
@@ -48,7 +49,7 @@ BENCHMARK(BM_PendingSequencesFrame)->Arg(10000);
 
 // 10,000 delayed calls pending; each frame some fall due and as many are asked for again.
 void BM_PendingCallsFrame(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   auto n = static_cast<int>(state.range(0));
   Ticker& ticker = engine.world().create("Ticker").addComponent<Ticker>();
   for (int i = 0; i < n; ++i) ticker.invoke("Tick", 1000.0);
@@ -65,7 +66,7 @@ BENCHMARK(BM_PendingCallsFrame)->Arg(10000);
 
 // Starting a sequence that waits one frame, and running it to its end.
 void BM_StartAndFinishSequence(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   Ticker& ticker = engine.world().create("Ticker").addComponent<Ticker>();
   auto once = [&ticker]() -> Sequence {
     co_await next_frame();

@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "platform/ContactQueue.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/TrafficSimulation.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
@@ -45,28 +48,29 @@ void startDriving(Engine& engine) {
 }
 
 void BM_DrivingFrameWithTraffic(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   startDriving(engine);
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) engine.frame(kDt);
   bench::reportAllocations(state, before);
   state.counters["cars"] = static_cast<double>(TrafficSystem::simulation()->driving().size());
-  state.counters["physics_objects"] = static_cast<double>(engine.physics().objectCount());
+  state.counters["physics_objects"] =
+      static_cast<double>(engine.service<PhysicsWorld>().objectCount());
   state.counters["sim_speed"] = benchmark::Counter(kDt * static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrivingFrameWithTraffic);
 
 void BM_PhysicsStepWithTraffic(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   startDriving(engine);
   // The Bullet step alone: the traffic and the vehicle still move before each one.
   for (auto _ : state) {
     state.PauseTiming();
-    engine.contacts().deliver();
+    engine.service<ContactQueue>().deliver();
     engine.world().runFixedSteps();
     state.ResumeTiming();
-    engine.physics().step(Engine::kFixedStep);
+    engine.service<PhysicsWorld>().step(Engine::kFixedStep);
   }
 }
 BENCHMARK(BM_PhysicsStepWithTraffic);

@@ -3,6 +3,7 @@
 
 #include "BenchGame.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/Log.h"
 #include "platform/TrafficLanes.h"
 #include "platform/TrafficSimulation.h"
@@ -15,7 +16,7 @@ namespace fb {
 namespace {
 
 void BM_TrafficStep(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   Log log;
   DrivingSceneSpec city =
       LevelCatalog::load(GameContent::defaultDir() / "levels" / "CityMode.json", log);

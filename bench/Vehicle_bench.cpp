@@ -4,6 +4,7 @@
 
 #include "BenchGame.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/RigidBody.h"
 #include "platform/VehicleController.h"
 #include "platform/VehicleInput.h"
@@ -36,7 +37,7 @@ GameObject& drivingBus(Engine& engine) {
 }
 
 void BM_DrivingBusStep(benchmark::State& state) {
-  Engine engine;
+  GameEngine engine;
   GameObject& bus = drivingBus(engine);
   // Up to its cruising speed on the circle before measuring.
   for (int i = 0; i < 20 * 60; ++i) engine.frame(kDt);

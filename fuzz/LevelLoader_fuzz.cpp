@@ -12,6 +12,7 @@
 
 #include "FuzzFile.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/Log.h"
 #include "platform/VehicleInput.h"
 #include "progress/ApplicationController.h"
@@ -56,7 +57,7 @@ void play(fb::DrivingSceneSpec scene, std::size_t pick) {
   fb::GameContent content;  // declared first: the engine's scenes read it to the end
   content.buses = shippedBuses();
   content.drivingScenes.push_back(std::move(scene));
-  fb::Engine engine(fb::EngineOptions{1, std::nullopt, false, std::nullopt, {}});
+  fb::GameEngine engine(fb::GameOptions{1, std::nullopt, false, std::nullopt, {}});
   fb::GameScenes::registerAll(engine, content);
   fb::DataController::setLastSelectedGameMode(*mode);
   fb::DataController::setSceneToLoad(name);

@@ -10,6 +10,7 @@
 #include "ads/HandOver.h"
 #include "ads/RewardDispatch.h"
 #include "platform/AdsSdk.h"
+#include "platform/PrefStore.h"
 #include "platform/Published.h"
 
 namespace fb {
@@ -75,7 +76,7 @@ AdManager* AdManager::Instance() {
 
 // The key only has to be there: whatever its value, the player bought no ads.
 bool AdManager::doNotShowAds() {
-  return Engine::current().prefs().hasKey("DoNotShowAds");
+  return Engine::current().service<PrefStore>().hasKey("DoNotShowAds");
 }
 
 void AdManager::onCreate() {

@@ -10,7 +10,9 @@
 #include "app/Autopilot.h"
 #include "app/Dump.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/LinuxMemory.h"
+#include "platform/PrefStore.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
@@ -80,7 +82,7 @@ int AutoplayRunner::run(const RunOptions& options) {
 AutoplayRunner::Result AutoplayRunner::play(const RunOptions& options, int mode, int level) {
   const AutoplayOptions& autoplay = *options.autoplay;
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
-  Engine engine(EngineOptions{options.seed, std::nullopt, !options.offline, options.ads, {}});
+  GameEngine engine(GameOptions{options.seed, std::nullopt, !options.offline, options.ads, {}});
   engine.log().setSink([this](const LogLine& line) { print(line); });
   content = options.content ? GameContent::loadOver(*options.content, engine.log())
                             : GameContent::load(GameContent::defaultDir(), engine.log());
@@ -91,7 +93,7 @@ AutoplayRunner::Result AutoplayRunner::play(const RunOptions& options, int mode,
     return refused;
   }
   GameScenes::registerAll(engine, *content);
-  engine.prefs().setInt("coins", autoplay.coins);
+  engine.service<PrefStore>().setInt("coins", autoplay.coins);
   select(options, mode, level);
   const std::string scene = GameScenes::sceneForMode(mode);
   engine.world().beginBuild();

@@ -10,6 +10,9 @@
 #include "app/ScriptWindow.h"
 #include "app/StopSignals.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/JavaBridge.h"
+#include "platform/PrefStore.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/GameContent.h"
@@ -62,11 +65,11 @@ int HeadlessRunner::run(const RunOptions& options) {
   }
   StopSignals::install();
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
-  Engine engine(EngineOptions{options.seed, options.dataDir, !options.offline, options.ads,
-                              DataController::firstRunKeys()});
+  GameEngine engine(GameOptions{options.seed, options.dataDir, !options.offline, options.ads,
+                                DataController::firstRunKeys()});
   for (const LogLine& line : engine.log().lines()) print(line);  // opening the store may complain
   engine.log().setSink([this](const LogLine& line) { print(line); });
-  if (options.memory) engine.java().scriptMemory(*options.memory);
+  if (options.memory) engine.service<JavaBridge>().scriptMemory(*options.memory);
   if (window_ && !window_->attach(engine)) {
     engine.log().info("farebox: no window could open: running headless");
     window_ = nullptr;
@@ -84,8 +87,8 @@ int HeadlessRunner::run(const RunOptions& options) {
   int status = play(engine, options, std::move(script));
   // Closing the window ends the run here too: the same save and shutdown as headless.
   if (window_) window_->detach();
-  if (!engine.prefs().save()) {
-    engine.log().error("farebox: the save " + engine.prefs().path().string() +
+  if (!engine.service<PrefStore>().save()) {
+    engine.log().error("farebox: the save " + engine.service<PrefStore>().path().string() +
                        " could not be written before the game ended: the progress since its last "
                        "save is lost");
     return status == kOk ? kSaveFailed : status;

@@ -10,10 +10,14 @@
 #include "device/MemoryAdvisor.h"
 #include "frontend/MainMenuManager.h"
 #include "platform/AdsSdk.h"
+#include "platform/AudioBackend.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
 #include "platform/Collision.h"
+#include "platform/ContactQueue.h"
 #include "platform/Engine.h"
+#include "platform/JavaBridge.h"
+#include "platform/PrefStore.h"
 #include "platform/Published.h"
 #include "platform/SilentAudioBackend.h"
 #include "platform/TrafficSystem.h"
@@ -64,7 +68,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
       setPref(c);
       return true;
     case Verb::DeletePref:
-      engine_.prefs().deleteKey(c.name);
+      engine_.service<PrefStore>().deleteKey(c.name);
       return true;
     case Verb::Load:
       return load(c);
@@ -109,7 +113,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
 bool ScriptRunner::dump(const ScriptCommand& c) {
   Log& log = engine_.log();
   if (c.verb == Verb::DumpPrefs) {
-    for (const std::string& line : Dump::prefs(engine_.prefs())) log.info(line);
+    for (const std::string& line : Dump::prefs(engine_.service<PrefStore>())) log.info(line);
   } else if (c.verb == Verb::DumpStatus) {
     log.info(Dump::status(GameManager::gameStatus()));
   } else if (c.verb == Verb::DumpTraffic) {
@@ -119,7 +123,7 @@ bool ScriptRunner::dump(const ScriptCommand& c) {
   } else if (c.verb == Verb::DumpQuality) {
     return quality(c);
   } else if (c.verb == Verb::DumpBridge) {
-    for (const JavaCallRecord::Call& call : engine_.java().makerCalls().calls()) {
+    for (const JavaCallRecord::Call& call : engine_.service<JavaBridge>().makerCalls().calls()) {
       log.info(Dump::bridge(call));
     }
   } else if (c.verb == Verb::DumpAds) {
@@ -192,13 +196,13 @@ bool ScriptRunner::quality(const ScriptCommand& c) {
 void ScriptRunner::adClose() {
   AdManager* ads = AdManager::Instance();
   if (!ads || !ads->showingFullScreen()) echo("the viewer closed nothing: no ad is showing");
-  engine_.ads().closeFullScreenAd();
+  engine_.service<AdsSdk>().closeFullScreenAd();
 }
 
 // The sound id a pool played each sound as, else its clip's name.
 void ScriptRunner::sounds() {
   Log& log = engine_.log();
-  const auto* silent = dynamic_cast<const SilentAudioBackend*>(&engine_.audio());
+  const auto* silent = dynamic_cast<const SilentAudioBackend*>(&engine_.service<AudioBackend>());
   if (!silent) {
     log.error("dump sounds: this audio back end keeps no record of what it played");
     return;
@@ -233,24 +237,24 @@ bool ScriptRunner::contact(const ScriptCommand& c) {
   GameObject* o = b ? object(c) : nullptr;
   if (!o) return false;
   if (c.verb == Verb::Hit) {
-    engine_.contacts().raiseCollision(*b,
-                                      Collision{Ref<GameObject>(o), {o->transform().position()}});
+    engine_.service<ContactQueue>().raiseCollision(
+        *b, Collision{Ref<GameObject>(o), {o->transform().position()}});
     return true;
   }
   Collider* volume = triggerVolume(*o);
   if (!volume) return fail(c, "'" + c.name + "' is not a trigger volume");
   if (volume->isActiveAndEnabled()) {
-    engine_.contacts().raiseTrigger(*b, *volume);
+    engine_.service<ContactQueue>().raiseTrigger(*b, *volume);
   } else {
     // A script may reach a place out of turn, which a player driving could not.
     echo("the volume " + c.name + " is not active: entering it all the same");
-    engine_.contacts().forceTrigger(*b, *volume);
+    engine_.service<ContactQueue>().forceTrigger(*b, *volume);
   }
   return true;
 }
 
 void ScriptRunner::setPref(const ScriptCommand& c) {
-  PrefStore& prefs = engine_.prefs();
+  PrefStore& prefs = engine_.service<PrefStore>();
   if (const auto* i = std::get_if<std::int32_t>(&c.value)) prefs.setInt(c.name, *i);
   if (const auto* f = std::get_if<float>(&c.value)) prefs.setFloat(c.name, *f);
   if (const auto* s = std::get_if<std::string>(&c.value)) prefs.setString(c.name, *s);

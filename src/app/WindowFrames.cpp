@@ -62,7 +62,7 @@ bool WindowFrames::attach(Engine& engine) {
   session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
   if (!session_) return false;
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
-    engine.setAudio(std::move(mixer));
+    engine.services().replace<AudioBackend>(std::move(mixer));
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/AppBackend.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Published.h"
@@ -22,7 +23,7 @@ void FirebaseInitilization::onCreate() {
 }
 
 void FirebaseInitilization::onFirstFrame() {
-  AppBackend& backend = Engine::current().appBackend();
+  AppBackend& backend = Engine::current().service<AppBackend>();
   Log& log = Engine::current().log();
   // The handler runs on the SDK's worker: it takes nothing of this component (which may be gone
   // by then), only the setting copied now, the SDK and the log's thread-safe way in.

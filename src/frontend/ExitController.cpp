@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenuManager.h"
 #include "platform/Engine.h"
+#include "platform/PrefStore.h"
 
 namespace fb {
 
@@ -18,7 +19,7 @@ void ExitController::No() {
 }
 
 void ExitController::Yes() {
-  Engine::current().prefs().save();
+  Engine::current().service<PrefStore>().save();
   Engine::current().device().quit();
 }
 

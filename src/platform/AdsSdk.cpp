@@ -17,7 +17,7 @@ AdsSdk::AdsSdk(SdkThread& thread, MainLoopQueue& mainLoop, std::uint64_t seed,
 }
 
 AdsSdk& AdsSdk::current() {
-  return Engine::current().ads();
+  return Engine::current().service<AdsSdk>();
 }
 
 void AdsSdk::setProfile(AdsProfile profile) {

@@ -15,6 +15,7 @@
 #include "platform/InitializationStatus.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/SdkThread.h"
+#include "platform/Service.h"
 
 namespace fb {
 
@@ -24,7 +25,7 @@ class BannerView;
 /// from a local simulated network (`AdNetwork`) whose profile is a setting, and, as a real SDK
 /// does, it answers every load and raises every ad event on a thread of its own (`SdkThread`);
 /// whoever listens hands what it hears to the main loop before acting on it. One per game.
-class AdsSdk {
+class AdsSdk : public Service {
  public:
   using InitializationHandler = std::function<void(const InitializationStatus&)>;
   static constexpr double kInitialisationDelay = 0.2;

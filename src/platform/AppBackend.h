@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/DependencyStatus.h"
+#include "platform/Service.h"
 
 namespace fb {
 
@@ -16,7 +17,7 @@ namespace fb {
 /// worker thread of the SDK and reports the status set here (`Available` unless a test says
 /// otherwise) to its completion handler on that thread; the workers are joined at shutdown, so
 /// none outlives the engine.
-class AppBackend {
+class AppBackend : public Service {
  public:
   using CompletionHandler = std::function<void(DependencyStatus)>;
 
@@ -41,6 +42,8 @@ class AppBackend {
   void waitForChecks();
   /// Releases held checks and waits for them (the engine's shutdown).
   void shutdown();
+  /// Its workers may post to the log until it is shut down.
+  void beforeObjectsGo() override { shutdown(); }
 
  private:
   void runCheck(const CompletionHandler& onCompletion);

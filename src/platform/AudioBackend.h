@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Service.h"
+
 namespace fb {
 
 class AudioSource;
@@ -10,7 +12,7 @@ struct AudioClip;
 /// What makes sources heard: the engine hands it every start, stop and volume change of every
 /// source. The window's mixer plays them; the silent one records them for tests and headless
 /// runs. Calls come in game order, on the game's thread.
-class AudioBackend {
+class AudioBackend : public Service {
  public:
   virtual ~AudioBackend();
 

@@ -1,12 +1,13 @@
 #include "platform/AudioSource.h"
 
+#include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 
 namespace fb {
 
 void AudioSource::setVolume(float volume) {
   volume_ = volume;
-  Engine::current().audio().setVolume(*this, volume);
+  Engine::current().service<AudioBackend>().setVolume(*this, volume);
 }
 
 void AudioSource::play(std::string_view cue) {
@@ -19,12 +20,12 @@ void AudioSource::play(std::string_view cue) {
   playing_ = true;
   startedAt_ = engine.clock().unscaledTime();
   ++plays_;
-  engine.audio().play(*this, *clip, cue);
+  engine.service<AudioBackend>().play(*this, *clip, cue);
 }
 
 void AudioSource::stop() {
   playing_ = false;
-  Engine::current().audio().stop(*this);
+  Engine::current().service<AudioBackend>().stop(*this);
 }
 
 bool AudioSource::isPlaying() const {

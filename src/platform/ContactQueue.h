@@ -5,13 +5,14 @@
 #include "platform/Collider.h"
 #include "platform/Collision.h"
 #include "platform/Ref.h"
+#include "platform/Service.h"
 
 namespace fb {
 
 /// Trigger entries and collision starts raised during the physics step, delivered after it to
 /// the components of the object that carries the rigid body. Headless runs and tests raise them
 /// by hand; the physics world raises them as they happen.
-class ContactQueue {
+class ContactQueue : public Service {
  public:
   ContactQueue();
   void raiseTrigger(GameObject& body, Collider& volume);
@@ -21,6 +22,7 @@ class ContactQueue {
   void raiseCollision(GameObject& body, Collision collision);
   /// Delivers everything raised so far, in order.
   void deliver();
+  void afterFixedSteps() override { deliver(); }
   std::size_t pending() const { return triggers_.size() + collisions_.size(); }
 
  private:

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/AdsSdk.h"
-#include "platform/SilentAudioBackend.h"
-
 namespace fb {
 
 namespace {
@@ -13,14 +10,9 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : audio_(std::make_unique<SilentAudioBackend>(clock_)),
-      device_(log_),
+    : device_(log_),
       random_(options.seed),
-      prefs_(options.dataDir ? PrefStore::open(*options.dataDir, log_, options.firstRunKeys)
-                             : PrefStore::inMemory(log_)),
-      java_(log_, options.dataDir),
       scheduler_(clock_),
-      ads_(std::make_unique<AdsSdk>(sdkThread_, mainLoop_, options.seed, options.ads)),
       world_(classes_, log_),
       scenes_(world_, log_) {
   assert(!g_current && "one game at a time");
@@ -29,19 +21,18 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  // A check still under way ends first, and what it wrote still reaches the log.
-  appBackend_.shutdown();
+  // The services' threads end first (what they wrote still reaches the log), before the objects
+  // their answers are for; answers not yet run are dropped.
+  services_.each(&Service::beforeObjectsGo);
   log_.deliverPosted();
-  // The SDK thread ends before the objects its answers are for; its answers not yet run are
-  // dropped.
-  sdkThread_.stop();
   mainLoop_.clear();
   // Objects go first: their onDestroy may still reach the store, the log and the statics.
   scheduler_.clear();
   while (!world_.roots().empty()) world_.destroyNow(*world_.roots().back());
   scheduler_.clear();
-  prefs_->save();
+  services_.each(&Service::afterObjectsGone);
   statics_.clear();
+  services_.clear();
   g_current = nullptr;
 }
 
@@ -50,16 +41,8 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-AdsSdk& Engine::ads() {
-  return *ads_;
-}
-
 bool Engine::exists() {
   return g_current != nullptr;
-}
-
-void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
-  audio_ = audio ? std::move(audio) : std::make_unique<SilentAudioBackend>(clock_);
 }
 
 void Engine::frame(double dt) {
@@ -73,27 +56,27 @@ void Engine::frame(double dt) {
   fixedBacklog_ += clock_.exactDeltaTime();
   while (fixedBacklog_ + 1e-9 >= kFixedStep) {
     world_.runFixedSteps();
-    physics_.step(kFixedStep);
+    services_.each(&Service::fixedStep, kFixedStep);
     fixedBacklog_ -= kFixedStep;
   }
-  contacts_.deliver();
+  services_.each(&Service::afterFixedSteps);
   world_.runStarts();
   world_.runFrameSteps();
   scheduler_.run();
   world_.flushDestroys();
   scenes_.processPending();
-  if (prefs_->hasPendingChanges()) prefs_->commit();
+  services_.each(&Service::endOfFrame);
   clock_.endFrame();
 }
 
-// Other threads' work reaches the game here, at the same point of every frame. The SDK thread has
-// answered all it was handed last frame before its posts run, and what it is handed now is what
-// is due by this frame's time: what a headless run sees never depends on how fast a thread was.
-// The SDKs keep to unscaled time, so an ad plays on while a level is paused.
+// Other threads' work reaches the game here, at the same point of every frame. The SDK thread (a
+// service) has answered all it was handed last frame before its posts run, and what it is handed
+// now is what is due by this frame's time: what a headless run sees never depends on how fast a
+// thread was.
 void Engine::runPosted() {
-  sdkThread_.awaitAnswers();
+  services_.each(&Service::beforePosted);
   mainLoop_.drain();
-  sdkThread_.answerUntil(clock_.unscaledTime());
+  services_.each(&Service::afterPosted);
 }
 
 }  // namespace fb

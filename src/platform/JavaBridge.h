@@ -11,6 +11,7 @@
 #include "platform/JavaCallRecord.h"
 #include "platform/JavaHost.h"
 #include "platform/MemoryReading.h"
+#include "platform/Service.h"
 
 namespace fb {
 
@@ -22,7 +23,7 @@ class Log;
 /// `com.korvane.pref.AppPreferences` record every call made on them, and the latter keeps its
 /// own store in the data folder (in memory without one). Game code reaches it through
 /// `JavaClass` and `JavaObject`; errors on the way are error lines of the log.
-class JavaBridge {
+class JavaBridge : public Service {
  public:
   /// The engine's player class, whose static `currentActivity` is the game's activity.
   static constexpr std::string_view kPlayerClass = "com.korvane.farebox.engine.GamePlayer";

@@ -1,21 +1,22 @@
 #include "platform/JavaClass.h"
 
 #include "platform/Engine.h"
+#include "platform/JavaBridge.h"
 #include "platform/JavaHost.h"
 
 namespace fb {
 
 JavaClass::JavaClass(std::string_view name)
-    : name_(name), host_(Engine::current().java().findClass(name)) {
-  if (!host_) Engine::current().java().report("class " + name_ + " not found");
+    : name_(name), host_(Engine::current().service<JavaBridge>().findClass(name)) {
+  if (!host_) Engine::current().service<JavaBridge>().report("class " + name_ + " not found");
 }
 
 std::optional<JavaValue> JavaClass::invokeStatic(std::string_view method, JavaArgs args) const {
   if (!host_) return std::nullopt;  // reported when the class was looked up
   std::optional<JavaValue> result = host_->callStatic(method, args);
   if (!result) {
-    Engine::current().java().report(name_ + " has no static method " + std::string(method) +
-                                    signatureOf(args));
+    Engine::current().service<JavaBridge>().report(name_ + " has no static method " +
+                                                   std::string(method) + signatureOf(args));
   }
   return result;
 }
@@ -24,7 +25,8 @@ std::optional<JavaValue> JavaClass::readStatic(std::string_view field) const {
   if (!host_) return std::nullopt;
   std::optional<JavaValue> value = host_->getStatic(field);
   if (!value) {
-    Engine::current().java().report(name_ + " has no static field " + std::string(field));
+    Engine::current().service<JavaBridge>().report(name_ + " has no static field " +
+                                                   std::string(field));
   }
   return value;
 }

@@ -1,13 +1,14 @@
 #include "platform/JavaObject.h"
 
 #include "platform/Engine.h"
+#include "platform/JavaBridge.h"
 #include "platform/JavaHost.h"
 
 namespace fb {
 
 namespace {
 JavaBridge& bridge() {
-  return Engine::current().java();
+  return Engine::current().service<JavaBridge>();
 }
 }  // namespace
 

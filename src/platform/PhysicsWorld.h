@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Service.h"
+
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 
@@ -47,7 +49,7 @@ struct BodyLink {
 ///   collision, not one each time its contact flickers.
 /// Layers decide who meets whom: by default every layer meets every layer. The same inputs
 /// from the same start give the same run.
-class PhysicsWorld {
+class PhysicsWorld : public Service {
  public:
   explicit PhysicsWorld(ContactQueue& contacts);
   ~PhysicsWorld();
@@ -65,6 +67,7 @@ class PhysicsWorld {
   void changed(GameObject& object);
   /// Advances physics by `dt` seconds (one fixed step).
   void step(double dt);
+  void fixedStep(double seconds) override { step(seconds); }
 
   /// The nearest solid collider on the segment from `from` to `to`, skipping trigger volumes
   /// and the body of `ignore`.

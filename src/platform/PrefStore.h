@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Service.h"
+
 namespace fb {
 
 class FolderLock;
@@ -23,7 +25,7 @@ class SqliteFile;
 /// commit in one SQLite transaction (the engine calls it at the end of every frame in which
 /// something changed, and `save()` calls it at once). A crash therefore loses at most the frame
 /// in progress. Reading a key as the wrong type gives the default.
-class PrefStore {
+class PrefStore : public Service {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
   enum class Type { Int, Float, String };
@@ -69,6 +71,11 @@ class PrefStore {
   /// Returns false (and logs) when the write failed; the changes stay pending for the next try.
   bool commit();
   bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+  /// What changed in a frame is committed at its end; what is left, once the objects are gone.
+  void endOfFrame() override {
+    if (hasPendingChanges()) commit();
+  }
+  void afterObjectsGone() override { save(); }
 
   /// Every entry, sorted by key.
   std::vector<Entry> entries() const;

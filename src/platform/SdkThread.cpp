@@ -57,6 +57,11 @@ void SdkThread::answerUntil(double time) {
   work_.notify_one();
 }
 
+// The SDKs keep to unscaled time, so an ad plays on while a level is paused.
+void SdkThread::afterPosted() {
+  answerUntil(clock_.unscaledTime());
+}
+
 void SdkThread::awaitAnswers() {
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return !busy_; });

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Service.h"
+
 namespace fb {
 
 class Clock;
@@ -22,7 +24,7 @@ class Clock;
 /// job may schedule more: those due by the batch's time run in the same batch, later ones wait.
 /// What the main thread schedules waits for the next hand-over, so the order never depends on
 /// which thread was quicker.
-class SdkThread {
+class SdkThread : public Service {
  public:
   /// Runs on this thread; `now` is the unscaled time the job was due at.
   using Job = std::function<void(double now)>;
@@ -42,6 +44,9 @@ class SdkThread {
   /// Main thread: lets the batch handed over finish, then ends the thread; jobs left and jobs
   /// scheduled later are dropped.
   void stop();
+  void beforePosted() override { awaitAnswers(); }
+  void afterPosted() override;
+  void beforeObjectsGo() override { stop(); }
   /// Whether the caller is this thread.
   bool onThisThread() const;
 

@@ -74,7 +74,7 @@ void VehicleController::onFixedStep() {
 // Runs just before the physics step, which moves the body by what the wheels did here. The
 // vehicle is not one of Bullet's actions: the body under it may be made anew or taken away.
 void VehicleController::drive(RigidBody& body) {
-  BodyLink link = Engine::current().physics().link(body);
+  BodyLink link = Engine::current().service<PhysicsWorld>().link(body);
   if (!link.body) {
     vehicle_.reset();
     return;
@@ -89,7 +89,7 @@ void VehicleController::drive(RigidBody& body) {
 }
 
 void VehicleController::build(const BodyLink& link, const RigidBody& body) {
-  PhysicsWorld& physics = Engine::current().physics();
+  PhysicsWorld& physics = Engine::current().service<PhysicsWorld>();
   const float gravity = physics.dynamics().getGravity().length();
   btRaycastVehicle::btVehicleTuning springs;
   springs.m_suspensionStiffness = tuning.suspensionStiffness;

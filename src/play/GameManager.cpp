@@ -10,6 +10,7 @@
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
 #include "platform/Engine.h"
+#include "platform/PrefStore.h"
 #include "platform/Published.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
@@ -117,7 +118,7 @@ void GameManager::onFirstFrame() {
 
   startSequence(LevelSart());
   DataController* store = DataController::instance();
-  if (store && store->coins() < 0) Engine::current().prefs().setInt("coins", 0);
+  if (store && store->coins() < 0) Engine::current().service<PrefStore>().setInt("coins", 0);
   if (GameCash && store) GameCash->text = std::to_string(store->coins());
   if (mode != kParkingMode) invoke("ActivateTraffic", 5.0);
   // Only Parking counts crashes.

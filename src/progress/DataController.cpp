@@ -5,13 +5,14 @@
 #include <limits>
 
 #include "platform/Engine.h"
+#include "platform/PrefStore.h"
 #include "platform/Published.h"
 
 namespace fb {
 
 namespace {
 PrefStore& prefs() {
-  return Engine::current().prefs();
+  return Engine::current().service<PrefStore>();
 }
 
 std::string modeKey(const char* suffix) {

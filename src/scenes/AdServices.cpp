@@ -12,9 +12,9 @@ namespace fb {
 void AdServices::build(World& world) {
   Engine& engine = Engine::current();
   AdSettings settings = AdSettingsFile::load(GameContent::defaultDir() / "ads.json", engine.log());
-  engine.ads().setProfile(settings.network);
-  engine.ads().setHouseAds(settings.houseAds);
-  engine.ads().setInterstitialCaps(settings.interstitialCap);
+  engine.service<AdsSdk>().setProfile(settings.network);
+  engine.service<AdsSdk>().setHouseAds(settings.houseAds);
+  engine.service<AdsSdk>().setInterstitialCaps(settings.interstitialCap);
   GameObject& root = world.create("AdManager");
   AdManager& service = root.addComponent<AdManager>();
   for (const AdManager::UnitIdSetting& s : AdManager::unitIdSettings()) {

@@ -8,8 +8,10 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/AdsSdk.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/PrefStore.h"
 #include "platform/VehicleController.h"
 #include "platform/VehicleInput.h"
 #include "window/GameWindow.h"
@@ -63,7 +65,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       scene_(std::make_unique<SceneRenderer>()),
       names_(std::move(names)),
       screenshotDir_(std::move(screenshotDir)),
-      keys_(KeyBindings::load(engine.prefs(), engine.log())),
+      keys_(KeyBindings::load(engine.service<PrefStore>(), engine.log())),
       timer_(options.frameCap),
       touch_(names_.touch),
       rebinder_(names_.rebindPrefix),
@@ -136,7 +138,7 @@ void WindowSession::onMouse(const SDL_Event& e) {
     return;
   }
   touch_.release();
-  if (ads_.release(engine_.ads(), at)) {
+  if (ads_.release(engine_.service<AdsSdk>(), at)) {
     pointer_.release({}, at);
   } else if (GameObject* clicked = pointer_.release(nodes_, at)) {
     rebinder_.clicked(*clicked);
@@ -148,7 +150,7 @@ void WindowSession::onMouse(const SDL_Event& e) {
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
   bool down = key.state == SDL_PRESSED;
   if (down && !key.repeat && rebinder_.key(key.keysym.scancode, keys_)) {
-    keys_.save(engine_.prefs());
+    keys_.save(engine_.service<PrefStore>());
     return;
   }
   std::optional<WindowAction> action = keys_.actionOf(key.keysym.scancode);
@@ -195,7 +197,7 @@ void WindowSession::onPad(const SDL_Event& e) {
 // A pad's brake button adds to the keys' brake rather than sharing its key's state.
 void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
   if (down && rebinder_.button(button, keys_)) {
-    keys_.save(engine_.prefs());
+    keys_.save(engine_.service<PrefStore>());
     return;
   }
   std::optional<WindowAction> action = keys_.actionOf(button);
@@ -229,7 +231,7 @@ void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
 void WindowSession::focusLost() {
   controls_.release();
   touch_.reset();
-  if (engine_.prefs().getInt(kPauseOnFocusLossKey, 1) == 0) return;
+  if (engine_.service<PrefStore>().getInt(kPauseOnFocusLossKey, 1) == 0) return;
   const std::string& what = names_.focusLossOperation;
   std::size_t dot = what.find('.');
   if (dot == std::string::npos) return;
@@ -245,7 +247,7 @@ void WindowSession::focusLost() {
 void WindowSession::layoutUi(glm::vec2 size) {
   UiLayout::build(engine_.world(), size, nodes_);
   touch_.hideOthers(scheme(), nodes_);
-  ads_.layout(engine_.ads(), engine_.clock().unscaledTime(), size);
+  ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
 }
 
 ControlScheme WindowSession::scheme() const {

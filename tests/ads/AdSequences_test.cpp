@@ -21,6 +21,7 @@
 #include "platform/AdsSdk.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/PulseTween.h"
 #include "platform/Text.h"
 #include "progress/DataController.h"
@@ -45,7 +46,7 @@ class Sequence {
  public:
   explicit Sequence(std::uint64_t seed)
       : seed_(seed),
-        engine_(EngineOptions{seed, std::nullopt, true, AdsProfile::Flaky, {}}),
+        engine_(GameOptions{seed, std::nullopt, true, AdsProfile::Flaky, {}}),
         pick_(seed) {
     engine_.log().setSink([this](const LogLine& line) { countClose(line.text); });
     World& world = engine_.world();
@@ -135,7 +136,7 @@ class Sequence {
     if (chance(2)) press(static_cast<Offer>(pick_() % kOffers));
     if (chance(1)) AdManager::Instance()->ShowInterstitialAd();
     if (chance(1)) garage().SelectInventoryItem(chance(50) ? 1 : -1);
-    if (chance(2)) engine_.ads().closeFullScreenAd();
+    if (chance(2)) engine_.service<AdsSdk>().closeFullScreenAd();
   }
 
   void press(Offer offer) {
@@ -217,7 +218,7 @@ class Sequence {
   }
 
   std::uint64_t seed_;
-  Engine engine_;
+  GameEngine engine_;
   Ref<MainMenuManager> menu_;
   Ref<InventoryController> garage_;
   Ref<DataController> store_;

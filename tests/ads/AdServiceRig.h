@@ -12,6 +12,7 @@
 #include "ads/AdManager.h"
 #include "platform/AdsSdk.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "scenes/AdServices.h"
 
 namespace fb::test {
@@ -57,7 +58,7 @@ class AdServiceRig : public ::testing::Test {
   }
   /// The viewer closes the ad on the screen; steps until the service has heard of it.
   void closeTheAd() {
-    engine.ads().closeFullScreenAd();
+    engine.service<AdsSdk>().closeFullScreenAd();
     runUntil([this] { return showing() == "none"; }, 1.0);
   }
   /// Log lines that are exactly `text`.
@@ -74,7 +75,7 @@ class AdServiceRig : public ::testing::Test {
     return found;
   }
 
-  Engine engine;
+  GameEngine engine;
 };
 
 }  // namespace fb::test

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "ads/AdServiceRig.h"
+#include "platform/AdsSdk.h"
 #include "platform/InterstitialAd.h"
+#include "platform/PrefStore.h"
 
 namespace fb {
 namespace {
@@ -76,14 +78,14 @@ TEST_F(AdService, AConsentErrorStopsTheStartAndAnAnswerWithoutOneGoesOn) {
 
 TEST_F(AdService, WhenTheSdkNeverInitialisesNothingLoads) {
   build();
-  engine.ads().setProfile(AdsProfile::Off);  // over the shipped setting
+  engine.service<AdsSdk>().setProfile(AdsProfile::Off);  // over the shipped setting
   seconds(10);
   EXPECT_EQ(states(), every("empty"));
   EXPECT_EQ(ads().smartBanner(), nullptr);
 }
 
 TEST_F(AdService, DoNotShowAdsStopsInterstitialsAndBannersButNotRewardedAds) {
-  engine.prefs().setString("DoNotShowAds", "");  // its value does not matter
+  engine.service<PrefStore>().setString("DoNotShowAds", "");  // its value does not matter
   build();
   ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedInterstitialLf) == "ready"; }, 3.0));
   seconds(2);
@@ -105,7 +107,8 @@ TEST_F(AdService, DoNotShowAdsStopsInterstitialsAndBannersButNotRewardedAds) {
 
 TEST_F(AdService, InterstitialsGoCustomHfMfLfAndASlotThatFailedToLoadStaysEmpty) {
   build();
-  engine.ads().setInterstitialCaps({});  // the order of the slots, not how often they show
+  engine.service<AdsSdk>().setInterstitialCaps(
+      {});  // the order of the slots, not how often they show
   ads().interstitialIdHf = "";
   ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedInterstitialLf) == "ready"; }, 3.0));
   EXPECT_EQ(errors(), (Lines{"interstitial ad failed to load an ad with error : Invalid request: "
@@ -140,7 +143,7 @@ class InterstitialCap : public AdService, public ::testing::WithParamInterface<C
 TEST_P(InterstitialCap, HoldsInterstitialsBackForTheProfilesCap) {
   const Cap& c = GetParam();
   build();
-  if (c.caps) engine.ads().setInterstitialCaps(*c.caps);
+  if (c.caps) engine.service<AdsSdk>().setInterstitialCaps(*c.caps);
   ASSERT_TRUE(runUntil([this] { return allReady(); }, 3.0));
   ads().ShowInterstitialAd();
   ASSERT_EQ(showing(), "interstitialCustom");
@@ -244,7 +247,7 @@ class Requests {
 
 TEST_F(AdService, AFailedLoadIsTriedAgainAfterAWaitThatDoublesUpToAMinute) {
   build();
-  engine.ads().setProfile(AdsProfile::NoFill);  // over the shipped setting
+  engine.service<AdsSdk>().setProfile(AdsProfile::NoFill);  // over the shipped setting
   Requests rewarded;
   for (int i = 0; i < static_cast<int>(280 / kDt); ++i) {
     frames(1);
@@ -261,7 +264,7 @@ TEST_F(AdService, AFailedLoadIsTriedAgainAfterAWaitThatDoublesUpToAMinute) {
 
 TEST_F(AdService, ARetryWaitsInRealTimeWhateverTheGameTimeDoes) {
   build();
-  engine.ads().setProfile(AdsProfile::NoFill);
+  engine.service<AdsSdk>().setProfile(AdsProfile::NoFill);
   ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "loading"; }, 2.0));
   ASSERT_TRUE(runUntil([this] { return state(Slot::RewardedHf) == "empty"; }, 2.0));
   engine.clock().setTimeScale(0.0f);  // the game stands still

@@ -13,6 +13,7 @@
 #include "platform/AdNetwork.h"
 #include "platform/BannerView.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/InterstitialAd.h"
 #include "platform/RewardedAd.h"
 
@@ -24,12 +25,12 @@ constexpr const char* kUnit = "fbx-pub-0123456789abcdef/0000000001";
 // An engine whose SDK the test drives by hand, noting what the SDK reports.
 class SdkRig {
  public:
-  explicit SdkRig(EngineOptions options = {}) : engine(options) {}
+  explicit SdkRig(GameOptions options = {}) : engine(options) {}
 
   void seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) engine.frame(1.0 / 60.0);
   }
-  AdsSdk& sdk() { return engine.ads(); }
+  AdsSdk& sdk() { return engine.service<AdsSdk>(); }
   /// An SDK callback that notes `what` through the main loop, as the game's hand-over does, and
   /// says so if it was not called on the SDK's thread.
   template <class... Args>
@@ -73,14 +74,14 @@ class SdkRig {
     seconds(0.5);
   }
 
-  Engine engine;
+  GameEngine engine;
   std::vector<std::string> notes;
   std::optional<AdError> error;
 };
 
 class AdsSdkTest : public ::testing::Test, public SdkRig {
  protected:
-  explicit AdsSdkTest(EngineOptions options = {}) : SdkRig(options) {}
+  explicit AdsSdkTest(GameOptions options = {}) : SdkRig(options) {}
 };
 
 struct ProfileCase {
@@ -91,7 +92,7 @@ struct ProfileCase {
 
 class Profiles : public AdsSdkTest, public ::testing::WithParamInterface<ProfileCase> {
  protected:
-  Profiles() : AdsSdkTest(EngineOptions{1, std::nullopt, true, GetParam().profile, {}}) {}
+  Profiles() : AdsSdkTest(GameOptions{1, std::nullopt, true, GetParam().profile, {}}) {}
 };
 
 TEST_P(Profiles, DecideTheInitialisationAndEveryLoad) {
@@ -280,7 +281,7 @@ TEST_F(AdsSdkTest, WithoutFillABannerReportsTheErrorsCodeMessageAndDomain) {
 
 // A run of loads and shows on the mixed profile, as a list of what happened.
 std::vector<std::string> flakyRun(std::uint64_t seed) {
-  SdkRig run(EngineOptions{seed, std::nullopt, true, AdsProfile::Flaky, {}});
+  SdkRig run(GameOptions{seed, std::nullopt, true, AdsProfile::Flaky, {}});
   run.initialise();
   for (int i = 0; i < 12; ++i) {
     std::shared_ptr<RewardedAd> ad = run.load<RewardedAd>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdServiceRig.h"
+#include "platform/AdsSdk.h"
 
 namespace fb {
 namespace {
@@ -55,7 +56,7 @@ class BannerFallback : public Banners, public ::testing::WithParamInterface<Fall
 TEST_P(BannerFallback, TriesTheNextIdAfterAFailedLoadAndKeepsTheShowAskedForMeanwhile) {
   const Fallback& f = GetParam();
   start(f.hf, f.mf, f.plain);
-  engine.ads().setProfile(f.profile);
+  engine.service<AdsSdk>().setProfile(f.profile);
   seconds(10);
   EXPECT_EQ(bannerErrors(), f.errors);
   ASSERT_NE(ads().smartBanner(), nullptr);
@@ -151,7 +152,7 @@ TEST_F(Banners, ACallbackHearsOfTheBannerOnceOrOfNoSlotAtAll) {
   heard.clear();
   ASSERT_TRUE(runUntil([this] { return ads().IsBannerLoaded(); }, 3.0));
   ads().ShowBanner(hear);
-  engine.ads().tapBanner(*ads().smartBanner()->mBannerAd);
+  engine.service<AdsSdk>().tapBanner(*ads().smartBanner()->mBannerAd);
   seconds(1);
   EXPECT_EQ(heard, std::vector<AdsResult>{AdsResult::Finished}) << "its content opened";
   ads().ShowBanner(hear);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/GameObject.h"
 
 namespace fb {
@@ -19,7 +20,7 @@ struct FirstFrameNote : Behaviour<FirstFrameNote> {
 };
 
 TEST(MainLoop, PostedWorkRunsAtTheStartOfTheNextFrameInTheOrderPosted) {
-  Engine engine;
+  GameEngine engine;
   std::vector<std::string> notes;
   std::thread other([&] { engine.post([&] { notes.push_back("from another thread"); }); });
   other.join();

@@ -9,6 +9,8 @@
 #include "platform/AdsSdk.h"
 #include "platform/Button.h"
 #include "platform/Collider.h"
+#include "platform/ContactQueue.h"
+#include "platform/PrefStore.h"
 #include "platform/PulseTween.h"
 #include "play/GameManager.h"
 #include "progress/DataController.h"
@@ -35,12 +37,12 @@ class Rewards : public test::GameFixture {
   /// The viewer watches the ad on the screen to its end (`early`: closes it at once).
   void watch(bool early = false) {
     ASSERT_TRUE(ads().showingFullScreen()) << "no ad is showing";
-    if (early) engine.ads().closeFullScreenAd();
+    if (early) engine.service<AdsSdk>().closeFullScreenAd();
     ASSERT_TRUE(runUntil([this] { return !ads().showingFullScreen(); }, 10.0));
   }
   void click(const std::string& name) { ASSERT_TRUE(clickObject(object(name))) << name; }
   void enter(const std::string& volume) {
-    engine.contacts().forceTrigger(bus(), *object(volume).getComponent<Collider>());
+    engine.service<ContactQueue>().forceTrigger(bus(), *object(volume).getComponent<Collider>());
     frames(1);
   }
 };
@@ -124,10 +126,10 @@ TEST_P(TenAdUnlock, CountsEachAdAndUnlocksTwoModesAndEveryBusAtTheTenth) {
   for (int mode : {0, 1}) {
     for (int level : {0, 9}) {
       std::string key = "M" + std::to_string(mode) + "levelUnlocked" + std::to_string(level);
-      EXPECT_EQ(engine.prefs().hasKey(key), u.unlocks) << key;
+      EXPECT_EQ(engine.service<PrefStore>().hasKey(key), u.unlocks) << key;
     }
   }
-  EXPECT_FALSE(engine.prefs().hasKey("M2levelUnlocked0"));
+  EXPECT_FALSE(engine.service<PrefStore>().hasKey("M2levelUnlocked0"));
   EXPECT_EQ(store().GetUnlockInventoryItem(5), u.unlocks);
   EXPECT_EQ(active("UnlockAllGameButton"), !u.unlocks);
   EXPECT_EQ(DataController::lastSelectedGameMode(), u.unlocks ? 1 : 2)

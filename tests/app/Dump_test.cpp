@@ -9,7 +9,9 @@
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/Image.h"
+#include "platform/PrefStore.h"
 #include "platform/RigidBody.h"
 #include "platform/Text.h"
 
@@ -33,7 +35,7 @@ struct ObjectCase {
 class DumpObject : public ::testing::TestWithParam<ObjectCase> {};
 
 TEST_P(DumpObject, ShowsWhereItIsAndTheUiItCarries) {
-  Engine engine;
+  GameEngine engine;
   EXPECT_EQ(Dump::object(GetParam().build(engine.world())), GetParam().line);
 }
 
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Dump, ShowsTheBusHeadingAndBody) {
-  Engine engine;
+  GameEngine engine;
   GameObject& bus = engine.world().create("City Bus");
   bus.transform().setPositionAndRotation({4, 0.5f, -2}, yawRotation(90));
   bus.transform().setLocalScale(glm::vec3(0.7f));
@@ -120,8 +122,8 @@ TEST(Dump, ShowsTheBusHeadingAndBody) {
 }
 
 TEST(Dump, ListsPrefsByKeyWithTheirTypes) {
-  Engine engine;
-  PrefStore& prefs = engine.prefs();
+  GameEngine engine;
+  PrefStore& prefs = engine.service<PrefStore>();
   prefs.setString("name", "Snow Run");
   prefs.setFloat("sfx", 0.5f);
   prefs.setInt("coins", -460);

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioBackend.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/SilentAudioBackend.h"
 #include "progress/DataController.h"
 
@@ -41,7 +43,9 @@ class AudioTest : public ::testing::Test {
   /// The time at the start of the frame that is running or about to run.
   double now() { return engine.clock().time(); }
 
-  SilentAudioBackend& silent() { return dynamic_cast<SilentAudioBackend&>(engine.audio()); }
+  SilentAudioBackend& silent() {
+    return dynamic_cast<SilentAudioBackend&>(engine.service<AudioBackend>());
+  }
 
   /// Every record since the last take: "play SOURCE CLIP as CUE", "stop SOURCE",
   /// "volume SOURCE 0.50"; `withTime` adds " t=SECONDS".
@@ -78,7 +82,7 @@ class AudioTest : public ::testing::Test {
     return text;
   }
 
-  Engine engine;
+  GameEngine engine;
   DataController* store = nullptr;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "audio/GameplaySoundController.h"
 #include "audio/MenuSoundController.h"
+#include "platform/AudioBackend.h"
 #include "platform/Button.h"
 #include "platform/SilentAudioBackend.h"
 #include "progress/DataController.h"
@@ -20,7 +21,7 @@ class SoundRigTest : public test::GameFixture {
  protected:
   /// The plays since the last call, as "SOURCE CLIP [as CUE]".
   std::vector<std::string> plays() {
-    auto& silent = dynamic_cast<SilentAudioBackend&>(engine.audio());
+    auto& silent = dynamic_cast<SilentAudioBackend&>(engine.service<AudioBackend>());
     std::vector<std::string> out;
     for (std::uint64_t s = seen_; s < silent.recorded(); ++s) {
       const SilentAudioBackend::Record& r = silent.at(s);

@@ -9,6 +9,8 @@
 
 #include "device/DeviceTest.h"
 #include "device/FirebaseInitilization.h"
+#include "platform/AppBackend.h"
+#include "platform/GameEngine.h"
 
 namespace fb {
 namespace {
@@ -30,11 +32,11 @@ struct Outcome {
 class BackendCheck : public test::DeviceTest, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(BackendCheck, LogsAFailureAlwaysAndASuccessOnlyWhenAskedTo) {
-  engine.appBackend().setDependencyStatus(GetParam().status);
+  engine.service<AppBackend>().setDependencyStatus(GetParam().status);
   startService(engine, GetParam().showDebugs);
   const std::size_t before = engine.log().lines().size();
   frames(1);
-  engine.appBackend().waitForChecks();
+  engine.service<AppBackend>().waitForChecks();
   frames(1);  // what the worker wrote joins the log at the next frame
   std::vector<std::string> added;
   for (std::size_t i = before; i < engine.log().lines().size(); ++i) {
@@ -43,7 +45,8 @@ TEST_P(BackendCheck, LogsAFailureAlwaysAndASuccessOnlyWhenAskedTo) {
   std::vector<std::string> expected;
   if (GetParam().line) expected.emplace_back(GetParam().line);
   EXPECT_EQ(added, expected);
-  EXPECT_EQ(engine.appBackend().initialised(), GetParam().status == DependencyStatus::Available);
+  EXPECT_EQ(engine.service<AppBackend>().initialised(),
+            GetParam().status == DependencyStatus::Available);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 class BackendService : public test::DeviceTest {};
 
 TEST_F(BackendService, ASecondOneDestroysItsObjectAndChecksNothing) {
-  engine.appBackend().setDependencyStatus(DependencyStatus::UnavailableOther);
+  engine.service<AppBackend>().setDependencyStatus(DependencyStatus::UnavailableOther);
   startService(engine, false);
   FirebaseInitilization* first = FirebaseInitilization::Instance();
   engine.scenes().add("Menu", [](World& w) {
@@ -70,7 +73,7 @@ TEST_F(BackendService, ASecondOneDestroysItsObjectAndChecksNothing) {
   frames(1);
   engine.scenes().load("Menu");
   frames(2);
-  engine.appBackend().waitForChecks();
+  engine.service<AppBackend>().waitForChecks();
   frames(1);
   EXPECT_EQ(world().find("SecondBackend"), nullptr);
   EXPECT_EQ(FirebaseInitilization::Instance(), first);
@@ -83,10 +86,10 @@ TEST_F(BackendService, ASecondOneDestroysItsObjectAndChecksNothing) {
 TEST(BackendCheckHandler, RunsAfterTheGameItCameFromIsGone) {
   std::vector<std::string> printed;
   {
-    Engine engine;
+    GameEngine engine;
     engine.log().setSink([&printed](const LogLine& line) { printed.push_back(line.text); });
-    engine.appBackend().setDependencyStatus(DependencyStatus::UnavailableDisabled);
-    engine.appBackend().holdChecks();
+    engine.service<AppBackend>().setDependencyStatus(DependencyStatus::UnavailableDisabled);
+    engine.service<AppBackend>().holdChecks();
     startService(engine, false);
     engine.frame(test::kStep);
     engine.world().destroyNow(*engine.world().find("FirebaseInitilization"));

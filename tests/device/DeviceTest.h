@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/JavaBridge.h"
 #include "platform/JavaHost.h"
 #include "platform/MemoryReading.h"
 
@@ -28,7 +30,7 @@ inline MemoryReading figures(std::int64_t maxMiB, std::int64_t usedMiB, std::int
 /// "method(arg, arg)" for each maker-side call, objects by their label.
 inline std::vector<std::string> makerCalls(Engine& engine) {
   std::vector<std::string> lines;
-  for (const JavaCallRecord::Call& call : engine.java().makerCalls().calls()) {
+  for (const JavaCallRecord::Call& call : engine.service<JavaBridge>().makerCalls().calls()) {
     std::string line = call.method + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i) {
       const JavaValue& arg = call.args[i];
@@ -62,7 +64,7 @@ class DeviceTest : public ::testing::Test {
   }
   std::size_t logged(const std::string& fragment) { return engine.log().count(fragment); }
 
-  Engine engine;
+  GameEngine engine;
 };
 
 }  // namespace fb::test

@@ -5,6 +5,7 @@
 #include "device/DeviceTest.h"
 #include "device/DontDestroyOn_load.h"
 #include "device/FPSDisplay.h"
+#include "platform/GameEngine.h"
 #include "platform/Text.h"
 
 namespace fb {
@@ -51,7 +52,7 @@ TEST_F(FrameCounter, IsKeptFromItsCreationAndCountsOnWhenItsTextIsGone) {
 }
 
 TEST(DontDestroyOnLoad, KeepsItsObjectFromItsFirstFrameOn) {
-  Engine engine;
+  GameEngine engine;
   engine.scenes().add("Start", [](World& w) {
     w.create("Kept").addComponent<DontDestroyOn_load>();
     w.create("Plain");

@@ -10,6 +10,8 @@
 #include "device/DeviceTest.h"
 #include "device/PrefListner.h"
 #include "device/UseOfPrefListner.h"
+#include "platform/GameEngine.h"
+#include "platform/JavaBridge.h"
 #include "platform/MakerPreferenceFile.h"
 #include "support/TempDir.h"
 
@@ -74,7 +76,7 @@ TEST_F(MakerBridge, OffersClosingCallsThatNothingElseMakes) {
 }
 
 TEST_F(MakerBridge, WithoutTheMakersClassesSaysSoAndPlaysOn) {
-  engine.java().removeClass("com.korvane.HostInitializer");
+  engine.service<JavaBridge>().removeClass("com.korvane.HostInitializer");
   addScenes(engine);
   engine.scenes().loadNow("Start");
   runUntil(4.0);
@@ -101,9 +103,9 @@ TEST_P(FirstStart, SetsTheFlagOnceAndSavesIt) {
   test::TempDir dir;
   if (GetParam().file) dir.write(MakerPreferenceFile::kFileName, GetParam().file);
   for (int start = 0; start < 2; ++start) {
-    EngineOptions options;
+    GameOptions options;
     options.dataDir = dir.path();
-    Engine engine(options);
+    GameEngine engine(options);
     addScenes(engine);
     engine.scenes().loadNow("Start");
     Calls made = test::makerCalls(engine);

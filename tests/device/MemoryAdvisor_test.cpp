@@ -11,6 +11,7 @@
 
 #include "device/DeviceTest.h"
 #include "platform/Canvas.h"
+#include "platform/JavaBridge.h"
 #include "platform/JavaClass.h"
 #include "platform/Published.h"
 
@@ -28,7 +29,7 @@ class MemoryMonitor : public fb::test::DeviceTest {
  protected:
   /// A first scene carrying the monitor, as a launch has it.
   MemoryAdvisor& start(const fb::MemoryReading& reading) {
-    engine.java().scriptMemory(reading);
+    engine.service<fb::JavaBridge>().scriptMemory(reading);
     engine.scenes().add(
         "First", [](fb::World& w) { w.create("MemoryAdvisor").addComponent<MemoryAdvisor>(); });
     engine.scenes().loadNow("First");
@@ -44,7 +45,7 @@ TEST_F(MemoryMonitor, WalksTheQualityLevelDownAndBackUpOneCycleEveryThreeSeconds
 
   frames(1);  // the first frame: a calculation, then the first cycle at once
   EXPECT_EQ(quality(), 1);
-  engine.java().scriptMemory(kCritical);
+  engine.service<fb::JavaBridge>().scriptMemory(kCritical);
   runUntil(3.0);
   EXPECT_EQ(quality(), 1) << "nothing between cycles";
   frames(1);
@@ -57,11 +58,11 @@ TEST_F(MemoryMonitor, WalksTheQualityLevelDownAndBackUpOneCycleEveryThreeSeconds
   EXPECT_EQ(device.unloadCount(), 1) << "a cycle that stays at 0 unloads nothing more";
   EXPECT_EQ(device.collectCount(), 1);
 
-  engine.java().scriptMemory(kApproaching);
+  engine.service<fb::JavaBridge>().scriptMemory(kApproaching);
   runUntil(9.0 + fb::test::kStep);
   EXPECT_EQ(quality(), 0) << "an approaching limit never raises the level from 0";
 
-  engine.java().scriptMemory(kOk);
+  engine.service<fb::JavaBridge>().scriptMemory(kOk);
   runUntil(12.0 + fb::test::kStep);
   EXPECT_EQ(quality(), 2);
   EXPECT_EQ(device.unloadCount(), 1);
@@ -87,7 +88,7 @@ TEST_F(MemoryMonitor, TellsEachListenerOfEveryChangeWhileTheOldStateIsStillSet) 
 
   const fb::MemoryReading walk[] = {kOk, kCritical, kCritical, kOk};
   for (const fb::MemoryReading& reading : walk) {
-    engine.java().scriptMemory(reading);
+    engine.service<fb::JavaBridge>().scriptMemory(reading);
     monitor.GetMemoryState(true);
   }
   for (const std::vector<Heard>* heard : {&first, &second}) {
@@ -117,7 +118,7 @@ TEST_F(MemoryMonitor, AddsAndRemovesListenersFromManyThreadsWithoutLosingAny) {
     });
   }
   for (std::thread& t : threads) t.join();
-  engine.java().scriptMemory(kCritical);
+  engine.service<fb::JavaBridge>().scriptMemory(kCritical);
   monitor.GetMemoryState(true);
   EXPECT_EQ(calls, kThreads * kEach / 2);
 }
@@ -139,13 +140,13 @@ TEST_F(MemoryMonitor, ASecondMonitorInALaterSceneRemovesOnlyItselfAndTheFirstRun
   EXPECT_EQ(extra->getComponent<MemoryAdvisor>(), nullptr);
   EXPECT_NE(extra->getComponent<fb::Canvas>(), nullptr) << "its object and the rest stay";
   EXPECT_EQ(MemoryAdvisor::Instance(), &first);
-  engine.java().scriptMemory(kCritical);
+  engine.service<fb::JavaBridge>().scriptMemory(kCritical);
   runUntil(3.0 + fb::test::kStep);
   EXPECT_EQ(quality(), 0) << "the first monitor's cycle goes on";
 }
 
 TEST_F(MemoryMonitor, IsMadeOnDemandOnceAndStartsOnItsFirstFrame) {
-  engine.java().scriptMemory(kCritical);
+  engine.service<fb::JavaBridge>().scriptMemory(kCritical);
   MemoryAdvisor* made = MemoryAdvisor::Instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(MemoryAdvisor::Instance(), made);

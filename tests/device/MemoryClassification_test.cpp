@@ -5,6 +5,7 @@
 #include "device/DeviceTest.h"
 #include "device/MemoryAdvisor.h"
 #include "device/MemoryThresholds.h"
+#include "platform/JavaBridge.h"
 
 namespace Korvane::Quality {
 namespace {
@@ -22,7 +23,7 @@ struct Case {
 class Classification : public fb::test::DeviceTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Classification, OfOneCalculation) {
-  engine.java().scriptMemory(GetParam().reading);
+  engine.service<fb::JavaBridge>().scriptMemory(GetParam().reading);
   MemoryAdvisor* monitor = MemoryAdvisor::Instance();
   EXPECT_EQ(monitor->GetMemoryState(true), GetParam().expected);
   EXPECT_EQ(monitor->AvailableRamMb(), GetParam().avlRamMb);

@@ -5,6 +5,7 @@
 #include "frontend/MainMenuManager.h"
 #include "frontend/ModeSelection.h"
 #include "platform/Button.h"
+#include "platform/PrefStore.h"
 #include "platform/PulseTween.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
@@ -281,7 +282,7 @@ TEST_F(MainMenu, YesQuitsAfterSavingAndNoGoesBack) {
   DataController::setShopBtn(2);
   click("YesButton");
   EXPECT_TRUE(engine.device().quitRequested());
-  EXPECT_FALSE(engine.prefs().hasPendingChanges());
+  EXPECT_FALSE(engine.service<PrefStore>().hasPendingChanges());
 }
 
 // Coins paid anywhere (a reward, a purchase, an ad) show on the menu's coin text at once.

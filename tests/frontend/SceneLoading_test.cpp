@@ -4,6 +4,8 @@
 #include "frontend/Scenes.h"
 #include "frontend/SettingsController.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/PrefStore.h"
 #include "platform/Slider.h"
 #include "progress/DataController.h"
 
@@ -29,7 +31,7 @@ class SceneLoading : public ::testing::Test {
   }
   static constexpr double kDt = 1.0 / 60.0;
 
-  Engine engine;
+  GameEngine engine;
   float timeToLoad = 0.0f;
   int secondBuilds = 0;
 };
@@ -71,7 +73,7 @@ class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
     store = &engine.world().create("Services").addComponent<DataController>();
-    engine.prefs().setFloat("music", 0.25f);
+    engine.service<PrefStore>().setFloat("music", 0.25f);
     GameObject& o = engine.world().create("Settings");
     settings = &o.addComponent<SettingsController>();
     for (Slider** slider : {&sfx, &music}) {
@@ -85,7 +87,7 @@ class Settings : public ::testing::Test {
     engine.frame(1.0 / 60);
   }
 
-  Engine engine;
+  GameEngine engine;
   DataController* store = nullptr;
   SettingsController* settings = nullptr;
   Slider* sfx = nullptr;
@@ -104,7 +106,7 @@ TEST_F(Settings, MovingASliderStoresTheVolumeOncePerChange) {
   music->setValue(0.5f);
   music->setValue(0.75f);
   EXPECT_EQ(heard, (std::vector<float>{0.5f, 0.75f}));
-  EXPECT_EQ(engine.prefs().getFloat("music"), 0.75f);
+  EXPECT_EQ(engine.service<PrefStore>().getFloat("music"), 0.75f);
   sfx->setValue(0.1f);
   EXPECT_EQ(store->sfxVolume(), 0.1f);
 }

@@ -14,6 +14,7 @@
 #include "platform/Collider.h"
 #include "platform/Collision.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/GameObject.h"
 
 namespace fb::test {
@@ -122,7 +123,7 @@ class EngineTest : public ::testing::Test {
 
   // Declared first so that it outlives the engine, whose shutdown still records onDestroy.
   CallLog calls;
-  Engine engine{EngineOptions{}};
+  GameEngine engine{GameOptions{}};
 };
 
 }  // namespace fb::test

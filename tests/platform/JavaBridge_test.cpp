@@ -24,7 +24,8 @@ class Bridge : public test::EngineTest {
 };
 
 TEST_F(Bridge, ReadsScriptedFiguresExactlyThroughTheAndroidClasses) {
-  engine.java().scriptMemory(MemoryReading{1234 * kMiB + 5, 512 * kMiB, 300 * kMiB, 20 * kMiB});
+  engine.service<JavaBridge>().scriptMemory(
+      MemoryReading{1234 * kMiB + 5, 512 * kMiB, 300 * kMiB, 20 * kMiB});
   JavaObject runtime = JavaClass("java.lang.Runtime").callStatic<JavaObject>("getRuntime");
   JavaObject manager = activity().call<JavaObject>("getSystemService", "activity");
   JavaObject info = JavaObject::create("android.app.ActivityManager$MemoryInfo");
@@ -51,7 +52,7 @@ TEST_F(Bridge, RecordsTheMakersCallsInOrderAndNoOthers) {
       .callStatic<JavaObject>("getRuntime")
       .call<std::int64_t>("maxMemory");
 
-  const auto& made = engine.java().makerCalls().calls();
+  const auto& made = engine.service<JavaBridge>().makerCalls().calls();
   ASSERT_EQ(made.size(), 3u);
   EXPECT_EQ(made[0].className, "com.korvane.HostInitializer");
   EXPECT_EQ(made[0].method, "getInstance");
@@ -73,7 +74,7 @@ TEST_P(BridgeRefuses, WithOneErrorLineAndNoRecord) {
   GetParam().call(activity());
   EXPECT_EQ(engine.log().count("Java: "), 1u);
   EXPECT_TRUE(logged(std::string("Java: ") + GetParam().says)) << engine.log().lines().back().text;
-  for (const JavaCallRecord::Call& call : engine.java().makerCalls().calls()) {
+  for (const JavaCallRecord::Call& call : engine.service<JavaBridge>().makerCalls().calls()) {
     EXPECT_EQ(call.method, "getInstance") << "a refused call is not recorded";
   }
 }

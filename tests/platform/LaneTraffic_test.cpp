@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 #include "platform/LaneGraph.h"
 #include "platform/SpawnPointSelector.h"
 #include "platform/TrafficLanes.h"
@@ -399,9 +400,9 @@ TEST_F(LaneTraffic, LightTimesThatCannotRunFallBackWithAnError) {
 }
 
 std::vector<glm::vec3> positionsAfter(std::uint64_t seed, int steps) {
-  EngineOptions options;
+  GameOptions options;
   options.seed = seed;
-  Engine engine(options);
+  GameEngine engine(options);
   Roads roads = buildRoads(engine.world(), figureEight(), 12);
   for (int i = 0; i < steps; ++i) engine.frame(kDt);
   std::vector<glm::vec3> at;

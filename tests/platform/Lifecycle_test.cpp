@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/ContactQueue.h"
 #include "platform/EngineFixture.h"
+#include "platform/PrefStore.h"
 #include "platform/Ref.h"
 
 namespace fb::test {
@@ -334,7 +336,7 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
                       [this](World& w) { w.create("old").addComponent<Probe>(calls, "old"); });
   engine.scenes().add("Route", [&](World& w) {
     buildTime = engine.clock().time();
-    saveStillPending = engine.prefs().hasPendingChanges();
+    saveStillPending = engine.service<PrefStore>().hasPendingChanges();
     calls.add("build Route");
     w.create("route").addComponent<Probe>(calls, "route");
   });
@@ -365,15 +367,16 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
   calls.take();
 
   world().create("late", &keeper).addComponent<Probe>(calls, "late");
-  engine.contacts().raiseTrigger(bus, stop);
-  engine.contacts().raiseCollision(bus, Collision{Ref<GameObject>(&stop.gameObject()), {}});
+  engine.service<ContactQueue>().raiseTrigger(bus, stop);
+  engine.service<ContactQueue>().raiseCollision(bus,
+                                                Collision{Ref<GameObject>(&stop.gameObject()), {}});
   body.then("onTriggerEnter", [&wakeup] { wakeup.setEnabled(true); });
   double walkTime = -1.0;
   walker.then("onFrame", [&] {
     walkTime = engine.clock().time();
     world().destroy(doomed);
     engine.scenes().load("Route");
-    engine.prefs().setInt("fares", 3);
+    engine.service<PrefStore>().setInt("fares", 3);
   });
   calls.take();
   const double frameStart = engine.clock().time();
@@ -416,7 +419,7 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrder) {
                               "loaded Route 1",
                           }));
   EXPECT_TRUE(saveStillPending) << "the save store commits after the scene load";
-  EXPECT_FALSE(engine.prefs().hasPendingChanges());
+  EXPECT_FALSE(engine.service<PrefStore>().hasPendingChanges());
   EXPECT_EQ(walkTime, frameStart);
   EXPECT_EQ(buildTime, frameStart);
   EXPECT_DOUBLE_EQ(engine.clock().time(), frameStart + kDt);

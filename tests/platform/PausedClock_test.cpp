@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 #include "platform/RigidBody.h"
 
 namespace fb::test {
@@ -31,7 +32,7 @@ class Timers final : public Behaviour<Timers> {
 using Arrivals = std::vector<std::pair<std::string, std::uint64_t>>;
 
 TEST(PausedClock, GameTimeStandsStillAtTimeScaleZeroWhileUnscaledTimeGoesOn) {
-  Engine engine;
+  GameEngine engine;
   Clock& clock = engine.clock();
   GameObject& crate = engine.world().create("Crate");
   crate.transform().setPosition({0.0f, 50.0f, 0.0f});

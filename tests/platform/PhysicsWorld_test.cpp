@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 #include "platform/RigidBody.h"
 
 namespace fb::test {
@@ -234,8 +235,8 @@ TEST_F(Physics, LayersThatDoNotMeetPassThroughEachOther) {
   wall.setLayer(14);
   wall.getComponent<Collider>()->setEnabled(false);
   wall.getComponent<Collider>()->setEnabled(true);  // layers are read as a collider joins
-  engine.physics().setLayersCollide(0, 14, false);
-  EXPECT_FALSE(engine.physics().layersCollide(14, 0));
+  engine.service<PhysicsWorld>().setLayersCollide(0, 14, false);
+  EXPECT_FALSE(engine.service<PhysicsWorld>().layersCollide(14, 0));
   GameObject& box = crate("Crate", {0.0f, 1.0f, 0.0f});
   body(box).useGravity = false;
   body(box).velocity = {0.0f, 0.0f, 10.0f};
@@ -293,15 +294,15 @@ TEST_F(Physics, ARaySkipsTriggersAndTheBodyItIsToldToIgnore) {
   makeTrigger(world(), "Zone", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f});
   GameObject& box = crate("Crate", {0.0f, 3.0f, 0.0f});
   body(box).isKinematic = true;
-  auto hit = engine.physics().raycast({0.0f, 10.0f, 0.0f}, {0.0f, -10.0f, 0.0f});
+  auto hit = engine.service<PhysicsWorld>().raycast({0.0f, 10.0f, 0.0f}, {0.0f, -10.0f, 0.0f});
   ASSERT_TRUE(hit);
   EXPECT_EQ(&hit->collider->gameObject(), &box);
   EXPECT_NEAR(hit->point.y, 3.5f, 0.01f);
-  hit = engine.physics().raycast({0.0f, 10.0f, 0.0f}, {0.0f, -10.0f, 0.0f}, &box);
+  hit = engine.service<PhysicsWorld>().raycast({0.0f, 10.0f, 0.0f}, {0.0f, -10.0f, 0.0f}, &box);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider->gameObject().name(), "Ground");
   EXPECT_NEAR(hit->distance, 10.0f, 0.01f);
-  EXPECT_FALSE(engine.physics().raycast({0.0f, 10.0f, 0.0f}, {0.0f, 5.0f, 0.0f}));
+  EXPECT_FALSE(engine.service<PhysicsWorld>().raycast({0.0f, 10.0f, 0.0f}, {0.0f, 5.0f, 0.0f}));
 }
 
 TEST_F(Physics, AKinematicBodyMovedByHandPushesADynamicOneAside) {
@@ -320,15 +321,15 @@ TEST_F(Physics, AKinematicBodyMovedByHandPushesADynamicOneAside) {
 TEST_F(Physics, TheBodyOfADestroyedObjectLeavesThePhysics) {
   GameObject& box = crate("Crate", {0.0f, 5.0f, 0.0f});
   step();
-  std::size_t before = engine.physics().objectCount();
+  std::size_t before = engine.service<PhysicsWorld>().objectCount();
   world().destroy(box);
   step(2);
-  EXPECT_EQ(engine.physics().objectCount(), before - 1);
+  EXPECT_EQ(engine.service<PhysicsWorld>().objectCount(), before - 1);
 }
 
 /// Six crates dropped in a pile, after five seconds of frames of `frame` seconds.
 std::vector<glm::vec3> tumble(double frame = kDt) {
-  Engine engine{EngineOptions{}};
+  GameEngine engine{GameOptions{}};
   GameObject& ground = engine.world().create("Ground");
   ground.transform().setPosition({0.0f, -0.5f, 0.0f});
   ground.addComponent<Collider>().size = {100.0f, 1.0f, 100.0f};

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
 
@@ -73,7 +74,7 @@ TEST(AcrossGames, NothingOfAnEarlierGameCarriesOver) {
   Ref<Probe> oldHorn;
   std::uint32_t busSlot = 0;
   {
-    Engine game(EngineOptions{});
+    GameEngine game(GameOptions{});
     GameObject& bus = game.world().create("bus");
     oldBus = &bus;
     oldHorn = &bus.addComponent<Probe>(calls, "horn");
@@ -88,7 +89,7 @@ TEST(AcrossGames, NothingOfAnEarlierGameCarriesOver) {
   EXPECT_FALSE(oldBus);
   EXPECT_FALSE(oldHorn);
 
-  Engine game(EngineOptions{});
+  GameEngine game(GameOptions{});
   ASSERT_NE(takeSlot(game.world(), busSlot), nullptr);
   EXPECT_FALSE(oldBus);
   EXPECT_FALSE(oldHorn);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
 
@@ -59,7 +60,7 @@ TEST(SchedulerTiming, AWaitEndsAtTheFirstFrameWhoseTimeHasReachedIt) {
     for (std::uint64_t startAt : {0u, 1u, 1000u}) {
       SCOPED_TRACE("dt " + std::to_string(c.dt) + ", wait " + std::to_string(c.delay) +
                    ", asked in frame " + std::to_string(startAt));
-      Engine engine(EngineOptions{});
+      GameEngine engine(GameOptions{});
       Waiter& waiter = engine.world().create("waiter").addComponent<Waiter>();
       waiter.startAt = startAt;
       waiter.delay = c.delay;

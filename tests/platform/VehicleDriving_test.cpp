@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 #include "platform/RigidBody.h"
 #include "platform/VehicleController.h"
 #include "platform/VehicleInput.h"
@@ -252,7 +253,7 @@ TEST_F(Driving, AWheelOnAMineSetsItOffEveryStepItStaysThere) {
 
 // The same controls from the same start, in a fresh game each time.
 std::vector<glm::vec3> drivenRun() {
-  Engine engine;
+  GameEngine engine;
   buildGround(engine.world());
   GameObject& bus = buildBus(engine.world(), busTuning());
   const DriveInput plan[] = {{0, 0, 0}, {1, 0, 0}, {0.6f, 0.8f, 0}, {-1, -0.5f, 0}, {0, 0, 1}};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/EngineFixture.h"
+#include "platform/GameEngine.h"
 
 namespace fb::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Controls, AreClampedToTheirRanges) {
 
 TEST(ControlsOfAGame, HoldAcrossFramesAndStartAtRestInTheNext) {
   {
-    Engine game;
+    GameEngine game;
     expectInput(VehicleInput::current(), {}, "nothing set yet");
     VehicleInput::set({1.0f, 0.5f, 0.0f});
     for (int i = 0; i < 3; ++i) game.frame(kDt);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/PrefStore.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
@@ -28,7 +30,7 @@ class SimpleController : public ::testing::Test {
   }
   bool shown(std::size_t i) { return controller->_GamePlayCanvas[i]->enabled(); }
 
-  Engine engine;
+  GameEngine engine;
   GameController* controller = nullptr;
 };
 
@@ -39,7 +41,8 @@ TEST_F(SimpleController, ShowsTheLevelIndexAndKeepsItsOwnPlayState) {
   EXPECT_TRUE(shown(0));
   EXPECT_EQ(GameController::gameStatus(), GameStatus::GameOver);
   EXPECT_EQ(GameManager::gameStatus(), GameStatus::Pause);
-  EXPECT_TRUE(engine.prefs().hasKey("M0levelUnlocked9")) << "it unlocks the level itself";
+  EXPECT_TRUE(engine.service<PrefStore>().hasKey("M0levelUnlocked9"))
+      << "it unlocks the level itself";
   EXPECT_EQ(DataController::instance()->coins(), 460) << "and pays nothing";
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrefStore.h"
 #include "platform/VehicleController.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
@@ -31,7 +32,7 @@ TEST_F(LevelOutcome, WinningPaysTheRewardUnlocksTheNextLevelAndOffersDouble) {
   EXPECT_TRUE(object("LevelCompletePanel").activeSelf());
   EXPECT_FALSE(VehicleController::current()->engineRunning());
   EXPECT_EQ(store().coins(), 460 + 250);
-  EXPECT_TRUE(engine.prefs().hasKey("M2levelUnlocked1"));
+  EXPECT_TRUE(engine.service<PrefStore>().hasKey("M2levelUnlocked1"));
   EXPECT_EQ(text("LevelReward"), "250");
   EXPECT_EQ(text("TotalReward"), "250");
   EXPECT_EQ(text("TotalCrash"), "2");
@@ -116,7 +117,7 @@ TEST_P(LevelEnds, OnlyTheFirstOutcomeIsTaken) {
   EXPECT_EQ(object("LevelCompletePanel").activeSelf(), c.won);
   EXPECT_EQ(object("LevelFailedPanel").activeSelf(), !c.won);
   EXPECT_EQ(store().coins(), coins + (c.won ? 150 : 0)) << "a reward paid once, or none";
-  EXPECT_EQ(engine.prefs().hasKey("M4levelUnlocked1"), c.won);
+  EXPECT_EQ(engine.service<PrefStore>().hasKey("M4levelUnlocked1"), c.won);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
+#include "platform/PrefStore.h"
 #include "platform/TrafficSystem.h"
 #include "platform/VehicleController.h"
 #include "play/GameManager.h"
@@ -102,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, TrafficArming,
                                            TrafficCase{4, false}));
 
 TEST_F(LevelStart, ANegativeBalanceIsRepairedToZero) {
-  engine.prefs().setInt("coins", -20);
+  engine.service<PrefStore>().setInt("coins", -20);
   start(0, 0, 0);
   frames(1);
   EXPECT_EQ(text("GameCash"), "0");
-  EXPECT_EQ(engine.prefs().getInt("coins", -1), 0);
+  EXPECT_EQ(engine.service<PrefStore>().getInt("coins", -1), 0);
   EXPECT_EQ(DataController::instance()->coins(), 0);
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/PrefStore.h"
 #include "progress/ApplicationController.h"
 
 namespace fb {
@@ -20,9 +22,9 @@ class ProgressStore : public ::testing::Test {
     store = &o.addComponent<DataController>();
     o.addComponent<ApplicationController>();
   }
-  PrefStore& prefs() { return engine.prefs(); }
+  PrefStore& prefs() { return engine.service<PrefStore>(); }
 
-  Engine engine;
+  GameEngine engine;
   DataController* store = nullptr;
 };
 
@@ -153,12 +155,12 @@ TEST_F(ProgressStore, InstanceIsFoundAgainAfterItsObjectIsGone) {
 
 TEST(SelectionFacade, ForwardsToTheStoreAndKeepsTheLevelInMemory) {
   {
-    Engine engine;
+    GameEngine engine;
     ApplicationController::setSelectedGameMode(4);
     ApplicationController::setSelectedInventoryItem(3);
     ApplicationController::SelectedLevel() = 6;
-    EXPECT_EQ(engine.prefs().getInt("lastSelectedGameMode"), 4);
-    EXPECT_EQ(engine.prefs().getInt("lastSelectedInventoryItem"), 3);
+    EXPECT_EQ(engine.service<PrefStore>().getInt("lastSelectedGameMode"), 4);
+    EXPECT_EQ(engine.service<PrefStore>().getInt("lastSelectedInventoryItem"), 3);
     EXPECT_EQ(ApplicationController::SelectedLevel(), 6);
   }
   Engine next;

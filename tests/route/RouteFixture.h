@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "audio/GameplaySoundController.h"
+#include "platform/AudioBackend.h"
 #include "platform/Collision.h"
+#include "platform/ContactQueue.h"
 #include "platform/SilentAudioBackend.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
@@ -45,7 +47,7 @@ class SoundLog {
 
   /// The ids played since the last take.
   Names take() {
-    auto& silent = dynamic_cast<SilentAudioBackend&>(Engine::current().audio());
+    auto& silent = dynamic_cast<SilentAudioBackend&>(Engine::current().service<AudioBackend>());
     Names cues;
     for (auto s = std::max(seen_, silent.oldestKept()); s < silent.recorded(); ++s) {
       const SilentAudioBackend::Record& r = silent.at(s);
@@ -112,12 +114,12 @@ class RouteFixture : public GameFixture {
   }
   /// The bus drives into `v`: the frame that delivers the entry runs.
   void enter(Collider& v) {
-    engine.contacts().raiseTrigger(bus(), v);
+    engine.service<ContactQueue>().raiseTrigger(bus(), v);
     frames(1);
   }
   /// The bus runs into `other`: the frame that delivers the collision runs.
   void hit(GameObject& other, ContactPoints contacts = {glm::vec3(0.0f)}) {
-    engine.contacts().raiseCollision(bus(), Collision{&other, contacts});
+    engine.service<ContactQueue>().raiseCollision(bus(), Collision{&other, contacts});
     frames(1);
   }
   /// Runs to the frame just before a wait of `s` seconds, started in the last frame, ends.

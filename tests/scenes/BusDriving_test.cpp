@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/Log.h"
 #include "platform/RigidBody.h"
 #include "platform/VehicleController.h"
@@ -51,7 +52,7 @@ class Track {
   }
   float upright() const { return (bus->transform().rotation() * glm::vec3(0, 1, 0)).y; }
 
-  Engine engine;
+  GameEngine engine;
   GameObject* bus = nullptr;
 };
 

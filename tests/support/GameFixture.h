@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "scenes/GameContent.h"
 
 namespace fb::test {
@@ -31,7 +32,7 @@ class GameFixture : public ::testing::Test {
   std::string text(const std::string& name);
   GameObject& bus();
 
-  Engine engine;
+  GameEngine engine;
 
  private:
   GameObject& missing();

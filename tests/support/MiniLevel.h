@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 
 namespace fb {
 class GameManager;
@@ -32,7 +33,7 @@ class MiniLevel : public ::testing::Test {
   GameObject& object(const std::string& name);
   std::vector<GameObject*> passengers() const;
 
-  Engine engine;
+  GameEngine engine;
 
  private:
   std::vector<int> stops_;

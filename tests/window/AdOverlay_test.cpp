@@ -5,6 +5,7 @@
 #include "platform/AdsSdk.h"
 #include "platform/BannerView.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/InterstitialAd.h"
 
 namespace fb {
@@ -20,15 +21,15 @@ glm::vec2 centre(const UiRect& r) {
 class AdOverlayTest : public ::testing::Test {
  protected:
   AdOverlayTest() {
-    engine.ads().setHouseAds({"Snow mode: ten icy levels"});
-    engine.ads().initialize(nullptr);
+    engine.service<AdsSdk>().setHouseAds({"Snow mode: ten icy levels"});
+    engine.service<AdsSdk>().initialize(nullptr);
     seconds(0.5);
   }
   void seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) engine.frame(1.0 / 60.0);
   }
   const AdOverlay::Piece* piece(const std::string& name) {
-    overlay.layout(engine.ads(), engine.clock().time(), kScreen);
+    overlay.layout(engine.service<AdsSdk>(), engine.clock().time(), kScreen);
     for (const AdOverlay::Piece& p : overlay.pieces()) {
       if (p.name == name) return &p;
     }
@@ -46,12 +47,12 @@ class AdOverlayTest : public ::testing::Test {
     return ad;
   }
   void click(glm::vec2 at) {
-    overlay.layout(engine.ads(), engine.clock().time(), kScreen);
+    overlay.layout(engine.service<AdsSdk>(), engine.clock().time(), kScreen);
     pressTaken = overlay.press(at);
-    releaseTaken = overlay.release(engine.ads(), at);
+    releaseTaken = overlay.release(engine.service<AdsSdk>(), at);
   }
 
-  Engine engine;
+  GameEngine engine;
   AdOverlay overlay;
   bool pressTaken = false;
   bool releaseTaken = false;
@@ -78,7 +79,7 @@ TEST_F(AdOverlayTest, AFullScreenAdShowsItsCreativeCountsDownAndTakesEveryPress)
 
   // A press on the close button let go elsewhere is no click.
   overlay.press(centre(AdOverlay::closeButton(kScreen)));
-  overlay.release(engine.ads(), {640, 360});
+  overlay.release(engine.service<AdsSdk>(), {640, 360});
   seconds(0.2);
   EXPECT_NE(piece("AdScreen"), nullptr);
 

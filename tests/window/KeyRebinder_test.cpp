@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
+#include "platform/PrefStore.h"
 #include "platform/Text.h"
 
 namespace fb {
 namespace {
 
 TEST(KeyBindingsStore, RebindingsSurviveTheStoreAndSwapRatherThanLeaveAnActionKeyless) {
-  Engine engine;
+  GameEngine engine;
   KeyBindings keys = KeyBindings::defaults();
   keys.rebind(WindowAction::Door, SDL_SCANCODE_SPACE);
   EXPECT_EQ(keys.actionOf(SDL_SCANCODE_SPACE), WindowAction::Door);
@@ -21,19 +23,19 @@ TEST(KeyBindingsStore, RebindingsSurviveTheStoreAndSwapRatherThanLeaveAnActionKe
   keys.rebindPad(WindowAction::Throttle, SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(keys.actionOf(SDL_CONTROLLER_BUTTON_A), WindowAction::Throttle);
   EXPECT_TRUE(keys.buttonsOf(WindowAction::Door).empty()) << "a pad button may do nothing";
-  keys.save(engine.prefs());
-  EXPECT_EQ(engine.prefs().getString("controls.key.door"), "Space");
-  EXPECT_EQ(engine.prefs().getString("controls.pad.door"), "");
-  EXPECT_EQ(engine.prefs().getString("controls.pad.back"), "b,start");
+  keys.save(engine.service<PrefStore>());
+  EXPECT_EQ(engine.service<PrefStore>().getString("controls.key.door"), "Space");
+  EXPECT_EQ(engine.service<PrefStore>().getString("controls.pad.door"), "");
+  EXPECT_EQ(engine.service<PrefStore>().getString("controls.pad.back"), "b,start");
 
-  KeyBindings loaded = KeyBindings::load(engine.prefs(), engine.log());
+  KeyBindings loaded = KeyBindings::load(engine.service<PrefStore>(), engine.log());
   for (std::size_t i = 0; i < kWindowActions; ++i) {
     auto action = static_cast<WindowAction>(i);
     EXPECT_EQ(loaded.keysOf(action), keys.keysOf(action)) << KeyBindings::nameOf(action);
     EXPECT_EQ(loaded.buttonsOf(action), keys.buttonsOf(action)) << KeyBindings::nameOf(action);
   }
-  engine.prefs().setString("controls.pad.door", "a,trigger");
-  KeyBindings broken = KeyBindings::load(engine.prefs(), engine.log());
+  engine.service<PrefStore>().setString("controls.pad.door", "a,trigger");
+  KeyBindings broken = KeyBindings::load(engine.service<PrefStore>(), engine.log());
   EXPECT_EQ(broken.buttonsOf(WindowAction::Door), std::vector{SDL_CONTROLLER_BUTTON_A})
       << "a name SDL does not know: the default";
   EXPECT_EQ(engine.log().lines().back().text,
@@ -57,7 +59,7 @@ class KeyRebinderTest : public ::testing::Test {
   }
   void click(const std::string& name) { rebinder.clicked(*engine.world().find(name)); }
 
-  Engine engine;
+  GameEngine engine;
   KeyBindings keys = KeyBindings::defaults();
   KeyRebinder rebinder{"Rebind."};
 };

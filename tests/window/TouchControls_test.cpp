@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/RectLayout.h"
 #include "window/DriveControls.h"
 #include "window/UiLayout.h"
@@ -53,7 +54,7 @@ class TouchControlsTest : public ::testing::Test {
     return names;
   }
 
-  Engine engine;
+  GameEngine engine;
   CanvasGroup* group = nullptr;
   std::vector<UiNode> nodes;
   TouchControls touch{{"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"}};

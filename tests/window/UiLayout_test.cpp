@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/Image.h"
 #include "platform/RectLayout.h"
 #include "platform/Slider.h"
@@ -39,7 +40,7 @@ class UiLayoutTest : public ::testing::Test {
     ADD_FAILURE() << name << " was not laid out";
     return none;
   }
-  Engine engine;
+  GameEngine engine;
   std::vector<UiNode> nodes;
 };
 

@@ -4,7 +4,9 @@
 #include "platform/CameraView.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/GameEngine.h"
 #include "platform/Look.h"
+#include "platform/PrefStore.h"
 #include "window/CameraRig.h"
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
@@ -29,16 +31,16 @@ TEST(FrameTimer, StepsAreClampedTheCapWaitsAndTheRateCountsTheLastSecond) {
 }
 
 TEST(KeyBindings, DefaultsStoredKeysAndBrokenOnes) {
-  Engine engine;
-  KeyBindings defaults = KeyBindings::load(engine.prefs(), engine.log());
+  GameEngine engine;
+  KeyBindings defaults = KeyBindings::load(engine.service<PrefStore>(), engine.log());
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_W), WindowAction::Throttle);
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_UP), WindowAction::Throttle);
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_E), WindowAction::Door);
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_Q), std::nullopt);
 
-  engine.prefs().setString("controls.key.door", "F,Return");
-  engine.prefs().setString("controls.key.brake", "Nonsense");
-  KeyBindings stored = KeyBindings::load(engine.prefs(), engine.log());
+  engine.service<PrefStore>().setString("controls.key.door", "F,Return");
+  engine.service<PrefStore>().setString("controls.key.brake", "Nonsense");
+  KeyBindings stored = KeyBindings::load(engine.service<PrefStore>(), engine.log());
   EXPECT_EQ(stored.actionOf(SDL_SCANCODE_F), WindowAction::Door);
   EXPECT_EQ(stored.actionOf(SDL_SCANCODE_RETURN), WindowAction::Door);
   EXPECT_EQ(stored.actionOf(SDL_SCANCODE_E), std::nullopt);
@@ -49,9 +51,9 @@ TEST(KeyBindings, DefaultsStoredKeysAndBrokenOnes) {
   }
   EXPECT_TRUE(said);
 
-  stored.save(engine.prefs());
-  EXPECT_EQ(engine.prefs().getString("controls.key.door"), "F,Return");
-  EXPECT_EQ(engine.prefs().getString("controls.key.throttle"), "Up,W");
+  stored.save(engine.service<PrefStore>());
+  EXPECT_EQ(engine.service<PrefStore>().getString("controls.key.door"), "F,Return");
+  EXPECT_EQ(engine.service<PrefStore>().getString("controls.key.throttle"), "Up,W");
 }
 
 TEST(DriveControls, KeysCountFullyPadsByHowFarAndTheLargerWins) {
@@ -77,7 +79,7 @@ TEST(DriveControls, KeysCountFullyPadsByHowFarAndTheLargerWins) {
 
 class SceneTest : public ::testing::Test {
  protected:
-  Engine engine;
+  GameEngine engine;
   World& world = engine.world();
 };
 
