@@ -4,8 +4,8 @@
 
 #include "BenchGame.h"
 #include "audio/GameplaySoundController.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "progress/DataController.h"
 
 namespace fb {

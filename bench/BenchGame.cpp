@@ -1,6 +1,6 @@
 #include "BenchGame.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/GameContent.h"

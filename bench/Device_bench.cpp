@@ -7,10 +7,10 @@
 #include "CountingAllocator.h"
 #include "device/FPSDisplay.h"
 #include "device/MemoryAdvisor.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/JavaBridge.h"
-#include "platform/Text.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "sdk/java/JavaBridge.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {

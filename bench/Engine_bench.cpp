@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 
 namespace fb {
 namespace {

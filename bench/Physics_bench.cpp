@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "platform/ContactQueue.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/TrafficSimulation.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleController.h"
-#include "platform/VehicleInput.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "physics/ContactQueue.h"
+#include "physics/PhysicsWorld.h"
+#include "traffic/TrafficSimulation.h"
+#include "traffic/TrafficSystem.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb {
 namespace {

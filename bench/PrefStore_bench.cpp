@@ -10,8 +10,8 @@
 #include <string>
 
 #include "CountingAllocator.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "engine/Log.h"
+#include "store/PrefStore.h"
 
 namespace {
 

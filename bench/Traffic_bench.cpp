@@ -2,15 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/Log.h"
-#include "platform/TrafficLanes.h"
-#include "platform/TrafficSimulation.h"
-#include "platform/TrafficSystem.h"
-#include "platform/Transform.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "host/GameEngine.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelCatalog.h"
+#include "traffic/TrafficLanes.h"
+#include "traffic/TrafficSimulation.h"
+#include "traffic/TrafficSystem.h"
 
 namespace fb {
 namespace {

@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleController.h"
-#include "platform/VehicleInput.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "physics/RigidBody.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb {
 namespace {

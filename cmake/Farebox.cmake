@@ -32,7 +32,9 @@ function(farebox_tests folder)
   if(NOT sources)
     return()
   endif()
-  set(target ${folder}_tests)
+  # A nested folder (sdk/ads) gives sdk_ads_tests, labelled sdk_ads.
+  string(REPLACE "/" "_" id ${folder})
+  set(target ${id}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${FAREBOX_WARNINGS})
@@ -40,6 +42,6 @@ function(farebox_tests folder)
   target_compile_definitions(${target} PRIVATE
       FAREBOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       FAREBOX_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  # Labelled by folder, so a preset can run one folder's tests (the tsan preset runs "ads").
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${folder})
+  # Labelled by folder, so a preset can run one folder's tests (the tsan preset runs the ads).
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${id})
 endfunction()

@@ -2,7 +2,7 @@
 // with a usable tuning, and the reader only ever reports.
 
 #include "FuzzFile.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/BusCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "FuzzFile.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/Log.h"
-#include "platform/VehicleInput.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelCatalog.h"
+#include "vehicle/VehicleInput.h"
 
 namespace {
 constexpr int kOpenWorldMode = 3;

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "FuzzFile.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "engine/Log.h"
+#include "store/PrefStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = fb::fuzz::writeScratch("prefs.db", data, size);

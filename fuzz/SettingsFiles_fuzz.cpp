@@ -1,7 +1,7 @@
 // Arbitrary bytes as the menu settings and as the ad settings: both readers report and fall back.
 
 #include "FuzzFile.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/AdSettingsFile.h"
 #include "scenes/MenuSettingsFile.h"
 

@@ -1,32 +1,59 @@
 #!/usr/bin/env bash
-# Fails when a source folder includes a folder it may not use: layers point one way.
+# Fails when a source folder includes a folder it may not use, or when what the folders may use
+# goes round in a circle: layers point one way. One pass over every include of the tree.
 set -u
 src=$1
-status=0
-allowed() {
-  case $1 in
-    platform) echo "platform" ;;
-    window) echo "platform window" ;;
-    progress) echo "platform progress" ;;
-    audio) echo "platform progress audio" ;;
-    device) echo "platform device" ;;
-    frontend) echo "platform progress audio ads frontend" ;;
-    route) echo "platform progress audio play route" ;;
-    play) echo "platform progress audio frontend ads route play" ;;
-    ads) echo "platform progress frontend play route ads" ;;
-    scenes) echo "platform progress audio frontend ads route play device scenes" ;;
-    *) echo "platform window progress audio frontend ads route play device scenes app" ;;
-  esac
-}
-for dir in "$src"/*/; do
-  folder=$(basename "$dir")
-  ok=$(allowed "$folder")
-  while IFS= read -r line; do
-    inc=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$line")
-    case " $ok " in
-      *" $inc "*) ;;
-      *) echo "layering: $line"; status=1 ;;
-    esac
-  done < <(grep -rhoE '#include "[^"/]+/[^"]+"' "$dir" 2>/dev/null)
-done
-exit $status
+# Each library and the libraries it may include besides itself; src/sdk/* are one library each.
+allowed='
+engine:
+physics: engine
+vehicle: physics engine
+traffic: engine
+store: engine
+ui: engine
+look: engine
+sound: engine
+sdk/ads: engine
+sdk/java: store engine
+sdk/backend: engine
+sdk/nav: vehicle physics engine
+sdk/tween: engine
+host: sdk/ads sdk/java sdk/backend physics sound store engine
+window: sdk/ads sound vehicle look physics store ui engine
+progress: store ui engine
+audio: progress sound engine
+device: progress sdk/backend sdk/java ui engine
+frontend: ads audio progress sdk/tween store ui engine
+ads: frontend play route progress sdk/ads sdk/tween look physics store engine
+play: ads route frontend audio progress traffic vehicle look store ui engine
+route: play audio progress traffic vehicle look physics ui engine
+scenes: ads play route frontend audio device progress sdk/ads sdk/tween sound traffic vehicle look physics store ui engine
+app: scenes window host ads play route frontend audio device progress sdk/ads sdk/java sound traffic vehicle look physics store ui engine
+'
+grep -rHoE '^#include "[a-z_]+/[^"]+"' "$src" | awk -v src="$src/" -v allowed="$allowed" '
+  function library(path,   parts) {
+    split(path, parts, "/")
+    return parts[1] == "sdk" ? parts[1] "/" parts[2] : parts[1]
+  }
+  BEGIN {
+    n = split(allowed, rows, "\n")
+    for (i = 1; i <= n; i++) {
+      if (rows[i] == "") continue
+      split(rows[i], halves, ":")
+      known[halves[1]] = 1
+      m = split(halves[2], uses, " ")
+      for (j = 1; j <= m; j++) ok[halves[1] " " uses[j]] = 1
+    }
+  }
+  {
+    file = substr($0, length(src) + 1)
+    colon = index(file, ":")
+    from = library(substr(file, 1, colon - 1))
+    included = $0
+    sub(/.*#include "/, "", included)
+    to = library(included)
+    if (!(from in known)) { print "layering: " from " is not in the table"; bad = 1 }
+    else if (from != to && !((from " " to) in ok)) { print "layering: " file; bad = 1 }
+  }
+  END { exit bad }
+'

@@ -9,9 +9,9 @@
 #include "ads/AdSlotTexts.h"
 #include "ads/HandOver.h"
 #include "ads/RewardDispatch.h"
-#include "platform/AdsSdk.h"
-#include "platform/PrefStore.h"
-#include "platform/Published.h"
+#include "engine/Published.h"
+#include "sdk/ads/AdsSdk.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 

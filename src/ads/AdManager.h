@@ -9,12 +9,12 @@
 
 #include "ads/AdmobBannerAd.h"
 #include "ads/AdsResult.h"
-#include "platform/AdRequest.h"
-#include "platform/Component.h"
-#include "platform/FormError.h"
-#include "platform/InterstitialAd.h"
-#include "platform/RewardedAd.h"
-#include "platform/RewardedInterstitialAd.h"
+#include "engine/Component.h"
+#include "sdk/ads/AdRequest.h"
+#include "sdk/ads/FormError.h"
+#include "sdk/ads/InterstitialAd.h"
+#include "sdk/ads/RewardedAd.h"
+#include "sdk/ads/RewardedInterstitialAd.h"
 
 namespace fb {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/AdFormat.h"
-#include "platform/AdValue.h"
+#include "sdk/ads/AdFormat.h"
+#include "sdk/ads/AdValue.h"
 
 namespace fb {
 

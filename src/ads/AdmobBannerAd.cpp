@@ -1,7 +1,7 @@
 #include "ads/AdmobBannerAd.h"
 
 #include "ads/HandOver.h"
-#include "platform/AdsSdk.h"
+#include "sdk/ads/AdsSdk.h"
 
 namespace fb {
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "ads/AdsResult.h"
-#include "platform/AdError.h"
-#include "platform/AdPosition.h"
-#include "platform/AdRequest.h"
-#include "platform/AdSize.h"
-#include "platform/AdValue.h"
-#include "platform/BannerView.h"
-#include "platform/Ref.h"
+#include "engine/Ref.h"
+#include "sdk/ads/AdError.h"
+#include "sdk/ads/AdPosition.h"
+#include "sdk/ads/AdRequest.h"
+#include "sdk/ads/AdSize.h"
+#include "sdk/ads/AdValue.h"
+#include "sdk/ads/BannerView.h"
 
 namespace fb {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/Engine.h"
-#include "platform/Ref.h"
+#include "engine/Engine.h"
+#include "engine/Ref.h"
 
 namespace fb {
 

@@ -1,16 +1,16 @@
 #include "ads/RewardDispatch.h"
 
+#include "engine/Engine.h"
 #include "frontend/InventoryController.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/PulseTween.h"
+#include "look/Animator.h"
+#include "physics/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
+#include "sdk/tween/PulseTween.h"
 
 namespace fb {
 

@@ -5,12 +5,12 @@
 
 #include "app/PlayerClick.h"
 #include "app/TrafficWatch.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleInput.h"
-#include "platform/World.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "scenes/LevelCatalog.h"
+#include "traffic/TrafficSystem.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb {
 

@@ -5,14 +5,14 @@
 
 #include "ads/AdManager.h"
 #include "app/PlayerClick.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/RigidBody.h"
-#include "platform/Text.h"
-#include "platform/TrafficSimulation.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleController.h"
-#include "platform/World.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "physics/RigidBody.h"
+#include "traffic/TrafficSimulation.h"
+#include "traffic/TrafficSystem.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Text.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 

@@ -7,7 +7,7 @@
 
 #include "app/BusShape.h"
 #include "app/PathFollower.h"
-#include "platform/Ref.h"
+#include "engine/Ref.h"
 
 namespace fb {
 

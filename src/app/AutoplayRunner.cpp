@@ -9,10 +9,8 @@
 
 #include "app/Autopilot.h"
 #include "app/Dump.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/LinuxMemory.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
@@ -20,6 +18,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
+#include "sdk/java/LinuxMemory.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 

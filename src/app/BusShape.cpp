@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/VehicleController.h"
+#include "engine/GameObject.h"
+#include "physics/Collider.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 

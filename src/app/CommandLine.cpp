@@ -7,9 +7,9 @@
 
 #include "app/MemoryFlag.h"
 #include "app/NumberParser.h"
-#include "platform/DataDir.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/LevelCatalog.h"
+#include "store/DataDir.h"
 
 namespace fb {
 

@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "ads/AdManager.h"
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/JavaHost.h"
-#include "platform/PrefStore.h"
-#include "platform/RigidBody.h"
-#include "platform/Text.h"
+#include "engine/GameObject.h"
+#include "physics/RigidBody.h"
+#include "sdk/java/JavaHost.h"
+#include "store/PrefStore.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace fb {
 

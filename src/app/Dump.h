@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "device/MemoryState.h"
-#include "platform/JavaCallRecord.h"
-#include "platform/Ref.h"
+#include "engine/Ref.h"
 #include "play/GameStatus.h"
+#include "sdk/java/JavaCallRecord.h"
 
 namespace fb {
 

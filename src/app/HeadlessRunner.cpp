@@ -9,14 +9,14 @@
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
 #include "app/StopSignals.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/JavaBridge.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "sdk/java/JavaBridge.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "app/PathFollower.h"
-#include "platform/LaneGraph.h"
-#include "platform/TrafficSimulation.h"
+#include "traffic/LaneGraph.h"
+#include "traffic/TrafficSimulation.h"
 
 namespace fb {
 

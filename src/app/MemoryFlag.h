@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/MemoryReading.h"
+#include "sdk/java/MemoryReading.h"
 
 namespace fb {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Drivetrain.h"
+#include "vehicle/Drivetrain.h"
 
 namespace fb {
 

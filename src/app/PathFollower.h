@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/BusShape.h"
-#include "platform/DriveInput.h"
+#include "vehicle/DriveInput.h"
 
 namespace fb {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/RectLayout.h"
+#include "engine/GameObject.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/RectLayout.h"
 #include "window/UiHit.h"
 #include "window/UiLayout.h"
 

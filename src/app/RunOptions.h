@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/AdsProfile.h"
-#include "platform/MemoryReading.h"
+#include "sdk/ads/AdsProfile.h"
+#include "sdk/java/MemoryReading.h"
 
 namespace fb {
 

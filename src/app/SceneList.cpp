@@ -1,6 +1,6 @@
 #include "app/SceneList.h"
 
-#include "platform/SceneManager.h"
+#include "engine/SceneManager.h"
 
 namespace fb {
 

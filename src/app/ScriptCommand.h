@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/ClassInfo.h"
-#include "platform/DriveInput.h"
-#include "platform/PrefStore.h"
+#include "engine/ClassInfo.h"
+#include "store/PrefStore.h"
+#include "vehicle/DriveInput.h"
 
 namespace fb {
 

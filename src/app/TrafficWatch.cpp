@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/PathFollower.h"
-#include "platform/TrafficCar.h"
+#include "traffic/TrafficCar.h"
 
 namespace fb {
 

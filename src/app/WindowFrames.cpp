@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/Dump.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/MainMenuScene.h"
 #include "window/MixerAudioBackend.h"
 #include "window/WindowSession.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "audio/AudioLibrary.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Ref.h"
+#include "engine/Engine.h"
+#include "engine/Ref.h"
+#include "sound/AudioSource.h"
 
 namespace fb {
 

@@ -4,8 +4,8 @@
 
 #include "audio/GameplaySoundController.h"
 #include "audio/MenuSoundController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace fb {
 

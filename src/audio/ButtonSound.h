@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/AudioLibrary.h"
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace fb {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/RandomMusic.h"
-#include "platform/Published.h"
+#include "engine/Published.h"
 #include "progress/DataController.h"
 
 namespace fb {

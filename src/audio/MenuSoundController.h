@@ -8,8 +8,8 @@
 #include "audio/AudioLibrary.h"
 #include "audio/MenuAudioPool.h"
 #include "audio/VolumeSubscriptions.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "engine/Component.h"
+#include "sound/AudioSource.h"
 
 namespace fb {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace fb {
 

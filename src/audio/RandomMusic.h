@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AudioSource.h"
-#include "platform/Ref.h"
+#include "engine/Ref.h"
+#include "sound/AudioSource.h"
 
 namespace fb {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/JavaBridge.h"
+#include "sdk/java/JavaBridge.h"
 
 namespace Korvane::Quality {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "device/MemoryFigures.h"
-#include "platform/JavaClass.h"
-#include "platform/JavaObject.h"
+#include "sdk/java/JavaClass.h"
+#include "sdk/java/JavaObject.h"
 
 namespace Korvane::Quality {
 

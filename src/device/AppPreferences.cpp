@@ -1,8 +1,8 @@
 #include "device/AppPreferences.h"
 
-#include "platform/Engine.h"
-#include "platform/JavaBridge.h"
-#include "platform/JavaClass.h"
+#include "engine/Engine.h"
+#include "sdk/java/JavaBridge.h"
+#include "sdk/java/JavaClass.h"
 
 namespace fb {
 

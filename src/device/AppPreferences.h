@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/JavaObject.h"
+#include "sdk/java/JavaObject.h"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
 #include "device/DontDestroyOn_load.h"
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace fb {
 

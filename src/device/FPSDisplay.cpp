@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace fb {
 

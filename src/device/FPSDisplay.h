@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/Text.h"
 
 namespace fb {
 

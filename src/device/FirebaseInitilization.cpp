@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/AppBackend.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Published.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Published.h"
+#include "sdk/backend/AppBackend.h"
 
 namespace fb {
 

@@ -1,8 +1,8 @@
 #include "device/MemoryAdvisor.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Published.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Published.h"
 
 namespace Korvane::Quality {
 

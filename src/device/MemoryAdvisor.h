@@ -7,7 +7,7 @@
 #include "device/MemoryStateChanged.h"
 #include "device/MemoryStateListeners.h"
 #include "device/MemoryThresholds.h"
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace Korvane::Quality {
 

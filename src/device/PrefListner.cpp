@@ -1,9 +1,9 @@
 #include "device/PrefListner.h"
 
 #include "device/AppPreferences.h"
-#include "platform/Engine.h"
-#include "platform/JavaBridge.h"
-#include "platform/JavaClass.h"
+#include "engine/Engine.h"
+#include "sdk/java/JavaBridge.h"
+#include "sdk/java/JavaClass.h"
 
 namespace Korvane {
 

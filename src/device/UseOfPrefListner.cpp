@@ -1,7 +1,7 @@
 #include "device/UseOfPrefListner.h"
 
 #include "device/PrefListner.h"
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace Korvane {
 

@@ -1,8 +1,8 @@
 #include "frontend/ExitController.h"
 
+#include "engine/Engine.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 

@@ -1,9 +1,9 @@
 #include "frontend/InventoryController.h"
 
 #include "ads/AdManager.h"
+#include "engine/Engine.h"
+#include "engine/Published.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/Engine.h"
-#include "platform/Published.h"
 #include "progress/DataController.h"
 
 namespace fb {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "frontend/InventoryItem.h"
 #include "frontend/InventoryItemStats.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace fb {
 

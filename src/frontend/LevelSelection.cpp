@@ -1,12 +1,12 @@
 #include "frontend/LevelSelection.h"
 
+#include "engine/Engine.h"
+#include "engine/Published.h"
 #include "frontend/LoadingController.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Published.h"
-#include "platform/Text.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace fb {
 

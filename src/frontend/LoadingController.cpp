@@ -1,7 +1,7 @@
 #include "frontend/LoadingController.h"
 
-#include "platform/Engine.h"
-#include "platform/Published.h"
+#include "engine/Engine.h"
+#include "engine/Published.h"
 
 namespace fb {
 

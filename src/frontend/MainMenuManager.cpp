@@ -1,11 +1,11 @@
 #include "frontend/MainMenuManager.h"
 
 #include "ads/AdManager.h"
+#include "engine/Engine.h"
+#include "engine/Published.h"
 #include "frontend/MenuSettings.h"
-#include "platform/Engine.h"
-#include "platform/Published.h"
-#include "platform/PulseTween.h"
 #include "progress/DataController.h"
+#include "sdk/tween/PulseTween.h"
 
 namespace fb {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace fb {
 

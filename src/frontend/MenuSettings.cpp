@@ -1,6 +1,6 @@
 #include "frontend/MenuSettings.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace fb {
 

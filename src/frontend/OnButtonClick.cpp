@@ -5,10 +5,10 @@
 #include "frontend/LevelSelection.h"
 #include "frontend/LoadingController.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
 #include "frontend/SettingsController.h"
 
-#include "platform/Published.h"
+#include "engine/Published.h"
 #include "progress/DataController.h"
 
 namespace fb {

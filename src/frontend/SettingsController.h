@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Slider.h"
+#include "engine/Component.h"
+#include "ui/Slider.h"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 #include "frontend/SplashLoadingController.h"
 
+#include "engine/Engine.h"
 #include "frontend/Scenes.h"
-#include "platform/Engine.h"
 
 namespace fb {
 

@@ -1,8 +1,8 @@
 #include "play/GameController.h"
 
+#include "engine/Engine.h"
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
-#include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 

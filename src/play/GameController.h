@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "engine/Component.h"
 #include "play/GameStatus.h"
+#include "ui/Canvas.h"
+#include "ui/Text.h"
 
 namespace fb {
 

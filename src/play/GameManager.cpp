@@ -7,18 +7,18 @@
 
 #include "ads/AdManager.h"
 #include "audio/GameplaySoundController.h"
+#include "engine/Engine.h"
+#include "engine/Published.h"
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Published.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleController.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
 #include "route/WaypointController.h"
+#include "store/PrefStore.h"
+#include "traffic/TrafficSystem.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "play/GameStatus.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace fb {
 

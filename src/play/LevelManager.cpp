@@ -1,6 +1,6 @@
 #include "play/LevelManager.h"
 
-#include "platform/Published.h"
+#include "engine/Published.h"
 #include "progress/ApplicationController.h"
 
 namespace fb {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "play/LevelsData.h"
 
 namespace fb {

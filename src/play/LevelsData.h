@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "look/Animator.h"
 
 namespace fb {
 

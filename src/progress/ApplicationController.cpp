@@ -1,6 +1,6 @@
 #include "progress/ApplicationController.h"
 
-#include "platform/Published.h"
+#include "engine/Published.h"
 #include "progress/DataController.h"
 
 namespace fb {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "engine/GameObject.h"
 #include "progress/DataController.h"
+#include "ui/Text.h"
 
 namespace fb {
 

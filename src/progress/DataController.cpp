@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Published.h"
+#include "engine/Engine.h"
+#include "engine/Published.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 

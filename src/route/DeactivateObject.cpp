@@ -1,6 +1,6 @@
 #include "route/DeactivateObject.h"
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
 #include "route/ErrorOnce.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace fb {
 

@@ -5,10 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Published.h"
-#include "platform/RigidBody.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleController.h"
+#include "engine/Published.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
@@ -16,6 +14,8 @@
 #include "route/RepairingShopHandler.h"
 #include "route/RouteKit.h"
 #include "route/ServiceShopHandler.h"
+#include "traffic/TrafficSystem.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 

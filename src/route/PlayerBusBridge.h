@@ -3,13 +3,13 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/Collision.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "look/Animator.h"
+#include "physics/Collider.h"
+#include "physics/Collision.h"
 #include "route/ErrorOnce.h"
+#include "ui/Image.h"
 
 namespace fb {
 

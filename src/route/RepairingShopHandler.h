@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "look/Animator.h"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 #include "route/RouteKit.h"
 
 #include "audio/GameplaySoundController.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
 #include "route/ErrorOnce.h"

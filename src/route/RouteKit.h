@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "audio/AudioLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace fb {
 

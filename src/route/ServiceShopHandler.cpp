@@ -1,6 +1,6 @@
 #include "route/ServiceShopHandler.h"
 
-#include "platform/Published.h"
+#include "engine/Published.h"
 
 namespace fb {
 

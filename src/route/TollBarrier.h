@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/Component.h"
+#include "engine/Component.h"
+#include "look/Animator.h"
+#include "physics/Collider.h"
 
 namespace fb {
 

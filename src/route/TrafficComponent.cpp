@@ -1,8 +1,8 @@
 #include "route/TrafficComponent.h"
 
-#include "platform/Engine.h"
-#include "platform/TrafficSystem.h"
+#include "engine/Engine.h"
 #include "progress/ApplicationController.h"
+#include "traffic/TrafficSystem.h"
 
 namespace fb {
 

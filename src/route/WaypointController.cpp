@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Published.h"
+#include "engine/Published.h"
+#include "look/Animator.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "route/PlayerBusBridge.h"

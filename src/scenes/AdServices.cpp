@@ -2,10 +2,10 @@
 
 #include "ads/AdCallManager.h"
 #include "ads/AdManager.h"
-#include "platform/AdsSdk.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/AdSettingsFile.h"
 #include "scenes/GameContent.h"
+#include "sdk/ads/AdsSdk.h"
 
 namespace fb {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsProfile.h"
+#include "sdk/ads/AdsProfile.h"
 
 namespace fb {
 

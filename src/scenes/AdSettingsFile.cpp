@@ -1,8 +1,8 @@
 #include "scenes/AdSettingsFile.h"
 
 #include "ads/AdManager.h"
-#include "platform/AdNetwork.h"
 #include "scenes/ContentReader.h"
+#include "sdk/ads/AdNetwork.h"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 #include "scenes/BusCabin.h"
 
-#include "platform/Animator.h"
-#include "platform/CameraView.h"
+#include "look/Animator.h"
+#include "look/CameraView.h"
 #include "route/PlayerBusBridge.h"
 #include "scenes/BusCatalog.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/VehicleTuning.h"
+#include "vehicle/VehicleTuning.h"
 
 namespace fb {
 

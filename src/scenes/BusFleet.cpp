@@ -1,11 +1,11 @@
 #include "scenes/BusFleet.h"
 
-#include "platform/CameraView.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleController.h"
+#include "look/CameraView.h"
+#include "physics/RigidBody.h"
 #include "route/PlayerBusBridge.h"
 #include "scenes/BusCabin.h"
 #include "scenes/BusCatalog.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 #include "scenes/SceneKit.h"
 
 namespace fb {

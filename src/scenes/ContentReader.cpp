@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Log.h"
-#include "platform/PlainFile.h"
+#include "engine/Log.h"
 #include "scenes/RepeatedKeys.h"
+#include "store/PlainFile.h"
 
 namespace fb {
 

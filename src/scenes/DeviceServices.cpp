@@ -5,8 +5,8 @@
 #include "device/FirebaseInitilization.h"
 #include "device/MemoryAdvisor.h"
 #include "device/UseOfPrefListner.h"
-#include "platform/Canvas.h"
 #include "scenes/SceneKit.h"
+#include "ui/Canvas.h"
 
 namespace fb {
 

@@ -1,8 +1,8 @@
 #include "scenes/DrivingScene.h"
 
-#include "platform/Atmosphere.h"
-#include "platform/CameraView.h"
-#include "platform/Collider.h"
+#include "look/Atmosphere.h"
+#include "look/CameraView.h"
+#include "physics/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"

@@ -1,8 +1,8 @@
 #include "scenes/GameContent.h"
 
-#include "platform/InstallDir.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/GameScenes.h"
+#include "store/InstallDir.h"
 
 namespace fb {
 

@@ -1,8 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "engine/Engine.h"
 #include "frontend/SplashLoadingController.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/AdServices.h"
@@ -12,6 +11,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuSettingsFile.h"
 #include "scenes/SceneKit.h"
+#include "ui/Canvas.h"
 
 namespace fb {
 

@@ -1,12 +1,12 @@
 #include "scenes/GameplayCanvas.h"
 
 #include "ads/RewardOffer.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
 #include "play/GameManager.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/GameplayPanels.h"
 #include "scenes/ScreenAnchors.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
 
 namespace fb {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LaneGraph.h"
+#include "traffic/LaneGraph.h"
 
 namespace fb {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/LaneGraph.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/Placement.h"
 #include "scenes/WorldSpec.h"
+#include "traffic/LaneGraph.h"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
 #include "scenes/LevelTableBuilder.h"
 
-#include "platform/Animator.h"
+#include "look/Animator.h"
 #include "play/LevelManager.h"
 #include "route/WaypointController.h"
 #include "scenes/LevelCatalog.h"

@@ -1,8 +1,8 @@
 #include "scenes/LoadingScreen.h"
 
 #include "frontend/LoadingController.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
 
 namespace fb {
 

@@ -4,6 +4,7 @@
 
 #include "ads/Banner.h"
 #include "ads/RewardOffer.h"
+#include "engine/Engine.h"
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
 #include "frontend/LevelSelection.h"
@@ -11,18 +12,17 @@
 #include "frontend/ModeSelection.h"
 #include "frontend/OnButtonClick.h"
 #include "frontend/SettingsController.h"
-#include "platform/CameraView.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/PulseTween.h"
-#include "platform/RectLayout.h"
-#include "platform/Slider.h"
+#include "look/CameraView.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenAnchors.h"
 #include "scenes/SoundRig.h"
+#include "sdk/tween/PulseTween.h"
+#include "ui/Canvas.h"
+#include "ui/RectLayout.h"
+#include "ui/Slider.h"
 
 namespace fb {
 

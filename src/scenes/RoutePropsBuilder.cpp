@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/Animator.h"
+#include "look/Animator.h"
 #include "route/DeactivateObject.h"
 #include "route/LandMines.h"
 #include "route/RepairingShopHandler.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Look.h"
-#include "platform/RectLayout.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "look/Look.h"
+#include "physics/Collider.h"
 #include "scenes/Placement.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/RectLayout.h"
+#include "ui/Text.h"
 
 namespace fb {
 

@@ -6,10 +6,10 @@
 
 #include "audio/GameplaySoundController.h"
 #include "audio/MenuSoundController.h"
-#include "platform/Engine.h"
-#include "platform/SoundBank.h"
+#include "engine/Engine.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneKit.h"
+#include "sound/SoundBank.h"
 
 namespace fb {
 

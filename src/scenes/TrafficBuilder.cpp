@@ -1,11 +1,11 @@
 #include "scenes/TrafficBuilder.h"
 
-#include "platform/RigidBody.h"
-#include "platform/TrafficLanes.h"
+#include "physics/RigidBody.h"
 #include "route/PlayerBusBridge.h"
 #include "route/TrafficComponent.h"
 #include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
+#include "traffic/TrafficLanes.h"
 
 namespace fb {
 

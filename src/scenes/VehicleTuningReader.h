@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/VehicleTuning.h"
+#include "vehicle/VehicleTuning.h"
 
 namespace fb {
 

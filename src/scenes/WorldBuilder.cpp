@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/Atmosphere.h"
-#include "platform/Collider.h"
-#include "platform/World.h"
+#include "engine/World.h"
+#include "look/Atmosphere.h"
+#include "physics/Collider.h"
 
 namespace fb {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/AdsSdk.h"
-#include "platform/BannerView.h"
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/ads/BannerView.h"
 #include "window/UiLayout.h"
 #include "window/UiPainter.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdPosition.h"
-#include "platform/AdScreen.h"
-#include "platform/AdSize.h"
+#include "sdk/ads/AdPosition.h"
+#include "sdk/ads/AdScreen.h"
+#include "sdk/ads/AdSize.h"
 #include "window/UiNode.h"
 #include "window/UiRecord.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/CameraView.h"
-#include "platform/World.h"
+#include "engine/World.h"
+#include "look/CameraView.h"
 
 namespace fb {
 

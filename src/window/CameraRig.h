@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Ref.h"
+#include "engine/Ref.h"
 
 namespace fb {
 

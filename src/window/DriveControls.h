@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/DriveInput.h"
+#include "vehicle/DriveInput.h"
 #include "window/KeyBindings.h"
 
 namespace fb {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace fb {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "engine/Log.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 

@@ -2,9 +2,9 @@
 
 #include <SDL_keyboard.h>
 
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "ui/Text.h"
 
 namespace fb {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
+#include "sound/AudioClip.h"
+#include "sound/AudioSource.h"
 
 namespace fb {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioBackend.h"
+#include "sound/AudioBackend.h"
 
 struct Mix_Chunk;
 

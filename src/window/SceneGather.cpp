@@ -4,10 +4,10 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Atmosphere.h"
-#include "platform/Collider.h"
-#include "platform/Look.h"
-#include "platform/World.h"
+#include "engine/World.h"
+#include "look/Atmosphere.h"
+#include "look/Look.h"
+#include "physics/Collider.h"
 
 namespace fb {
 

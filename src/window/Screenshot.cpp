@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/PlainFile.h"
+#include "store/PlainFile.h"
 
 namespace fb {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 #include "window/UiHit.h"
 
 namespace fb {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DriveInput.h"
-#include "platform/Ref.h"
+#include "engine/Ref.h"
+#include "vehicle/DriveInput.h"
 #include "window/UiNode.h"
 
 struct ImDrawList;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Slider.h"
+#include "engine/GameObject.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Slider.h"
 
 namespace fb {
 

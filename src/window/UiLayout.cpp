@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/RectLayout.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "engine/World.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/RectLayout.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
 
 namespace fb {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "engine/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
 
 namespace fb {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Slider.h"
+#include "engine/GameObject.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Slider.h"
 #include "window/UiHit.h"
 
 namespace fb {

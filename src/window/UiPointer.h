@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "engine/Ref.h"
 #include "window/UiNode.h"
 
 namespace fb {

@@ -8,12 +8,12 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/AdsSdk.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/VehicleController.h"
-#include "platform/VehicleInput.h"
+#include "engine/Engine.h"
+#include "sdk/ads/AdsSdk.h"
+#include "store/PrefStore.h"
+#include "ui/Button.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 #include "window/GameWindow.h"
 #include "window/ImGuiLayer.h"
 #include "window/SceneGather.h"

@@ -16,15 +16,15 @@
 #include <thread>
 
 #include "ads/AdManager.h"
+#include "engine/Engine.h"
 #include "frontend/InventoryController.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/AdsSdk.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/PulseTween.h"
-#include "platform/Text.h"
+#include "host/GameEngine.h"
 #include "progress/DataController.h"
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/tween/PulseTween.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {

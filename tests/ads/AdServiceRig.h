@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ads/AdManager.h"
-#include "platform/AdsSdk.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "scenes/AdServices.h"
+#include "sdk/ads/AdsSdk.h"
 
 namespace fb::test {
 

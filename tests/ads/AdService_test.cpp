@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "ads/AdServiceRig.h"
-#include "platform/AdsSdk.h"
-#include "platform/InterstitialAd.h"
-#include "platform/PrefStore.h"
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/ads/InterstitialAd.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 namespace {

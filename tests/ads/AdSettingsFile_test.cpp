@@ -8,9 +8,9 @@
 #include <map>
 
 #include "ads/AdManager.h"
-#include "platform/AdNetwork.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/GameContent.h"
+#include "sdk/ads/AdNetwork.h"
 #include "support/TempDir.h"
 
 namespace fb {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdServiceRig.h"
-#include "platform/AdsSdk.h"
+#include "sdk/ads/AdsSdk.h"
 
 namespace fb {
 namespace {

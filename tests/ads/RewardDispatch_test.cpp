@@ -6,16 +6,16 @@
 #include "ads/AdManager.h"
 #include "frontend/InventoryController.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/AdsSdk.h"
-#include "platform/Button.h"
-#include "platform/Collider.h"
-#include "platform/ContactQueue.h"
-#include "platform/PrefStore.h"
-#include "platform/PulseTween.h"
+#include "physics/Collider.h"
+#include "physics/ContactQueue.h"
 #include "play/GameManager.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/tween/PulseTween.h"
+#include "store/PrefStore.h"
 #include "support/GameFixture.h"
+#include "ui/Button.h"
 
 namespace fb {
 namespace {

@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/Image.h"
-#include "platform/PrefStore.h"
-#include "platform/RigidBody.h"
-#include "platform/Text.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "physics/RigidBody.h"
+#include "store/PrefStore.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/AppTest.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/GameContent.h"
 
 namespace fb {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/BusShape.h"
-#include "platform/EngineFixture.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleController.h"
-#include "platform/VehicleInput.h"
+#include "engine/EngineFixture.h"
+#include "physics/RigidBody.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb::test {
 namespace {

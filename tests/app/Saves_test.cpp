@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/AppTest.h"
-#include "platform/SqliteFile.h"
+#include "store/SqliteFile.h"
 
 namespace fb {
 namespace {

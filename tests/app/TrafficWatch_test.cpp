@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/PathFollower.h"
-#include "platform/TrafficCar.h"
+#include "traffic/TrafficCar.h"
 
 namespace fb {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioBackend.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/SilentAudioBackend.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "progress/DataController.h"
+#include "sound/AudioBackend.h"
+#include "sound/AudioSource.h"
+#include "sound/SilentAudioBackend.h"
 
 namespace fb::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ControllerRig.h"
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 
 namespace fb::test {
 namespace {

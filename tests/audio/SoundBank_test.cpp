@@ -1,6 +1,6 @@
 // Reading the game's WAV files by clip name, and what a missing or broken file gives.
 
-#include "platform/SoundBank.h"
+#include "sound/SoundBank.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "support/TempDir.h"
 
 namespace fb::test {

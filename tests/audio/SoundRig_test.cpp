@@ -8,11 +8,11 @@
 
 #include "audio/GameplaySoundController.h"
 #include "audio/MenuSoundController.h"
-#include "platform/AudioBackend.h"
-#include "platform/Button.h"
-#include "platform/SilentAudioBackend.h"
 #include "progress/DataController.h"
+#include "sound/AudioBackend.h"
+#include "sound/SilentAudioBackend.h"
 #include "support/GameFixture.h"
+#include "ui/Button.h"
 
 namespace fb {
 namespace {

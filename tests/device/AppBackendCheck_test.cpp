@@ -9,8 +9,8 @@
 
 #include "device/DeviceTest.h"
 #include "device/FirebaseInitilization.h"
-#include "platform/AppBackend.h"
-#include "platform/GameEngine.h"
+#include "host/GameEngine.h"
+#include "sdk/backend/AppBackend.h"
 
 namespace fb {
 namespace {

@@ -9,8 +9,8 @@
 #include "device/FPSDisplay.h"
 #include "device/FirebaseInitilization.h"
 #include "device/MemoryAdvisor.h"
-#include "platform/Text.h"
 #include "support/GameFixture.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/JavaBridge.h"
-#include "platform/JavaHost.h"
-#include "platform/MemoryReading.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "sdk/java/JavaBridge.h"
+#include "sdk/java/JavaHost.h"
+#include "sdk/java/MemoryReading.h"
 
 namespace fb::test {
 

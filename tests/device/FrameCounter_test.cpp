@@ -5,8 +5,8 @@
 #include "device/DeviceTest.h"
 #include "device/DontDestroyOn_load.h"
 #include "device/FPSDisplay.h"
-#include "platform/GameEngine.h"
-#include "platform/Text.h"
+#include "host/GameEngine.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {

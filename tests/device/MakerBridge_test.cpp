@@ -10,9 +10,9 @@
 #include "device/DeviceTest.h"
 #include "device/PrefListner.h"
 #include "device/UseOfPrefListner.h"
-#include "platform/GameEngine.h"
-#include "platform/JavaBridge.h"
-#include "platform/MakerPreferenceFile.h"
+#include "host/GameEngine.h"
+#include "sdk/java/JavaBridge.h"
+#include "sdk/java/MakerPreferenceFile.h"
 #include "support/TempDir.h"
 
 namespace fb {

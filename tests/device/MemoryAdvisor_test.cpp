@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "device/DeviceTest.h"
-#include "platform/Canvas.h"
-#include "platform/JavaBridge.h"
-#include "platform/JavaClass.h"
-#include "platform/Published.h"
+#include "engine/Published.h"
+#include "sdk/java/JavaBridge.h"
+#include "sdk/java/JavaClass.h"
+#include "ui/Canvas.h"
 
 namespace Korvane::Quality {
 namespace {

@@ -5,7 +5,7 @@
 #include "device/DeviceTest.h"
 #include "device/MemoryAdvisor.h"
 #include "device/MemoryThresholds.h"
-#include "platform/JavaBridge.h"
+#include "sdk/java/JavaBridge.h"
 
 namespace Korvane::Quality {
 namespace {

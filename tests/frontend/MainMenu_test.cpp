@@ -4,12 +4,12 @@
 #include "frontend/LevelSelection.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/ModeSelection.h"
-#include "platform/Button.h"
-#include "platform/PrefStore.h"
-#include "platform/PulseTween.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "sdk/tween/PulseTween.h"
+#include "store/PrefStore.h"
 #include "support/GameFixture.h"
+#include "ui/Button.h"
 
 namespace fb {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
 #include "frontend/SettingsController.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/PrefStore.h"
-#include "platform/Slider.h"
+#include "host/GameEngine.h"
 #include "progress/DataController.h"
+#include "store/PrefStore.h"
+#include "ui/Slider.h"
 
 namespace fb {
 namespace {

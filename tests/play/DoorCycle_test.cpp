@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/RigidBody.h"
+#include "look/Animator.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "route/PlayerBusBridge.h"
 #include "route/WaypointController.h"
 #include "support/MiniLevel.h"
+#include "ui/CanvasGroup.h"
 
 namespace fb {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/PrefStore.h"
-#include "platform/VehicleController.h"
 #include "play/GameManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
+#include "store/PrefStore.h"
 #include "support/MiniLevel.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 namespace {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/PrefStore.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleController.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "store/PrefStore.h"
 #include "support/GameFixture.h"
+#include "traffic/TrafficSystem.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdManager.h"
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Collider.h"
-#include "platform/RigidBody.h"
+#include "look/Animator.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
 #include "support/MiniLevel.h"
+#include "ui/CanvasGroup.h"
 
 namespace fb {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
+#include "store/PrefStore.h"
 
 namespace fb {
 namespace {

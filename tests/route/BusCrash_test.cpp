@@ -1,8 +1,8 @@
 // The bus hitting something: the crash notice and its emoji, Parking's five-crash limit, and
 // traffic vehicles blowing up and leaving the traffic.
 
-#include "platform/TrafficSystem.h"
 #include "route/RouteFixture.h"
+#include "traffic/TrafficSystem.h"
 
 namespace fb::test {
 namespace {

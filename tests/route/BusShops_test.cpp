@@ -1,13 +1,13 @@
 // Washing and repairing the bus: the fill bar over six seconds, the shop's effects and the
 // confetti at the end.
 
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
+#include "look/Animator.h"
 #include "progress/DataController.h"
 #include "route/RepairingShopHandler.h"
 #include "route/RouteFixture.h"
 #include "route/ServiceShopHandler.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
 
 namespace fb::test {
 namespace {

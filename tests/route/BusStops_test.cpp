@@ -1,9 +1,9 @@
 // The bus parking at a stop: the intermediate stops start the getting-ready countdown, the last
 // one opens the door (or, in Parking, wins the level three seconds later).
 
-#include "platform/CanvasGroup.h"
-#include "platform/RigidBody.h"
+#include "physics/RigidBody.h"
 #include "route/RouteFixture.h"
+#include "ui/CanvasGroup.h"
 
 namespace fb::test {
 namespace {

@@ -1,13 +1,13 @@
 // The bus entering tagged trigger volumes: what each tag does, and the details that matter of
 // each row (the toll's own volume, the checkpoint, the shops, the hill).
 
-#include "platform/Animator.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleController.h"
+#include "look/Animator.h"
+#include "physics/RigidBody.h"
 #include "progress/DataController.h"
 #include "route/RepairingShopHandler.h"
 #include "route/RouteFixture.h"
 #include "route/ServiceShopHandler.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb::test {
 namespace {

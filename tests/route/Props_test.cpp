@@ -1,14 +1,14 @@
 // The route's props: land mines set off by the bus's wheels, objects that hide themselves a while
 // after each showing, and the traffic centred on the garage's chosen bus.
 
-#include "platform/EngineFixture.h"
-#include "platform/TrafficSimulation.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleController.h"
+#include "engine/EngineFixture.h"
 #include "route/DeactivateObject.h"
 #include "route/LandMines.h"
 #include "route/RouteFixture.h"
 #include "route/TrafficComponent.h"
+#include "traffic/TrafficSimulation.h"
+#include "traffic/TrafficSystem.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb::test {
 namespace {

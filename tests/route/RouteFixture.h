@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "audio/GameplaySoundController.h"
-#include "platform/AudioBackend.h"
-#include "platform/Collision.h"
-#include "platform/ContactQueue.h"
-#include "platform/SilentAudioBackend.h"
+#include "physics/Collision.h"
+#include "physics/ContactQueue.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
 #include "route/PlayerBusBridge.h"
+#include "sound/AudioBackend.h"
+#include "sound/SilentAudioBackend.h"
 #include "support/GameFixture.h"
 
 namespace fb::test {

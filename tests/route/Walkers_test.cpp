@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/Animator.h"
+#include "look/Animator.h"
 #include "route/RouteFixture.h"
 #include "route/WaypointController.h"
 

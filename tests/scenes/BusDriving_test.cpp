@@ -6,14 +6,14 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/Log.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleController.h"
-#include "platform/VehicleInput.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "host/GameEngine.h"
+#include "physics/RigidBody.h"
 #include "scenes/BusFleet.h"
 #include "scenes/GameContent.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb {
 namespace {

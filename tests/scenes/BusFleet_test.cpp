@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/VehicleController.h"
 #include "play/GameManager.h"
 #include "route/PlayerBusBridge.h"
 #include "support/GameFixture.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/ContentReader.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelCatalog.h"

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "support/GameFixture.h"
-#include "platform/Button.h"
-#include "platform/Collider.h"
-#include "platform/RigidBody.h"
-#include "platform/TrafficSystem.h"
-#include "platform/VehicleInput.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
+#include "support/GameFixture.h"
+#include "traffic/TrafficSystem.h"
+#include "ui/Button.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/GameScenes.h"
 #include "support/GameFixture.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 
 namespace fb {
 namespace {

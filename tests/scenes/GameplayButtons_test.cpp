@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/RigidBody.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "progress/DataController.h"
 #include "support/GameFixture.h"
+#include "ui/Button.h"
 
 namespace fb {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/RigidBody.h"
+#include "look/Animator.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "route/LandMines.h"

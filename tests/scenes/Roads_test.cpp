@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Log.h"
-#include "platform/RigidBody.h"
-#include "platform/TrafficSimulation.h"
-#include "platform/TrafficSystem.h"
+#include "engine/Log.h"
+#include "physics/RigidBody.h"
 #include "scenes/ContentReader.h"
 #include "scenes/GameContent.h"
 #include "scenes/LaneReader.h"
 #include "support/GameFixture.h"
+#include "traffic/TrafficSimulation.h"
+#include "traffic/TrafficSystem.h"
 
 namespace fb {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <functional>
 
-#include "platform/Button.h"
-#include "platform/Collider.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleInput.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
 #include "route/TollBarrier.h"
 #include "support/GameFixture.h"
+#include "ui/Button.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb::test {
 namespace {

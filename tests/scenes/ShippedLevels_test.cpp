@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/VehicleController.h"
+#include "engine/Log.h"
 #include "play/GameManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneCheck.h"
 #include "support/GameFixture.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb {
 namespace {

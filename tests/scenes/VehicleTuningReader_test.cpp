@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/GameContent.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "scenes/ContentReader.h"
 
 namespace fb {

@@ -1,10 +1,10 @@
 #include "support/GameFixture.h"
 
-#include "platform/Text.h"
-#include "platform/VehicleController.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "scenes/GameScenes.h"
+#include "ui/Text.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb::test {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 #include "scenes/GameContent.h"
 
 namespace fb::test {

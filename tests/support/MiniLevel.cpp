@@ -1,8 +1,7 @@
 #include "support/MiniLevel.h"
 
-#include "platform/Animator.h"
-#include "platform/RigidBody.h"
-#include "platform/VehicleController.h"
+#include "look/Animator.h"
+#include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
@@ -13,6 +12,7 @@
 #include "scenes/GameplayCanvas.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundRig.h"
+#include "vehicle/VehicleController.h"
 
 namespace fb::test {
 

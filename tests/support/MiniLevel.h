@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
 
 namespace fb {
 class GameManager;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AdsSdk.h"
-#include "platform/BannerView.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/InterstitialAd.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/ads/BannerView.h"
+#include "sdk/ads/InterstitialAd.h"
 
 namespace fb {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/PrefStore.h"
-#include "platform/Text.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "store/PrefStore.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/RectLayout.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/RectLayout.h"
 #include "window/DriveControls.h"
 #include "window/UiLayout.h"
 

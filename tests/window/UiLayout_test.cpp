@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameEngine.h"
-#include "platform/Image.h"
-#include "platform/RectLayout.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "engine/Engine.h"
+#include "host/GameEngine.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/RectLayout.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
 #include "window/UiHit.h"
 #include "window/UiPointer.h"
 

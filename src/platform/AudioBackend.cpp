@@ -1,8 +1,0 @@
-#include "platform/AudioBackend.h"
-
-namespace fb {
-
-// Defined here so the interface's vtable lives in one object file.
-AudioBackend::~AudioBackend() = default;
-
-}  // namespace fb
