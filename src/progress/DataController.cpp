@@ -142,6 +142,13 @@ int DataController::RemoveCoins(int coin) {
   return changeBalance(_coins, "coins", -static_cast<std::int64_t>(coin),
                        notifications().coinsChanged);
 }
+void DataController::repairCoins() {
+  int balance = coins();
+  if (balance < 0) {
+    changeBalance(_coins, "coins", -static_cast<std::int64_t>(balance),
+                  notifications().coinsChanged);
+  }
+}
 int DataController::golds() {
   return readBalance(_gold, "gold");
 }

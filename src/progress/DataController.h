@@ -53,6 +53,8 @@ class DataController : public Behaviour<DataController> {
   int coins();
   int AddCoins(int coin);
   int RemoveCoins(int coin);
+  /// A negative balance (a damaged save) becomes 0, with the coins-changed event.
+  void repairCoins();
   int golds();
   int AddGold(int gold);
   int RemoveGold(int gold);
