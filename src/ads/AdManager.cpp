@@ -11,6 +11,7 @@
 #include "ads/RewardDispatch.h"
 #include "platform/AdsSdk.h"
 #include "platform/Published.h"
+#include "progress/DataController.h"
 
 namespace fb {
 
@@ -75,7 +76,7 @@ AdManager* AdManager::Instance() {
 
 // The key only has to be there: whatever its value, the player bought no ads.
 bool AdManager::doNotShowAds() {
-  return Engine::current().prefs().hasKey("DoNotShowAds");
+  return DataController::doNotShowAds();
 }
 
 void AdManager::onCreate() {

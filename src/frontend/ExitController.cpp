@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenuManager.h"
 #include "platform/Engine.h"
+#include "progress/DataController.h"
 
 namespace fb {
 
@@ -18,7 +19,7 @@ void ExitController::No() {
 }
 
 void ExitController::Yes() {
-  Engine::current().prefs().save();
+  DataController::save();
   Engine::current().device().quit();
 }
 

@@ -90,6 +90,12 @@ int DataController::UnlockAllGame() {
 void DataController::setUnlockAllGame(int count) {
   prefs().setInt("UnlockAllGame", count);
 }
+bool DataController::doNotShowAds() {
+  return prefs().hasKey("DoNotShowAds");
+}
+void DataController::save() {
+  prefs().save();
+}
 
 int DataController::subscribeCoinsChanged(CoinChangedDelegate handler) {
   return notifications().coinsChanged.subscribe(std::move(handler));

@@ -120,6 +120,17 @@ TEST_F(ProgressStore, RepairingCoinsClearsOnlyADebtAndTellsTheCoinTexts) {
   }
 }
 
+// Saves from before keep their meaning: the key only has to be there, whatever its type or value.
+TEST_F(ProgressStore, AdsAreOffWhileTheDoNotShowAdsKeyIsThere) {
+  EXPECT_FALSE(DataController::doNotShowAds());
+  prefs().setString("DoNotShowAds", "");
+  EXPECT_TRUE(DataController::doNotShowAds());
+  prefs().setInt("DoNotShowAds", 0);
+  EXPECT_TRUE(DataController::doNotShowAds());
+  prefs().deleteKey("DoNotShowAds");
+  EXPECT_FALSE(DataController::doNotShowAds());
+}
+
 TEST_F(ProgressStore, PerModeKeysFollowTheSelectedMode) {
   DataController::setLastSelectedGameMode(2);
   store->SetUnlockLevel(3);
