@@ -10,8 +10,8 @@
 #include "ads/HandOver.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Published.h"
+#include "progress/DataController.h"
 #include "sdk/ads/AdsSdk.h"
-#include "store/PrefStore.h"
 
 namespace fb {
 
@@ -76,7 +76,7 @@ AdManager* AdManager::Instance() {
 
 // The key only has to be there: whatever its value, the player bought no ads.
 bool AdManager::doNotShowAds() {
-  return Engine::current().service<PrefStore>().hasKey("DoNotShowAds");
+  return DataController::doNotShowAds();
 }
 
 void AdManager::onCreate() {

@@ -31,10 +31,6 @@ void hidePanel(GameManager& level, int slot) {
   if (GameObject* panel = level.panel(slot)) panel->setActive(false);
 }
 
-void showBalance(MainMenuManager& menu, DataController& store) {
-  if (menu.GameCashText) menu.GameCashText->text = std::to_string(store.coins());
-}
-
 // The garage waits on its panel, which stays closed until the player opens it: a look-up of the
 // shown objects alone would miss it, and the ten-ad unlock would then unlock no bus.
 InventoryController* garageOfTheMenu() {
@@ -75,10 +71,7 @@ void RewardDispatch::menuOffers(MainMenuManager& menu) {
   if (take(menu.isGetFreeCash)) freeCash(menu);
   if (take(menu.isUnlockAllGame)) unlockEverything(menu);
   DataController* store = DataController::instance();
-  if (take(menu.IsGet1000Coins) && store) {
-    store->AddCoins(1000);
-    showBalance(menu, *store);
-  }
+  if (take(menu.IsGet1000Coins) && store) store->AddCoins(1000);
 }
 
 // The ladder moves on by one offer, back to the first after the last; only that one is open.
@@ -86,7 +79,6 @@ void RewardDispatch::freeCash(MainMenuManager& menu) {
   DataController* store = DataController::instance();
   if (!store) return;
   store->AddCoins(menu.FreeCash);
-  showBalance(menu, *store);
   int next = DataController::shopBtn() + 1;
   if (next >= static_cast<int>(menu.ShopButtons.size())) next = 0;
   DataController::setShopBtn(next);
@@ -182,7 +174,6 @@ void RewardDispatch::doubleReward(GameManager& level) {
   int reward = levels->levelData[static_cast<std::size_t>(index)].LevelReward;
   if (DataController* store = DataController::instance()) store->AddCoins(reward);
   if (level.TotalReward) level.TotalReward->text = std::to_string(2 * reward);
-  level.updateGamecash();
   if (GameObject* offer = level.FreeCoinsButton.get()) {
     if (auto* button = offer->getComponent<Button>()) button->interactable = false;
   }

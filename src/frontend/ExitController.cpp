@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/MainMenuManager.h"
-#include "store/PrefStore.h"
+#include "progress/DataController.h"
 
 namespace fb {
 
@@ -19,7 +19,7 @@ void ExitController::No() {
 }
 
 void ExitController::Yes() {
-  Engine::current().service<PrefStore>().save();
+  DataController::save();
   Engine::current().device().quit();
 }
 

@@ -129,8 +129,6 @@ void InventoryController::BuyInventoryItem(const std::string& buyType) {
     UnlockInventoryItem();
     showOwned(true);
     s->RemoveCoins(price);
-    MainMenuManager* menu = MainMenuManager::instance();
-    if (menu && menu->GameCashText) menu->GameCashText->text = std::to_string(s->coins());
   } else if (buyType == "ad") {
     // Without an ad service, or with no ad to show, the offer does nothing and sets no flag.
     if (AdManager* ads = AdManager::Instance()) ads->showRewardedFor(isBuyVehicle);

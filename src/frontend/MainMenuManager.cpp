@@ -35,8 +35,6 @@ GameObject* MainMenuManager::panel(int index) const {
 
 void MainMenuManager::onFirstFrame() {
   _canvas.emplace_back(panel(Root));
-  DataController* store = DataController::instance();
-  if (GameCashText && store) GameCashText->text = std::to_string(store->coins());
   showAdsCount();
   if (DataController::UnlockAllGame() == 10 && UnlockAllGameButton) {
     UnlockAllGameButton->setActive(false);

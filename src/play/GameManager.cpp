@@ -16,7 +16,6 @@
 #include "progress/DataController.h"
 #include "route/PlayerBusBridge.h"
 #include "route/WaypointController.h"
-#include "store/PrefStore.h"
 #include "traffic/TrafficSystem.h"
 #include "vehicle/VehicleController.h"
 
@@ -66,7 +65,6 @@ ClassInfo GameManager::describe() {
       .op("WatchAdToGetVehicle", &GameManager::WatchAdToGetVehicle)
       .op("ResetPos", &GameManager::ResetPos)
       .op("RemoveGamecash", &GameManager::RemoveGamecash)
-      .op("updateGamecash", &GameManager::updateGamecash)
       .op("DoorControl", &GameManager::DoorControl)
       .op("GetttingReadyStartClick", &GameManager::GetttingReadyStartClick)
       .op("PopUpCrossButton", &GameManager::PopUpCrossButton)
@@ -117,9 +115,7 @@ void GameManager::onFirstFrame() {
   }
 
   startSequence(LevelSart());
-  DataController* store = DataController::instance();
-  if (store && store->coins() < 0) Engine::current().service<PrefStore>().setInt("coins", 0);
-  if (GameCash && store) GameCash->text = std::to_string(store->coins());
+  if (DataController* store = DataController::instance()) store->repairCoins();
   if (mode != kParkingMode) invoke("ActivateTraffic", 5.0);
   // Only Parking counts crashes.
   if (CrashText) CrashText->gameObject().setActive(mode == kParkingMode);
@@ -371,7 +367,6 @@ bool GameManager::payWithCoins(int price) {
     return false;
   }
   RemoveGamecash(price);
-  updateGamecash();
   return true;
 }
 
@@ -424,11 +419,6 @@ void GameManager::ResetPos() {
 
 void GameManager::RemoveGamecash(int coins) {
   if (DataController* store = DataController::instance()) store->RemoveCoins(coins);
-}
-
-void GameManager::updateGamecash() {
-  DataController* store = DataController::instance();
-  if (GameCash && store) GameCash->text = std::to_string(store->coins());
 }
 
 Sequence GameManager::NotEnoughCash() {

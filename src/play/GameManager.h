@@ -126,7 +126,6 @@ class GameManager : public Behaviour<GameManager> {
   /// Puts the bus back 5 units above the last checkpoint, facing its way.
   void ResetPos();
   void RemoveGamecash(int coins);
-  void updateGamecash();
 
   // Doors and boarding.
   void DoorControl();

@@ -91,6 +91,12 @@ int DataController::UnlockAllGame() {
 void DataController::setUnlockAllGame(int count) {
   prefs().setInt("UnlockAllGame", count);
 }
+bool DataController::doNotShowAds() {
+  return prefs().hasKey("DoNotShowAds");
+}
+void DataController::save() {
+  prefs().save();
+}
 
 int DataController::subscribeCoinsChanged(CoinChangedDelegate handler) {
   return notifications().coinsChanged.subscribe(std::move(handler));
@@ -142,6 +148,13 @@ int DataController::AddCoins(int coin) {
 int DataController::RemoveCoins(int coin) {
   return changeBalance(_coins, "coins", -static_cast<std::int64_t>(coin),
                        notifications().coinsChanged);
+}
+void DataController::repairCoins() {
+  int balance = coins();
+  if (balance < 0) {
+    changeBalance(_coins, "coins", -static_cast<std::int64_t>(balance),
+                  notifications().coinsChanged);
+  }
 }
 int DataController::golds() {
   return readBalance(_gold, "gold");

@@ -40,6 +40,10 @@ class DataController : public Behaviour<DataController> {
   static void setShopBtn(int index);
   static int UnlockAllGame();
   static void setUnlockAllGame(int count);
+  /// True once the player bought the removal of ads: the key only has to be there.
+  static bool doNotShowAds();
+  /// Writes the store to its file now, as the player quits.
+  static void save();
 
   static int subscribeCoinsChanged(CoinChangedDelegate handler);
   static void unsubscribeCoinsChanged(int id);
@@ -53,6 +57,8 @@ class DataController : public Behaviour<DataController> {
   int coins();
   int AddCoins(int coin);
   int RemoveCoins(int coin);
+  /// A negative balance (a damaged save) becomes 0, with the coins-changed event.
+  void repairCoins();
   int golds();
   int AddGold(int gold);
   int RemoveGold(int gold);

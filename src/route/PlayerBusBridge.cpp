@@ -162,7 +162,6 @@ void PlayerBusBridge::collect(Collider& volume, Ref<GameObject> GameManager::*bl
   DataController* store = DataController::instance();
   if (store) store->AddCoins(kPickUpCoins);
   GameManager* gm = gameManager.get();
-  if (gm && gm->GameCash && store) gm->GameCash->text = std::to_string(store->coins());
   if (GameObject* effect = gm ? (gm->*blast).get() : nullptr) {
     effect->transform().setPosition(volume.transform().position());
   }

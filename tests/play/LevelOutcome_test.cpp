@@ -40,6 +40,18 @@ TEST_F(LevelOutcome, WinningPaysTheRewardUnlocksTheNextLevelAndOffersDouble) {
   EXPECT_TRUE(object("GetVehiclePopUp").activeSelf()) << "bus 4 is not owned yet";
 }
 
+// The HUD's coins stay in view over the complete panel: the frame the level is won shows the
+// balance with the reward, not the one the level started with.
+TEST_F(LevelOutcome, TheHudShowsTheRewardInTheFrameTheLevelIsWon) {
+  start({1, 0}, 0, 300);
+  int before = store().coins();
+  ASSERT_EQ(text("GameCash"), std::to_string(before));
+  gm().DisplayGameWin();
+  EXPECT_EQ(text("GameCash"), std::to_string(before + 300));
+  frames(1);
+  EXPECT_EQ(text("GameCash"), std::to_string(before + 300));
+}
+
 TEST_F(LevelOutcome, TheBusOfferIsNotShownOnceTheBusIsOwned) {
   start({1, 0});
   store().SetUnlockInventoryItem(4);

@@ -98,6 +98,41 @@ TEST_F(ProgressStore, ANegativeBalanceIsReadFromTheStoreUntilRepaired) {
   EXPECT_EQ(second.coins(), 0);  // a good value does
 }
 
+// A level start repairs a damaged balance: a debt becomes 0 in the store and on every coin text
+// (through the event); a good balance is left alone and raises nothing.
+TEST_F(ProgressStore, RepairingCoinsClearsOnlyADebtAndTellsTheCoinTexts) {
+  struct Case {
+    int stored;
+    int repaired;
+    int events;
+  };
+  for (Case c : {Case{-20, 0, 1}, Case{std::numeric_limits<int>::min(), 0, 1}, Case{0, 0, 0},
+                 Case{35, 35, 0}}) {
+    SCOPED_TRACE(c.stored);
+    prefs().setInt("coins", c.stored);
+    DataController& fresh = engine.world().create("Fresh").addComponent<DataController>();
+    int events = 0;
+    int id = DataController::subscribeCoinsChanged([&events] { ++events; });
+    fresh.repairCoins();
+    DataController::unsubscribeCoinsChanged(id);
+    EXPECT_EQ(fresh.coins(), c.repaired);
+    EXPECT_EQ(prefs().getInt("coins"), c.repaired);
+    EXPECT_EQ(events, c.events);
+    engine.world().destroyNow(fresh.gameObject());
+  }
+}
+
+// Saves from before keep their meaning: the key only has to be there, whatever its type or value.
+TEST_F(ProgressStore, AdsAreOffWhileTheDoNotShowAdsKeyIsThere) {
+  EXPECT_FALSE(DataController::doNotShowAds());
+  prefs().setString("DoNotShowAds", "");
+  EXPECT_TRUE(DataController::doNotShowAds());
+  prefs().setInt("DoNotShowAds", 0);
+  EXPECT_TRUE(DataController::doNotShowAds());
+  prefs().deleteKey("DoNotShowAds");
+  EXPECT_FALSE(DataController::doNotShowAds());
+}
+
 TEST_F(ProgressStore, PerModeKeysFollowTheSelectedMode) {
   DataController::setLastSelectedGameMode(2);
   store->SetUnlockLevel(3);
