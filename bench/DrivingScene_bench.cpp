@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
 #include "play/LevelManager.h"
-#include "route/WaypointController.h"
+#include "play/route/WaypointController.h"
 
 namespace fb {
 namespace {

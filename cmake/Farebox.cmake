@@ -8,10 +8,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND FAREBOX_WARNINGS -Wno-restrict)
 endif()
 
-# farebox_library(NAME [DEPENDS lib...]) builds every .cpp of the current folder as farebox_NAME.
+# farebox_library(NAME [SUBFOLDERS folder...] [DEPENDS lib...]) builds every .cpp of the current
+# folder, and of the subfolders named, as farebox_NAME.
 function(farebox_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SUBFOLDERS;DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub IN LISTS ARG_SUBFOLDERS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    list(APPEND sources ${sub_sources})
+  endforeach()
   if(NOT sources)
     # A folder of headers only so far.
     add_library(farebox_${name} INTERFACE)

@@ -3,7 +3,9 @@
 # goes round in a circle: layers point one way. One pass over every include of the tree.
 set -u
 src=$1
-# Each library and the libraries it may include besides itself; src/sdk/* are one library each.
+status=0
+# Each library and the libraries it may include besides itself; src/sdk/* are one library each,
+# and play/route is part of play.
 allowed='
 engine:
 physics: engine
@@ -22,13 +24,13 @@ host: sdk/ads sdk/java sdk/backend physics sound store engine
 window: sdk/ads sound vehicle look physics store ui engine
 progress: store ui engine
 audio: progress sound engine
-device: progress sdk/backend sdk/java ui engine
-frontend: ads audio progress sdk/tween store ui engine
-ads: frontend play route progress sdk/ads sdk/tween look physics store engine
-play: ads route frontend audio progress traffic vehicle look store ui engine
-route: play audio progress traffic vehicle look physics ui engine
-scenes: ads play route frontend audio device progress sdk/ads sdk/tween sound traffic vehicle look physics store ui engine
-app: scenes window host ads play route frontend audio device progress sdk/ads sdk/java sound traffic vehicle look physics store ui engine
+device: sdk/backend sdk/java ui engine
+ads: progress sdk/ads engine
+frontend: ads progress sdk/tween ui engine
+play: frontend ads audio progress traffic vehicle look physics ui engine
+rewards: play frontend ads progress sdk/tween look physics engine
+scenes: rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic vehicle look physics store ui engine
+app: scenes window host play frontend ads device progress sdk/ads sdk/java sound traffic vehicle look physics store ui engine
 '
 grep -rHoE '^#include "[a-z_]+/[^"]+"' "$src" | awk -v src="$src/" -v allowed="$allowed" '
   function library(path,   parts) {
@@ -56,4 +58,13 @@ grep -rHoE '^#include "[a-z_]+/[^"]+"' "$src" | awk -v src="$src/" -v allowed="$
     else if (from != to && !((from " " to) in ok)) { print "layering: " file; bad = 1 }
   }
   END { exit bad }
-'
+' || status=1
+# What the libraries may use must itself point one way: tsort finds any circle in the table.
+if ! awk -F: 'NF == 2 { n = split($2, uses, " "); for (j = 1; j <= n; j++) print uses[j], $1 }' \
+    <<<"$allowed" | tsort >/dev/null 2>/tmp/layering-tsort.$$; then
+  awk '/contains a loop/ { loops++; next } loops == 1 { circle = circle " " $2 }
+       END { print "layering: the table goes round in a circle:" circle }' /tmp/layering-tsort.$$
+  status=1
+fi
+rm -f /tmp/layering-tsort.$$
+exit $status

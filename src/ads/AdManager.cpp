@@ -8,7 +8,6 @@
 
 #include "ads/AdSlotTexts.h"
 #include "ads/HandOver.h"
-#include "ads/RewardDispatch.h"
 #include "engine/Published.h"
 #include "progress/DataController.h"
 #include "sdk/ads/AdsSdk.h"
@@ -145,7 +144,7 @@ void AdManager::onFrame() {
 }
 
 void AdManager::OncompleteRewarded() {
-  RewardDispatch::serve();
+  rewardEarned.raise();
   Complete = false;
 }
 
@@ -418,7 +417,7 @@ void AdManager::contentClosed(Slot slot, const std::weak_ptr<FullScreenAd>& ad) 
 void AdManager::contentFailed(Slot slot, const std::weak_ptr<FullScreenAd>& ad,
                               const AdError& error) {
   const SlotRow& r = row(slot);
-  if (r.kind != AdFormat::Interstitial) RewardDispatch::drop();
+  if (r.kind != AdFormat::Interstitial) rewardDropped.raise();
   if (holds(slot, ad)) (this->*r.request)();
   log().error(AdSlotTexts::of(r.kind).failure + error.message);
 }

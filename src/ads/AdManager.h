@@ -10,6 +10,7 @@
 #include "ads/AdmobBannerAd.h"
 #include "ads/AdsResult.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "sdk/ads/AdRequest.h"
 #include "sdk/ads/FormError.h"
 #include "sdk/ads/InterstitialAd.h"
@@ -62,6 +63,11 @@ class AdManager : public Behaviour<AdManager> {
   bool GamePlay = false;
   /// Set: one reward dispatch on the service's next frame.
   bool Complete = false;
+  /// Raised when a rewarded ad was watched to its end: whoever pays the offers it was shown for
+  /// hears it (the ad service knows no offer).
+  Event<> rewardEarned;
+  /// Raised when a rewarded ad never opened: the offers waiting on it are dropped, unpaid.
+  Event<> rewardDropped;
   std::string rewardType = "";
 
   void ShowInterstitialAd();

@@ -12,10 +12,10 @@
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
 #include "play/LevelManager.h"
+#include "play/route/PlayerBusBridge.h"
+#include "play/route/WaypointController.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "route/PlayerBusBridge.h"
-#include "route/WaypointController.h"
 #include "traffic/TrafficSystem.h"
 #include "vehicle/VehicleController.h"
 

@@ -3,6 +3,7 @@
 #include "ads/AdCallManager.h"
 #include "ads/AdManager.h"
 #include "engine/Engine.h"
+#include "rewards/RewardDispatch.h"
 #include "scenes/AdSettingsFile.h"
 #include "scenes/GameContent.h"
 #include "sdk/ads/AdsSdk.h"
@@ -21,6 +22,7 @@ void AdServices::build(World& world) {
     service.*s.field = settings.unitIds[s.name];
   }
   service.showDebugs = settings.showDebugs;
+  root.addComponent<RewardDispatch>();
   root.addComponent<AdCallManager>();
 }
 

@@ -2,7 +2,7 @@
 
 #include "look/Animator.h"
 #include "look/CameraView.h"
-#include "route/PlayerBusBridge.h"
+#include "play/route/PlayerBusBridge.h"
 #include "scenes/BusCatalog.h"
 
 namespace fb {

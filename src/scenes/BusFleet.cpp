@@ -2,7 +2,7 @@
 
 #include "look/CameraView.h"
 #include "physics/RigidBody.h"
-#include "route/PlayerBusBridge.h"
+#include "play/route/PlayerBusBridge.h"
 #include "scenes/BusCabin.h"
 #include "scenes/BusCatalog.h"
 #include "vehicle/VehicleController.h"

@@ -1,8 +1,8 @@
 #include "scenes/GameplayPanels.h"
 
-#include "ads/Banner.h"
 #include "ads/GameBanner.h"
 #include "ads/RewardOffer.h"
+#include "play/Banner.h"
 #include "play/GameManager.h"
 
 namespace fb {

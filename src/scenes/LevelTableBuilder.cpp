@@ -2,7 +2,7 @@
 
 #include "look/Animator.h"
 #include "play/LevelManager.h"
-#include "route/WaypointController.h"
+#include "play/route/WaypointController.h"
 #include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
 #include "scenes/RoutePropsBuilder.h"

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "ads/Banner.h"
 #include "ads/RewardOffer.h"
 #include "engine/Engine.h"
 #include "frontend/ExitController.h"
@@ -13,6 +12,7 @@
 #include "frontend/OnButtonClick.h"
 #include "frontend/SettingsController.h"
 #include "look/CameraView.h"
+#include "play/Banner.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/BusCatalog.h"
 #include "scenes/LoadingScreen.h"

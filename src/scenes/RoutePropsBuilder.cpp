@@ -4,11 +4,11 @@
 #include <map>
 
 #include "look/Animator.h"
-#include "route/DeactivateObject.h"
-#include "route/LandMines.h"
-#include "route/RepairingShopHandler.h"
-#include "route/ServiceShopHandler.h"
-#include "route/TollBarrier.h"
+#include "play/route/DeactivateObject.h"
+#include "play/route/LandMines.h"
+#include "play/route/RepairingShopHandler.h"
+#include "play/route/ServiceShopHandler.h"
+#include "play/route/TollBarrier.h"
 
 namespace fb {
 

@@ -1,8 +1,8 @@
 #include "scenes/TrafficBuilder.h"
 
 #include "physics/RigidBody.h"
-#include "route/PlayerBusBridge.h"
-#include "route/TrafficComponent.h"
+#include "play/route/PlayerBusBridge.h"
+#include "play/route/TrafficComponent.h"
 #include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
 #include "traffic/TrafficLanes.h"

@@ -21,6 +21,7 @@
 #include "frontend/MainMenuManager.h"
 #include "host/GameEngine.h"
 #include "progress/DataController.h"
+#include "rewards/RewardDispatch.h"
 #include "sdk/ads/AdsSdk.h"
 #include "sdk/tween/PulseTween.h"
 #include "ui/Button.h"
@@ -82,7 +83,9 @@ class Sequence {
 
  private:
   static void buildService(World& world) {
-    AdManager& service = world.create("AdManager").addComponent<AdManager>();
+    GameObject& root = world.create("AdManager");
+    AdManager& service = root.addComponent<AdManager>();
+    root.addComponent<RewardDispatch>();
     for (const AdManager::UnitIdSetting& s : AdManager::unitIdSettings()) {
       service.*s.field = "fbx-pub-0123456789abcdef/0000000001";
     }

@@ -3,8 +3,8 @@
 #include "look/Animator.h"
 #include "physics/RigidBody.h"
 #include "play/GameManager.h"
-#include "route/PlayerBusBridge.h"
-#include "route/WaypointController.h"
+#include "play/route/PlayerBusBridge.h"
+#include "play/route/WaypointController.h"
 #include "support/MiniLevel.h"
 #include "ui/CanvasGroup.h"
 

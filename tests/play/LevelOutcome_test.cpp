@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "play/GameManager.h"
+#include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "route/PlayerBusBridge.h"
 #include "store/PrefStore.h"
 #include "support/MiniLevel.h"
 #include "vehicle/VehicleController.h"

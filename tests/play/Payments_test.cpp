@@ -5,8 +5,8 @@
 #include "physics/Collider.h"
 #include "physics/RigidBody.h"
 #include "play/GameManager.h"
+#include "play/route/PlayerBusBridge.h"
 #include "progress/DataController.h"
-#include "route/PlayerBusBridge.h"
 #include "support/MiniLevel.h"
 #include "ui/CanvasGroup.h"
 

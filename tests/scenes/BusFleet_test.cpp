@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/GameManager.h"
-#include "route/PlayerBusBridge.h"
+#include "play/route/PlayerBusBridge.h"
 #include "support/GameFixture.h"
 #include "vehicle/VehicleController.h"
 

@@ -6,8 +6,8 @@
 
 #include "physics/Collider.h"
 #include "physics/RigidBody.h"
+#include "play/route/PlayerBusBridge.h"
 #include "progress/DataController.h"
-#include "route/PlayerBusBridge.h"
 #include "support/GameFixture.h"
 #include "traffic/TrafficSystem.h"
 #include "ui/Button.h"

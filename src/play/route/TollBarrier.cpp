@@ -1,4 +1,4 @@
-#include "route/TollBarrier.h"
+#include "play/route/TollBarrier.h"
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>

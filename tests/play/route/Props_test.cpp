@@ -2,10 +2,10 @@
 // after each showing, and the traffic centred on the garage's chosen bus.
 
 #include "engine/EngineFixture.h"
-#include "route/DeactivateObject.h"
-#include "route/LandMines.h"
-#include "route/RouteFixture.h"
-#include "route/TrafficComponent.h"
+#include "play/route/DeactivateObject.h"
+#include "play/route/LandMines.h"
+#include "play/route/RouteFixture.h"
+#include "play/route/TrafficComponent.h"
 #include "traffic/TrafficSimulation.h"
 #include "traffic/TrafficSystem.h"
 #include "vehicle/VehicleController.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "look/Animator.h"
-#include "route/RouteFixture.h"
-#include "route/WaypointController.h"
+#include "play/route/RouteFixture.h"
+#include "play/route/WaypointController.h"
 
 namespace fb::test {
 namespace {

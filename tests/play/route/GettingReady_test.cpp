@@ -1,7 +1,7 @@
 // The getting-ready countdown at an intermediate stop: its texts second by second, and the start
 // button pressed in the middle of it.
 
-#include "route/RouteFixture.h"
+#include "play/route/RouteFixture.h"
 
 namespace fb::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "route/RouteKit.h"
+#include "play/route/RouteKit.h"
 
 #include "audio/GameplaySoundController.h"
 #include "engine/Engine.h"
 #include "play/LevelManager.h"
+#include "play/route/ErrorOnce.h"
 #include "progress/ApplicationController.h"
-#include "route/ErrorOnce.h"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 // The bus hitting something: the crash notice and its emoji, Parking's five-crash limit, and
 // traffic vehicles blowing up and leaving the traffic.
 
-#include "route/RouteFixture.h"
+#include "play/route/RouteFixture.h"
 #include "traffic/TrafficSystem.h"
 
 namespace fb::test {

@@ -1,6 +1,6 @@
-#include "route/LandMines.h"
+#include "play/route/LandMines.h"
 
-#include "route/RouteKit.h"
+#include "play/route/RouteKit.h"
 
 namespace fb {
 

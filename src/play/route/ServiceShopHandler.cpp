@@ -1,4 +1,4 @@
-#include "route/ServiceShopHandler.h"
+#include "play/route/ServiceShopHandler.h"
 
 #include "engine/Published.h"
 

@@ -8,7 +8,7 @@
 #include "look/Animator.h"
 #include "physics/Collider.h"
 #include "physics/Collision.h"
-#include "route/ErrorOnce.h"
+#include "play/route/ErrorOnce.h"
 #include "ui/Image.h"
 
 namespace fb {

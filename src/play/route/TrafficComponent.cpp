@@ -1,4 +1,4 @@
-#include "route/TrafficComponent.h"
+#include "play/route/TrafficComponent.h"
 
 #include "engine/Engine.h"
 #include "progress/ApplicationController.h"

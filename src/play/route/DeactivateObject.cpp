@@ -1,4 +1,4 @@
-#include "route/DeactivateObject.h"
+#include "play/route/DeactivateObject.h"
 
 #include "engine/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "route/ErrorOnce.h"
+#include "play/route/ErrorOnce.h"
 
 #include "engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "route/RepairingShopHandler.h"
+#include "play/route/RepairingShopHandler.h"
 
 namespace fb {
 

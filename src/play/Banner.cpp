@@ -1,4 +1,4 @@
-#include "ads/Banner.h"
+#include "play/Banner.h"
 
 #include "ads/AdManager.h"
 #include "play/GameManager.h"

@@ -1,5 +1,6 @@
-#include "ads/RewardDispatch.h"
+#include "rewards/RewardDispatch.h"
 
+#include "ads/AdManager.h"
 #include "engine/Engine.h"
 #include "frontend/InventoryController.h"
 #include "frontend/MainMenuManager.h"
@@ -7,9 +8,9 @@
 #include "physics/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "route/PlayerBusBridge.h"
 #include "sdk/tween/PulseTween.h"
 
 namespace fb {
@@ -49,6 +50,24 @@ void pulse(Button& button, bool open) {
   if (tween && !open) tween->pause();
 }
 }  // namespace
+
+void RewardDispatch::onCreate() {
+  AdManager* ads = gameObject().getComponent<AdManager>();
+  if (!ads) {
+    Engine::current().log().error("RewardDispatch: no ad service beside it, no reward is paid");
+    return;
+  }
+  ads_ = Ref<AdManager>(ads);
+  earned_ = ads->rewardEarned.subscribe([] { serve(); });
+  dropped_ = ads->rewardDropped.subscribe([] { drop(); });
+}
+
+void RewardDispatch::onDestroy() {
+  if (AdManager* ads = ads_.get()) {
+    ads->rewardEarned.unsubscribe(earned_);
+    ads->rewardDropped.unsubscribe(dropped_);
+  }
+}
 
 void RewardDispatch::serve() {
   if (MainMenuManager* menu = MainMenuManager::instance()) menuOffers(*menu);

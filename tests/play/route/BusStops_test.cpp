@@ -2,7 +2,7 @@
 // one opens the door (or, in Parking, wins the level three seconds later).
 
 #include "physics/RigidBody.h"
-#include "route/RouteFixture.h"
+#include "play/route/RouteFixture.h"
 #include "ui/CanvasGroup.h"
 
 namespace fb::test {

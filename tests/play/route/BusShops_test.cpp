@@ -2,10 +2,10 @@
 // confetti at the end.
 
 #include "look/Animator.h"
+#include "play/route/RepairingShopHandler.h"
+#include "play/route/RouteFixture.h"
+#include "play/route/ServiceShopHandler.h"
 #include "progress/DataController.h"
-#include "route/RepairingShopHandler.h"
-#include "route/RouteFixture.h"
-#include "route/ServiceShopHandler.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "route/ErrorOnce.h"
+#include "play/route/ErrorOnce.h"
 
 namespace fb {
 

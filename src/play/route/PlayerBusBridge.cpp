@@ -1,4 +1,4 @@
-#include "route/PlayerBusBridge.h"
+#include "play/route/PlayerBusBridge.h"
 
 #include <algorithm>
 #include <string>
@@ -9,11 +9,11 @@
 #include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/route/RepairingShopHandler.h"
+#include "play/route/RouteKit.h"
+#include "play/route/ServiceShopHandler.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "route/RepairingShopHandler.h"
-#include "route/RouteKit.h"
-#include "route/ServiceShopHandler.h"
 #include "traffic/TrafficSystem.h"
 #include "vehicle/VehicleController.h"
 

@@ -3,10 +3,10 @@
 
 #include "look/Animator.h"
 #include "physics/RigidBody.h"
+#include "play/route/RepairingShopHandler.h"
+#include "play/route/RouteFixture.h"
+#include "play/route/ServiceShopHandler.h"
 #include "progress/DataController.h"
-#include "route/RepairingShopHandler.h"
-#include "route/RouteFixture.h"
-#include "route/ServiceShopHandler.h"
 #include "vehicle/VehicleController.h"
 
 namespace fb::test {

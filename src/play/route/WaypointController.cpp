@@ -1,4 +1,4 @@
-#include "route/WaypointController.h"
+#include "play/route/WaypointController.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "look/Animator.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
-#include "route/PlayerBusBridge.h"
-#include "route/RouteKit.h"
+#include "play/route/PlayerBusBridge.h"
+#include "play/route/RouteKit.h"
 
 namespace fb {
 
