@@ -37,8 +37,8 @@ farebox=$root/usr/bin/farebox
 mkdir "$tmp/cwd" "$tmp/save"
 cd "$tmp/cwd"
 status=0
-out=$("$farebox" --headless --autoplay --mode 0 --level 0 --data-dir "$tmp/save" 2>&1 </dev/null) ||
-  status=$?
+out=$(timeout 600 "$farebox" --headless --autoplay --mode 0 --level 0 --data-dir "$tmp/save" \
+  2>&1 </dev/null) || status=$?
 echo "$out" | grep '^result' || true
 [ "$status" -eq 0 ] || fail "the packaged game exited with status $status"
 echo "$out" | grep -q '^result won mode=0 level=0 ' || fail "City level 1 was not won"
@@ -48,7 +48,7 @@ if echo "$out" | grep -q '^error: '; then fail "error lines: $(echo "$out" | gre
 # is found: a bus renamed in the unpacked data shows that the packaged game reads that copy.
 sed -i 's/"City Hopper"/"Packaged Hopper"/' "$root/usr/share/farebox/buses.json"
 echo "0.1 dump bus" >"$tmp/look.txt"
-out=$("$farebox" --headless --offline --mode 0 --level 0 --data-dir "$tmp/save" \
+out=$(timeout 60 "$farebox" --headless --offline --mode 0 --level 0 --data-dir "$tmp/save" \
   --script "$tmp/look.txt" 2>&1 </dev/null)
 echo "$out" | grep -q '^bus 0 Packaged Hopper' ||
   fail "the packaged game did not read the packaged data: $(echo "$out" | grep '^bus' || true)"
