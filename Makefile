@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
 .PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke \
-	autoplay-test soak
+	autoplay-test soak package package-test
 
 all: build
 
@@ -61,6 +61,16 @@ fuzz: fuzz-build
 # The autopilot plays every level and the open world on the release build: won or exit 1.
 autoplay-test: release
 	$(FAREBOX_RELEASE) --autoplay all
+
+# The release build as a Debian package, build/release/farebox_VERSION_ARCH.deb, of what
+# `cmake --install` puts in place; `package-test` unpacks it into a throwaway root, validates its
+# metainfo and desktop entry and plays City level 1 with the packaged game and data.
+package: release
+	rm -f build/release/farebox_*.deb
+	cd build/release && cpack
+
+package-test: package
+	tests/package/package-test.sh build/release/farebox_*.deb
 
 # Every level played three times over in one process, each round's leftover memory within a
 # small margin of the first's; then the open world driven for eight game hours, its memory at

@@ -1,7 +1,13 @@
 # Shared build helpers: one static library per source folder, one test binary per test folder.
 
 set(FAREBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2 -Werror)
+    -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2)
+# The project's presets turn warnings into errors; a packager's plain build on another compiler
+# release should not fail on a warning that release adds.
+option(FAREBOX_WERROR "Treat compiler warnings as errors" OFF)
+if(FAREBOX_WERROR)
+  list(APPEND FAREBOX_WARNINGS -Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports string concatenation inside std::string as overlapping copies at -O3 (a
   # known false positive of that release).

@@ -185,28 +185,26 @@ TEST_F(BrokenLevelFile, AnUnplayableRouteIsRefusedForTheFallbackLevel) {
                "stops": [)" +
            stops + "]}";
   };
+  // Each seat limit names its type: left as bare braces, GCC 12 at -O3 takes the string inside
+  // for possibly uninitialised (a false -Wmaybe-uninitialized).
   const Case cases[] = {
       {"a stop before the last with nobody waiting",
-       file(tenLevels(route(R"({"position": [0, 0, 10]}, {"position": [0, 0, 20]})"))),
-       {},
+       file(tenLevels(route(R"({"position": [0, 0, 10]}, {"position": [0, 0, 20]})"))), SeatLimit{},
        "City level 3: stop 1: field 'passengers': a stop before the last needs a waiting "
        "passenger"},
       {"somebody waiting at the last stop",
-       file(tenLevels(route(R"({"position": [0, 0, 10], )" + waiting + "}"))),
-       {},
+       file(tenLevels(route(R"({"position": [0, 0, 10], )" + waiting + "}"))), SeatLimit{},
        "City level 3: stop 1: field 'passengers': nobody can board at the last stop"},
       {"more passengers than the smallest bus seats",
        file(tenLevels(route(R"({"position": [0, 0, 10], )" + crowd + R"(},
                                {"position": [0, 0, 20], )" +
                             waiting + R"(},
                                {"position": [0, 0, 30]})"))),
-       {3, "Tiny Bus"},
+       SeatLimit{3, "Tiny Bus"},
        "City level 3: field 'stops': 4 passengers board, more than the 3 seated figures of the "
        "bus 'Tiny Bus'"},
-      {"a parking level without zones",
-       file(tenLevels(route(""), 18), LevelCatalog::kParkingMode),
-       {},
-       "Parking level 3: field 'stops': a parking level needs at least one zone"},
+      {"a parking level without zones", file(tenLevels(route(""), 18), LevelCatalog::kParkingMode),
+       SeatLimit{}, "Parking level 3: field 'stops': a parking level needs at least one zone"},
   };
   for (const Case& c : cases) {
     log.clear();
