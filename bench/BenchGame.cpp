@@ -1,9 +1,9 @@
 #include "BenchGame.h"
 
+#include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace fb::bench {

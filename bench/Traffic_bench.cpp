@@ -2,12 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "content/GameContent.h"
+#include "content/LevelCatalog.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "host/GameEngine.h"
-#include "scenes/GameContent.h"
-#include "scenes/LevelCatalog.h"
 #include "traffic/TrafficLanes.h"
 #include "traffic/TrafficSimulation.h"
 #include "traffic/TrafficSystem.h"

@@ -2,8 +2,8 @@
 // with a usable tuning, and the reader only ever reports.
 
 #include "FuzzFile.h"
+#include "content/BusCatalog.h"
 #include "engine/Log.h"
-#include "scenes/BusCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fb::Log log;

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "FuzzFile.h"
+#include "content/GameContent.h"
+#include "content/LevelCatalog.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelCatalog.h"
 #include "vehicle/VehicleInput.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Script.h"
+#include "script/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;

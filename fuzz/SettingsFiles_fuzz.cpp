@@ -1,9 +1,9 @@
 // Arbitrary bytes as the menu settings and as the ad settings: both readers report and fall back.
 
 #include "FuzzFile.h"
+#include "content/AdSettingsFile.h"
+#include "content/MenuSettingsFile.h"
 #include "engine/Log.h"
-#include "scenes/AdSettingsFile.h"
-#include "scenes/MenuSettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fb::Log log;

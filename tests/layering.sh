@@ -29,8 +29,11 @@ ads: progress sdk/ads engine
 frontend: ads progress sdk/tween ui engine
 play: frontend ads audio progress traffic vehicle look physics ui engine
 rewards: play frontend ads progress sdk/tween look physics engine
-scenes: rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic vehicle look physics store ui engine
-app: scenes window host play frontend ads device progress sdk/ads sdk/java sound traffic vehicle look physics store ui engine
+content: frontend ads sdk/ads store traffic vehicle engine
+scenes: content rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic vehicle look physics ui engine
+script: window play frontend ads device progress sdk/ads sdk/java sound store traffic vehicle physics ui engine
+autopilot: script content ads traffic vehicle physics ui engine
+app: autopilot script scenes content window host play progress sdk/ads sdk/java store engine
 '
 grep -rHoE '^#include "[a-z_]+/[^"]+"' "$src" | awk -v src="$src/" -v allowed="$allowed" '
   function library(path,   parts) {

@@ -7,17 +7,17 @@
 #include <optional>
 #include <ostream>
 
-#include "app/Autopilot.h"
-#include "app/Dump.h"
+#include "autopilot/Autopilot.h"
+#include "content/GameContent.h"
+#include "content/LevelCatalog.h"
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
 #include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
+#include "script/Dump.h"
 #include "sdk/java/LinuxMemory.h"
 #include "store/PrefStore.h"
 

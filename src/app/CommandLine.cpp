@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "app/MemoryFlag.h"
-#include "app/NumberParser.h"
+#include "content/LevelCatalog.h"
 #include "engine/Engine.h"
-#include "scenes/LevelCatalog.h"
+#include "script/NumberParser.h"
 #include "store/DataDir.h"
 
 namespace fb {

@@ -4,17 +4,17 @@
 #include <optional>
 #include <ostream>
 
-#include "app/Dump.h"
-#include "app/SceneList.h"
-#include "app/ScriptRunner.h"
-#include "app/ScriptWindow.h"
 #include "app/StopSignals.h"
+#include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "script/Dump.h"
+#include "script/SceneList.h"
+#include "script/ScriptRunner.h"
+#include "script/ScriptWindow.h"
 #include "sdk/java/JavaBridge.h"
 #include "store/PrefStore.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/RunOptions.h"
-#include "app/Script.h"
+#include "script/Script.h"
 
 namespace fb {
 

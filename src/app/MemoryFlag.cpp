@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/NumberParser.h"
+#include "script/NumberParser.h"
 
 namespace fb {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Dump.h"
 #include "engine/Engine.h"
 #include "scenes/MainMenuScene.h"
+#include "script/Dump.h"
 #include "window/MixerAudioBackend.h"
 #include "window/WindowSession.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ScriptWindow.h"
+#include "script/ScriptWindow.h"
 #include "window/WindowOptions.h"
 
 namespace fb {

@@ -2,10 +2,10 @@
 
 #include "ads/AdCallManager.h"
 #include "ads/AdManager.h"
+#include "content/AdSettingsFile.h"
+#include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "rewards/RewardDispatch.h"
-#include "scenes/AdSettingsFile.h"
-#include "scenes/GameContent.h"
 #include "sdk/ads/AdsSdk.h"
 
 namespace fb {

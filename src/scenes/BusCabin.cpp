@@ -1,9 +1,9 @@
 #include "scenes/BusCabin.h"
 
+#include "content/BusCatalog.h"
 #include "look/Animator.h"
 #include "look/CameraView.h"
 #include "play/route/PlayerBusBridge.h"
-#include "scenes/BusCatalog.h"
 
 namespace fb {
 

@@ -1,10 +1,10 @@
 #include "scenes/BusFleet.h"
 
+#include "content/BusCatalog.h"
 #include "look/CameraView.h"
 #include "physics/RigidBody.h"
 #include "play/route/PlayerBusBridge.h"
 #include "scenes/BusCabin.h"
-#include "scenes/BusCatalog.h"
 #include "vehicle/VehicleController.h"
 
 namespace fb {

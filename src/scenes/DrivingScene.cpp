@@ -1,5 +1,6 @@
 #include "scenes/DrivingScene.h"
 
+#include "content/LevelCatalog.h"
 #include "look/Atmosphere.h"
 #include "look/CameraView.h"
 #include "physics/Collider.h"
@@ -7,7 +8,6 @@
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
 #include "scenes/GameplayCanvas.h"
-#include "scenes/LevelCatalog.h"
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SoundRig.h"

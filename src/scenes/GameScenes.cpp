@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "content/GameContent.h"
+#include "content/MenuSettingsFile.h"
 #include "engine/Engine.h"
 #include "frontend/SplashLoadingController.h"
 #include "progress/ApplicationController.h"
@@ -7,9 +9,7 @@
 #include "scenes/AdServices.h"
 #include "scenes/DeviceServices.h"
 #include "scenes/DrivingScene.h"
-#include "scenes/GameContent.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/MenuSettingsFile.h"
 #include "scenes/SceneKit.h"
 #include "ui/Canvas.h"
 
@@ -46,7 +46,7 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
   scenes.add("Splash", buildSplash);
   const BusCatalog* garage = &content.buses;
   scenes.add("MainMenu", [garage](World& world) { MainMenuScene::build(world, *garage); });
-  for (const char* name : kDrivingScenes) {
+  for (const char* name : GameContent::kDrivingScenes) {
     const DrivingSceneSpec* levels = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;
     scenes.add(name, [levels, buses, name](World& world) {

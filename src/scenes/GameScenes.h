@@ -11,9 +11,6 @@ struct GameContent;
 /// The game's scene list, in order: Splash, MainMenu and the four driving scenes.
 class GameScenes {
  public:
-  static constexpr const char* kDrivingScenes[] = {"CityMode", "OffRoadMode", "SnowMode",
-                                                   "ParkingMode"};
-
   /// Registers every scene's builder with the engine. `content` must outlive the engine.
   static void registerAll(Engine& engine, const GameContent& content);
   /// The objects the first scene keeps alive across loads (the game's services). A run that

@@ -1,8 +1,8 @@
 #include "scenes/LevelChoice.h"
 
+#include "content/LevelCatalog.h"
 #include "play/LevelManager.h"
 #include "progress/ApplicationController.h"
-#include "scenes/LevelCatalog.h"
 
 namespace fb {
 

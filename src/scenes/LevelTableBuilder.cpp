@@ -1,9 +1,9 @@
 #include "scenes/LevelTableBuilder.h"
 
+#include "content/LevelCatalog.h"
 #include "look/Animator.h"
 #include "play/LevelManager.h"
 #include "play/route/WaypointController.h"
-#include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
 #include "scenes/RoutePropsBuilder.h"
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/RewardOffer.h"
+#include "content/BusCatalog.h"
 #include "engine/Engine.h"
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
@@ -14,7 +15,6 @@
 #include "look/CameraView.h"
 #include "play/Banner.h"
 #include "progress/CoinBalanceText.h"
-#include "scenes/BusCatalog.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenAnchors.h"

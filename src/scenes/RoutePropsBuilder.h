@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/LevelCatalog.h"
+#include "content/LevelCatalog.h"
 #include "scenes/SceneKit.h"
 
 namespace fb {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "content/Placement.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "look/Look.h"
 #include "physics/Collider.h"
-#include "scenes/Placement.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"

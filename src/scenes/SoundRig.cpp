@@ -6,8 +6,8 @@
 
 #include "audio/GameplaySoundController.h"
 #include "audio/MenuSoundController.h"
+#include "content/GameContent.h"
 #include "engine/Engine.h"
-#include "scenes/GameContent.h"
 #include "scenes/SceneKit.h"
 #include "sound/SoundBank.h"
 

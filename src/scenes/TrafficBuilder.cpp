@@ -1,9 +1,9 @@
 #include "scenes/TrafficBuilder.h"
 
+#include "content/LevelCatalog.h"
 #include "physics/RigidBody.h"
 #include "play/route/PlayerBusBridge.h"
 #include "play/route/TrafficComponent.h"
-#include "scenes/LevelCatalog.h"
 #include "scenes/LevelChoice.h"
 #include "traffic/TrafficLanes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/WorldSpec.h"
 #include "scenes/SceneKit.h"
-#include "scenes/WorldSpec.h"
 
 namespace fb {
 

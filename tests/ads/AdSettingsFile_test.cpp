@@ -1,15 +1,15 @@
 // The ad settings file: the shipped one, and broken ones, each with its error line and a safe
 // fallback.
 
-#include "scenes/AdSettingsFile.h"
+#include "content/AdSettingsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "ads/AdManager.h"
+#include "content/GameContent.h"
 #include "engine/Log.h"
-#include "scenes/GameContent.h"
 #include "sdk/ads/AdNetwork.h"
 #include "support/TempDir.h"
 

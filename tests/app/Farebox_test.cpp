@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/AppTest.h"
+#include "content/GameContent.h"
 #include "engine/Log.h"
-#include "scenes/GameContent.h"
 
 namespace fb {
 namespace {

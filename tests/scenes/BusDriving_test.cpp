@@ -6,12 +6,12 @@
 #include <cmath>
 #include <memory>
 
+#include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "host/GameEngine.h"
 #include "physics/RigidBody.h"
 #include "scenes/BusFleet.h"
-#include "scenes/GameContent.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleInput.h"
 

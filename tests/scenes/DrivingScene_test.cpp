@@ -48,7 +48,7 @@ TEST_P(DrivingSceneContent, CarriesWhatTheLevelControllerExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DrivingSceneContent,
-                         ::testing::ValuesIn(GameScenes::kDrivingScenes));
+                         ::testing::ValuesIn(GameContent::kDrivingScenes));
 
 class DrivingControls : public test::GameFixture {};
 

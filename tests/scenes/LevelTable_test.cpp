@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/BusCatalog.h"
 #include "look/Animator.h"
 #include "physics/Collider.h"
 #include "physics/RigidBody.h"
@@ -14,7 +15,6 @@
 #include "play/route/ServiceShopHandler.h"
 #include "play/route/TrafficComponent.h"
 #include "play/route/WaypointController.h"
-#include "scenes/BusCatalog.h"
 #include "scenes/GameScenes.h"
 #include "support/GameFixture.h"
 
@@ -131,7 +131,7 @@ TEST_P(EveryLevel, IsBuiltSoItsRouteCanBePlayedToTheEnd) {
   EXPECT_FALSE(gm.HappyEmojiesParticles.empty()) << "a pick-up picks one of them";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, ::testing::ValuesIn(GameScenes::kDrivingScenes));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, ::testing::ValuesIn(GameContent::kDrivingScenes));
 
 struct Chosen {
   int mode, level;

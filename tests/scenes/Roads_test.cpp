@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include "content/ContentReader.h"
+#include "content/GameContent.h"
+#include "content/LaneReader.h"
 #include "engine/Log.h"
 #include "physics/RigidBody.h"
-#include "scenes/ContentReader.h"
-#include "scenes/GameContent.h"
-#include "scenes/LaneReader.h"
 #include "support/GameFixture.h"
 #include "traffic/TrafficSimulation.h"
 #include "traffic/TrafficSystem.h"

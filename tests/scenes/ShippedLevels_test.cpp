@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "content/GameContent.h"
+#include "content/SceneCheck.h"
 #include "engine/Log.h"
 #include "play/GameManager.h"
-#include "scenes/GameContent.h"
-#include "scenes/SceneCheck.h"
 #include "support/GameFixture.h"
 #include "vehicle/VehicleController.h"
 

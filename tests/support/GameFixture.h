@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
-#include "scenes/GameContent.h"
 
 namespace fb::test {
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "content/LevelCatalog.h"
+
+namespace fb {
+
+class ContentReader;
+
+/// Reads one level of a level file: its task text, reward, start, stops with their waiting
+/// passengers, route events and the parking extras.
+class LevelReader {
+ public:
+  /// The most coins a level may pay: many times any shipped reward, far from the balance's limit.
+  static constexpr int kMostReward = 100000;
+
+  static LevelSpec read(ContentReader& in, const nlohmann::json& j, const std::string& where);
+
+ private:
+  static StopSpec readStop(ContentReader& in, const nlohmann::json& j, const std::string& where);
+  static BaySpec readBay(ContentReader& in, const nlohmann::json& j, const std::string& where);
+  /// The placement held by the object under `field`.
+  static Placement placementField(ContentReader& in, const nlohmann::json& j, const char* field,
+                                  const std::string& where);
+};
+
+}  // namespace fb
