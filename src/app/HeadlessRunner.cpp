@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/Dump.h"
+#include "app/GameClasses.h"
 #include "app/SceneList.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
@@ -53,7 +54,7 @@ int HeadlessRunner::run(const RunOptions& options) {
   Script script;
   if (options.script) {
     std::string error;
-    std::optional<Script> loaded = Script::load(*options.script, error);
+    std::optional<Script> loaded = Script::load(*options.script, error, &GameClasses::all());
     if (!loaded) {
       print(LogLine{LogLine::Level::Error, error});
       return kBadInput;
