@@ -86,6 +86,14 @@ class ClassInfo {
     });
   }
 
+  /// Marks a class an object may have one component of (a rigid body: physics makes one body of
+  /// an object): `addComponent` keeps the first.
+  ClassInfo& onePerObject() {
+    onePerObject_ = true;
+    return *this;
+  }
+  bool isOnePerObject() const { return onePerObject_; }
+
   const std::string& name() const { return name_; }
   bool hasOperations() const { return !ops_.empty(); }
   const Operation* find(std::string_view name) const;
@@ -98,6 +106,7 @@ class ClassInfo {
 
   std::string name_;
   std::vector<Operation> ops_;
+  bool onePerObject_ = false;
 };
 
 /// Every component class the running game has met, by name (scripts call `CLASS.OPERATION`).
