@@ -23,15 +23,15 @@ AdmobBannerAd::AdmobBannerAd(AdSize size, std::string bannerId, std::string bann
       mBannerIdMf(std::move(bannerIdMf)),
       mShowAdmobHfFirst(showAdmobHfFirst),
       countryGroupId(countryGroup),
-      isInisialized(alreadyInitialised),
+      isInitialized(alreadyInitialised),
       IsBannerEnabled(enabled) {
   Initialize();
 }
 
 void AdmobBannerAd::Initialize() {
-  if (isInisialized) return;
+  if (isInitialized) return;
   AdsSdk::current().initialize(handOver<InitializationStatus>(
-      *this, [](AdmobBannerAd& slot, const InitializationStatus&) { slot.isInisialized = true; }));
+      *this, [](AdmobBannerAd& slot, const InitializationStatus&) { slot.isInitialized = true; }));
 }
 
 bool AdmobBannerAd::hfTest() const {

@@ -42,7 +42,7 @@ class AdmobBannerAd : public Trackable {
   bool mShowAdmobHfFirst;
   /// 1: the Hf id is used even when not Hf-first; 2: the same for the Mf id.
   int countryGroupId;
-  bool isInisialized;
+  bool isInitialized;
   bool IsBannerEnabled;
   std::shared_ptr<BannerView> mBannerAd;
   bool mIsBannerLoaded = false;

@@ -12,6 +12,7 @@
 #include "progress/DataController.h"
 #include "scenes/GameScenes.h"
 #include "script/Dump.h"
+#include "script/GameClasses.h"
 #include "script/SceneList.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptWindow.h"
@@ -56,7 +57,7 @@ int HeadlessRunner::run(const RunOptions& options) {
   Script script;
   if (options.script) {
     std::string error;
-    std::optional<Script> loaded = Script::load(*options.script, error);
+    std::optional<Script> loaded = Script::load(*options.script, error, &GameClasses::all());
     if (!loaded) {
       print(LogLine{LogLine::Level::Error, error});
       return kBadInput;

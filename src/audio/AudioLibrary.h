@@ -8,7 +8,7 @@ namespace fb {
 enum class AudioLibrary : std::int32_t {
   ButtonClick = 0,
   CrashSound = 1,
-  PickUpDialouge = 2,
+  PickUpDialogue = 2,
   BusHorn = 3,
   BusDoor = 4,
   UnboardingPassenger = 5,
@@ -16,7 +16,7 @@ enum class AudioLibrary : std::int32_t {
   PressureBreak = 7,
   CoinCollectSound = 8,
   CheckPointSave = 9,
-  BoradingDialouge = 10,
+  BoardingDialogue = 10,
   LevelComplete = 11,
   LevelFailed = 12,
   LastEndPoint = 13,

@@ -38,7 +38,14 @@ void Component::invoke(std::string_view name, double delay) {
                                   std::string(name) + " couldn't be called.");
     return;
   }
-  Engine::current().scheduler().invoke(*this, *op, delay);
+  std::string error;
+  std::optional<OpCall> call = op->with({}, error);
+  if (!call) {
+    Engine::current().log().error("Trying to Invoke method: " + error +
+                                  " (a delayed call passes none)");
+    return;
+  }
+  Engine::current().scheduler().invoke(*this, std::move(*call), delay);
 }
 
 }  // namespace fb

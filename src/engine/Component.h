@@ -39,8 +39,8 @@ class Component : public Trackable {
   /// component is destroyed.
   void startSequence(Sequence sequence);
   /// Calls this component's operation `name` after `delay` seconds of game time (never in the
-  /// frame it was asked for, nor while game time stands still). An unknown name is an error
-  /// line, not a crash.
+  /// frame it was asked for, nor while game time stands still). An unknown name, or an
+  /// operation that takes an argument, is an error line, not a call.
   void invoke(std::string_view name, double delay);
 
   template <class T>
@@ -85,10 +85,13 @@ class Component : public Trackable {
 template <class T>
 class Behaviour : public Component {
  public:
-  const ClassInfo& classInfo() const override {
-    static const ClassInfo info = T::describe();
-    return info;
+  /// The class's operations, known before any object of it exists (a script's calls are
+  /// checked against them as it is read).
+  static const ClassInfo& info() {
+    static const ClassInfo described = T::describe();
+    return described;
   }
+  const ClassInfo& classInfo() const override { return info(); }
 
  private:
   std::unique_ptr<Component> clone() const override {

@@ -33,10 +33,10 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
-  if (parent == parent_ || parent == this) return;
-  for (GameObject* p = parent; p; p = p->parent_) {
-    if (p == this) return;  // would make a cycle
-  }
+  if (parent == parent_) return;
+  bool cycle = isSelfOrAncestorOf(parent);
+  FB_CONTRACT(!cycle, name_ + " cannot be parented to itself or to one of its descendants");
+  if (cycle) return;
   glm::vec3 position = transform_.position();
   glm::quat rotation = transform_.rotation();
   glm::vec3 scale = transform_.lossyScale();
@@ -59,6 +59,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   bool nowActive = activeInHierarchy();
   if (wasActive && !nowActive) world_->deactivateTree(*this);
   if (!wasActive && nowActive) world_->activateTree(*this);
+}
+
+bool GameObject::isSelfOrAncestorOf(const GameObject* o) const {
+  for (; o; o = o->parent_) {
+    if (o == this) return true;
+  }
+  return false;
 }
 
 void GameObject::detachFromParent() {
@@ -95,6 +102,7 @@ GameObject& GameObject::root() {
 }
 
 void GameObject::keepAlive() {
+  FB_CONTRACT(!parent_, name_ + " is kept alive as a child: only a root outlives a scene load");
   if (parent_) setParent(nullptr);
   keptAlive_ = true;
   scene_ = World::kKeptAliveScene;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Contract.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 
@@ -43,19 +44,26 @@ class GameObject final : public Trackable {
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
-  /// Re-parents; with keepWorld the object stays where it is in the world.
+  /// Re-parents; with keepWorld the object stays where it is in the world. A parent that is the
+  /// object itself or one of its descendants breaks a contract and is refused.
   void setParent(GameObject* parent, bool keepWorld = true);
   /// A descendant by a path of names ("Panel/Title"), or nullptr.
   GameObject* find(std::string_view path) const;
   GameObject& root();
 
-  /// Keeps this object (it must be a root) alive across scene loads.
+  /// Keeps this object alive across scene loads. It must be a root (a contract): a child is
+  /// made a root first.
   void keepAlive();
   bool keptAlive() const { return keptAlive_; }
   int scene() const { return scene_; }
 
+  /// A second component of a class that allows one per object breaks a contract: the object
+  /// keeps the first, which is returned.
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
+    T* first = T::info().isOnePerObject() ? getComponent<T>() : nullptr;
+    FB_CONTRACT(!first, name_ + " has a " + T::info().name() + " already: it takes one");
+    if (first) return *first;
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     attach(std::move(owned), fb::hasFrameStep<T>(), fb::hasFixedStep<T>());
@@ -89,6 +97,7 @@ class GameObject final : public Trackable {
   friend class World;
   void attach(std::unique_ptr<Component> component, bool frameStep, bool fixedStep);
   void detachFromParent();
+  bool isSelfOrAncestorOf(const GameObject* o) const;
 
   World* world_;
   std::string name_;

@@ -39,8 +39,9 @@ void Scheduler::start(Sequence sequence, Component& owner) {
   sequences_.push_back(Running{h, Ref<Component>(&owner)});
 }
 
-void Scheduler::invoke(Component& target, const Operation& op, double delay) {
-  calls_.push_back(Call{Ref<Component>(&target), &op, clock_.time() + delay, clock_.frame()});
+void Scheduler::invoke(Component& target, OpCall call, double delay) {
+  calls_.push_back(
+      Call{Ref<Component>(&target), std::move(call), clock_.time() + delay, clock_.frame()});
 }
 
 void Scheduler::endSequencesOf(const Component& owner) {
@@ -99,18 +100,18 @@ void Scheduler::runCalls() {
     Call call = calls_[i];
     Component* target = call.target.get();
     if (!target) {
-      calls_[i].op = nullptr;
+      calls_[i].call.reset();
       finished = true;
       continue;
     }
     if (clock_.frame() <= call.frame || clock_.stopped() || clock_.time() + kEpsilon < call.due) {
       continue;
     }
-    calls_[i].op = nullptr;
+    calls_[i].call.reset();
     finished = true;
-    call.op->call(*target, OpArg{});
+    call.call->run(*target);
   }
-  if (finished) std::erase_if(calls_, [](const Call& c) { return c.op == nullptr; });
+  if (finished) std::erase_if(calls_, [](const Call& c) { return !c.call; });
 }
 
 void Scheduler::clear() {

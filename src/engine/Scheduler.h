@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/ClassInfo.h"
 #include "engine/Clock.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
@@ -10,7 +12,6 @@
 namespace fb {
 
 class Component;
-struct Operation;
 
 /// Runs delayed calls by name and timed sequences when they are due, once per frame, after the
 /// per-frame steps. Both belong to a component and are dropped once it is destroyed. Delayed
@@ -24,7 +25,7 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   void start(Sequence sequence, Component& owner);
-  void invoke(Component& target, const Operation& op, double delay);
+  void invoke(Component& target, OpCall call, double delay);
   /// Ends the sequences `owner` started; the World calls it while destroying the owner.
   void endSequencesOf(const Component& owner);
   /// Resumes every due sequence and makes every due call, in the order they were asked for.
@@ -43,7 +44,7 @@ class Scheduler {
   };
   struct Call {
     Ref<Component> target;
-    const Operation* op;
+    std::optional<OpCall> call;  // empty once made or dropped
     double due;
     std::uint64_t frame;  // the frame it was asked in: it never runs in that frame
   };

@@ -15,7 +15,7 @@ void ExitController::onFirstFrame() {
 }
 
 void ExitController::No() {
-  if (MainMenuManager* menu = mainMenuManager.get()) menu->BackBTnClik();
+  if (MainMenuManager* menu = mainMenuManager.get()) menu->BackBtnClick();
 }
 
 void ExitController::Yes() {

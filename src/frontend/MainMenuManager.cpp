@@ -12,7 +12,7 @@ namespace fb {
 ClassInfo MainMenuManager::describe() {
   return ClassInfo("MainMenuManager")
       .op("OnclickBtn", &MainMenuManager::OnclickBtn)
-      .op("BackBTnClik", &MainMenuManager::BackBTnClik)
+      .op("BackBTnClik", &MainMenuManager::BackBtnClick)
       .op("MainMenuBackBtnClick", &MainMenuManager::MainMenuBackBtnClick)
       .op("GetFreeCash", &MainMenuManager::GetFreeCash)
       .op("UnlockAllGamePressed", &MainMenuManager::UnlockAllGamePressed)
@@ -96,7 +96,7 @@ void MainMenuManager::openShopLadder() {
 }
 
 // The root panel has no back button; a stray back there keeps it on screen.
-void MainMenuManager::BackBTnClik() {
+void MainMenuManager::BackBtnClick() {
   if (_canvas.size() <= 1) return;
   if (_canvas.back() && _canvas.back()->name() == "Inventory") ActivateFakeLoading();
   hideTop();

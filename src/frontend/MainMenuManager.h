@@ -41,7 +41,7 @@ class MainMenuManager : public Behaviour<MainMenuManager> {
   bool IsGet1000Coins = false;
 
   void OnclickBtn(int PanelIndex);
-  void BackBTnClik();
+  void BackBtnClick();
   void MainMenuBackBtnClick(int PanelIndex);
   void GetFreeCash(int index);
   void UnlockAllGamePressed();

@@ -11,7 +11,7 @@ namespace fb {
 /// Fields are read and written around every physics step: the game sets them as it pleases.
 class RigidBody : public Behaviour<RigidBody> {
  public:
-  static ClassInfo describe() { return ClassInfo("RigidBody"); }
+  static ClassInfo describe() { return ClassInfo("RigidBody").onePerObject(); }
   bool isKinematic = false;
   /// Linear drag: every step the velocity loses `drag * step` of itself (all of it from 60 on).
   float drag = 0.0f;

@@ -55,18 +55,18 @@ ClassInfo GameManager::describe() {
       .op("Next", &GameManager::Next)
       .op("PayTollByCash", &GameManager::PayTollByCash)
       .op("PayServiceByCash", &GameManager::PayServiceByCash)
-      .op("PayReapirByCash", &GameManager::PayReapirByCash)
+      .op("PayReapirByCash", &GameManager::PayRepairByCash)
       .op("PayToRestartCheckPoint", &GameManager::PayToRestartCheckPoint)
       .op("PayTollByVideoAd", &GameManager::PayTollByVideoAd)
       .op("PayServiceByVideoAd", &GameManager::PayServiceByVideoAd)
-      .op("PayReapirByVideoAd", &GameManager::PayReapirByVideoAd)
+      .op("PayReapirByVideoAd", &GameManager::PayRepairByVideoAd)
       .op("WatchVideoToRestartCheckpoint", &GameManager::WatchVideoToRestartCheckpoint)
       .op("GetFreeCoins", &GameManager::GetFreeCoins)
       .op("WatchAdToGetVehicle", &GameManager::WatchAdToGetVehicle)
       .op("ResetPos", &GameManager::ResetPos)
       .op("RemoveGamecash", &GameManager::RemoveGamecash)
       .op("DoorControl", &GameManager::DoorControl)
-      .op("GetttingReadyStartClick", &GameManager::GetttingReadyStartClick)
+      .op("GetttingReadyStartClick", &GameManager::GettingReadyStartClick)
       .op("PopUpCrossButton", &GameManager::PopUpCrossButton)
       .op("StartCountCountDown", &GameManager::StartCountCountDown)
       .op("DoorClose", &GameManager::DoorClose);
@@ -114,7 +114,7 @@ void GameManager::onFirstFrame() {
     startOpenWorld(bus);
   }
 
-  startSequence(LevelSart());
+  startSequence(LevelStart());
   if (DataController* store = DataController::instance()) store->repairCoins();
   if (mode != kParkingMode) invoke("ActivateTraffic", 5.0);
   // Only Parking counts crashes.
@@ -166,7 +166,7 @@ void GameManager::startOpenWorld(GameObject* bus) {
   isAdTimerStart = true;
 }
 
-Sequence GameManager::LevelSart() {
+Sequence GameManager::LevelStart() {
   co_await seconds(0);
   if (GameObject* start = panel(LevelStartPanel)) start->setActive(true);
 }
@@ -390,9 +390,9 @@ void GameManager::PayServiceByCash() {
   setActive(WashingBar, true);
 }
 
-void GameManager::PayReapirByCash() {
+void GameManager::PayRepairByCash() {
   if (!payWithCoins(1000)) return;
-  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->ReapiringStart();
+  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->RepairingStart();
   if (GameObject* repair = panel(RepairPanel)) repair->setActive(false);
   hideDrivingControls();
   setActive(RepairingBar, true);
@@ -454,7 +454,7 @@ void GameManager::PayTollByVideoAd() {
 void GameManager::PayServiceByVideoAd() {
   requestRewarded(isPayService);
 }
-void GameManager::PayReapirByVideoAd() {
+void GameManager::PayRepairByVideoAd() {
   requestRewarded(isPayRepair);
 }
 void GameManager::WatchVideoToRestartCheckpoint() {
@@ -469,7 +469,7 @@ void GameManager::WatchAdToGetVehicle() {
 
 // --- Doors and boarding ------------------------------------------------------------------
 
-void GameManager::GetttingReadyStartClick() {
+void GameManager::GettingReadyStartClick() {
   if (GameObject* ready = panel(GettingReadyPanel)) ready->setActive(false);
   setActive(DoorButton, true);
   if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->isGettingStartPressed = true;
@@ -535,7 +535,7 @@ void GameManager::PopUpCrossButton() {
 // not from when its walker sets off: one who boards before the next sets off would otherwise
 // bring the count to 0, and the door button back, while others still wait at the stop.
 Sequence GameManager::EnableWaypoint() {
-  StationPassengerLenght += waitingPassengers();
+  StationPassengerLength += waitingPassengers();
   co_await seconds(3);
   const LevelsData* level = currentLevel();
   std::size_t count = level ? level->LevelPassenger.size() : 0;

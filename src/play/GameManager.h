@@ -77,11 +77,11 @@ class GameManager : public Behaviour<GameManager> {
   Ref<Text> LevelText;
   std::vector<Ref<GameObject>> PlayerBuses;
   std::vector<Ref<GameObject>> Crashparticles;
-  std::vector<Ref<GameObject>> HappyEmojiesParticles;
+  std::vector<Ref<GameObject>> HappyEmojiParticles;
   Ref<GameObject> ConfettiBlastRainbowParticle;
-  Ref<GameObject> StartButtton;
+  Ref<GameObject> StartButton;
   Ref<Text> StartText;
-  Ref<Text> RemaingTimeText;
+  Ref<Text> RemainingTimeText;
   Ref<Image> ControlChangeButton;
   /// [0] gyro, [1] touch buttons, [2] steering wheel.
   std::vector<std::string> ControlsSprite;
@@ -91,7 +91,7 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> TrafficControl;
   Ref<GameObject> HudnavigationCanvas;
   Ref<GameObject> GetVehiclePopUp;
-  int StationPassengerLenght = 0;
+  int StationPassengerLength = 0;
   bool isbool = false;
   bool isPayToll = false;
   bool isPayService = false;
@@ -115,11 +115,11 @@ class GameManager : public Behaviour<GameManager> {
   // Paid services and recovery.
   void PayTollByCash();
   void PayServiceByCash();
-  void PayReapirByCash();
+  void PayRepairByCash();
   void PayToRestartCheckPoint();
   void PayTollByVideoAd();
   void PayServiceByVideoAd();
-  void PayReapirByVideoAd();
+  void PayRepairByVideoAd();
   void WatchVideoToRestartCheckpoint();
   void GetFreeCoins();
   void WatchAdToGetVehicle();
@@ -129,7 +129,7 @@ class GameManager : public Behaviour<GameManager> {
 
   // Doors and boarding.
   void DoorControl();
-  void GetttingReadyStartClick();
+  void GettingReadyStartClick();
   void PopUpCrossButton();
 
   void ChangeControls();
@@ -147,7 +147,7 @@ class GameManager : public Behaviour<GameManager> {
 
  private:
   void ActivateTraffic();
-  Sequence LevelSart();
+  Sequence LevelStart();
   Sequence NotEnoughCash();
   void StartCountCountDown();
   void DoorClose();

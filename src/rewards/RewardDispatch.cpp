@@ -167,7 +167,7 @@ void RewardDispatch::startWash(GameManager& level) {
 }
 
 void RewardDispatch::startRepair(GameManager& level) {
-  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->ReapiringStart();
+  if (PlayerBusBridge* bus = PlayerBusBridge::Instance()) bus->RepairingStart();
   hidePanel(level, GameManager::RepairPanel);
   level.hideDrivingControls();
   setActive(level.RepairingBar, true);

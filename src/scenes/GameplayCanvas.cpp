@@ -126,7 +126,7 @@ void GameplayCanvas::buildEffects(SceneKit& kit, GameManager& gm) {
     gm.Crashparticles.emplace_back(burst(name, {0.3f, 0.5f, 1.0f, 1.0f}));
   }
   for (const char* name : {"HappyEmoji", "LaughingEmoji", "HeartEyesEmoji"}) {
-    gm.HappyEmojiesParticles.emplace_back(burst(name, {1.0f, 0.9f, 0.2f, 1.0f}));
+    gm.HappyEmojiParticles.emplace_back(burst(name, {1.0f, 0.9f, 0.2f, 1.0f}));
   }
 }
 

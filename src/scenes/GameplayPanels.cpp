@@ -102,10 +102,10 @@ void GameplayPanels::buildLevelComplete(SceneKit& kit, GameManager& gm, GameObje
 
 void GameplayPanels::buildGettingReady(SceneKit& kit, GameManager& gm, GameObject& panel) {
   gm.StartText = &kit.text("StartText", &panel, "Passengers are Ready");
-  gm.RemaingTimeText = &kit.text("RemaingTimeText", &panel, "Passengers Ready in 5");
+  gm.RemainingTimeText = &kit.text("RemaingTimeText", &panel, "Passengers Ready in 5");
   Button& start = kit.button("StartButtton", &panel, "Start");
   start.onClick.bind(gm, "GetttingReadyStartClick");
-  gm.StartButtton = &start.gameObject();
+  gm.StartButton = &start.gameObject();
 }
 
 void GameplayPanels::buildOffers(SceneKit& kit, GameManager& gm) {

@@ -46,11 +46,10 @@ Button& placedButton(SceneKit& kit, const std::string& name, GameObject& parent,
   return b;
 }
 
-// Not named bind: with a std::string argument, lookup would find std::bind instead.
+// Not named bind: with a std::string argument, lookup would find std::bind instead. A binding
+// that fails is an error line from the listeners.
 void bindOp(Button& button, Component& target, const std::string& op, OpArg arg = {}) {
-  if (!button.onClick.bind(target, op, std::move(arg))) {
-    Engine::current().log().error(target.classInfo().name() + " has no operation " + op);
-  }
+  button.onClick.bind(target, op, std::move(arg));
 }
 
 // A phone's title screen: a big play button in the middle, the shop on the left, the rest in

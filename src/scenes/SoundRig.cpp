@@ -23,7 +23,7 @@ struct PoolSpec {
 constexpr PoolSpec kGameplayPools[] = {
     {AudioLibrary::ButtonClick, 0.05f, {"click"}},
     {AudioLibrary::CrashSound, 0.5f, {"crash_1", "crash_2", "crash_3"}},
-    {AudioLibrary::PickUpDialouge, 1.0f, {"pickup_voice_1", "pickup_voice_2"}},
+    {AudioLibrary::PickUpDialogue, 1.0f, {"pickup_voice_1", "pickup_voice_2"}},
     {AudioLibrary::BusHorn, 0.3f, {"horn"}},
     {AudioLibrary::BusDoor, 0.5f, {"door_hiss"}},
     {AudioLibrary::UnboardingPassenger, 0.2f, {"unboarding_voice_1", "unboarding_voice_2"}},
@@ -31,7 +31,7 @@ constexpr PoolSpec kGameplayPools[] = {
     {AudioLibrary::PressureBreak, 1.0f, {"brake_hiss"}},
     {AudioLibrary::CoinCollectSound, 0.05f, {"coin_1", "coin_2"}},
     {AudioLibrary::CheckPointSave, 1.0f, {"checkpoint_chime"}},
-    {AudioLibrary::BoradingDialouge,
+    {AudioLibrary::BoardingDialogue,
      0.2f,
      {"boarding_voice_1", "boarding_voice_2", "boarding_voice_3"}},
     {AudioLibrary::LevelComplete, 2.0f, {"level_complete"}},

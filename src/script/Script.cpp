@@ -36,7 +36,8 @@ std::string joined(const std::vector<ScriptWord>& words) {
   return text;
 }
 
-std::optional<ScriptCommand> readLine(std::string_view line, double earliest, std::string& error) {
+std::optional<ScriptCommand> readLine(std::string_view line, double earliest,
+                                      const ClassRegistry* classes, std::string& error) {
   std::optional<std::vector<ScriptWord>> words = ScriptWords::split(line, error);
   if (!words || words->empty()) return std::nullopt;
   const std::string& timeWord = words->front().text;
@@ -51,7 +52,7 @@ std::optional<ScriptCommand> readLine(std::string_view line, double earliest, st
     return std::nullopt;
   }
   words->erase(words->begin());
-  std::optional<ScriptCommand> command = ScriptLineReader::read(*words, error);
+  std::optional<ScriptCommand> command = ScriptLineReader::read(*words, classes, error);
   if (!command) return std::nullopt;
   command->time = *time;
   command->text = joined(*words);
@@ -60,7 +61,7 @@ std::optional<ScriptCommand> readLine(std::string_view line, double earliest, st
 }  // namespace
 
 std::optional<Script> Script::parse(std::string_view text, const std::string& source,
-                                    std::string& error) {
+                                    std::string& error, const ClassRegistry* classes) {
   Script script;
   script.source_ = source;
   int number = 0;
@@ -69,7 +70,7 @@ std::optional<Script> Script::parse(std::string_view text, const std::string& so
   for (std::string line; std::getline(lines, line);) {
     ++number;
     std::string problem;
-    std::optional<ScriptCommand> command = readLine(line, earliest, problem);
+    std::optional<ScriptCommand> command = readLine(line, earliest, classes, problem);
     if (!problem.empty()) {
       error = source + ":" + std::to_string(number) + ": " + problem;
       return std::nullopt;
@@ -82,13 +83,14 @@ std::optional<Script> Script::parse(std::string_view text, const std::string& so
   return script;
 }
 
-std::optional<Script> Script::load(const std::filesystem::path& file, std::string& error) {
+std::optional<Script> Script::load(const std::filesystem::path& file, std::string& error,
+                                   const ClassRegistry* classes) {
   std::optional<std::string> text = readFile(file);
   if (!text) {
     error = "cannot read the script " + file.string();
     return std::nullopt;
   }
-  return parse(*text, file.string(), error);
+  return parse(*text, file.string(), error, classes);
 }
 
 }  // namespace fb

@@ -56,6 +56,20 @@ std::optional<float> control(const ScriptWord& word, const char* name, float low
   return std::nullopt;
 }
 
+// What `op` takes from the line's argument word, or nullopt with `error` set. Any word is a
+// string; an int is a whole number, unquoted.
+std::optional<OpArg> argumentFor(const Operation& op, const ScriptWord* word, std::string& error) {
+  if (!word && op.takes() == ArgKind::None) return OpArg{};
+  if (word && op.takes() == ArgKind::String) return OpArg(word->text);
+  std::optional<std::int32_t> number =
+      word && !word->quoted ? NumberParser::int32(word->text) : std::nullopt;
+  if (number && op.takes() == ArgKind::Int) return OpArg(*number);
+  std::string got = "no argument";
+  if (word) got = word->quoted ? "'\"" + word->text + "\"'" : "'" + word->text + "'";
+  error = op.refusal(got);
+  return std::nullopt;
+}
+
 std::string formOf(const VerbForm& form) {
   std::string text = "'" + std::string(form.word);
   if (!form.usage.empty()) text += " " + std::string(form.usage);
@@ -64,6 +78,7 @@ std::string formOf(const VerbForm& form) {
 }  // namespace
 
 std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord>& words,
+                                                    const ClassRegistry* classes,
                                                     std::string& error) {
   if (words.empty()) {
     error = "a time with no verb after it";
@@ -80,7 +95,7 @@ std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord
             (args == 1 ? " word" : " words") + " after '" + words[0].text + "'";
     return std::nullopt;
   }
-  if (form->verb == Verb::Call) return call(words, error);
+  if (form->verb == Verb::Call) return call(words, classes, error);
   if (form->verb == Verb::SetPref) return setPref(words, error);
   if (form->verb == Verb::Drive) return drive(words, error);
   if (form->verb == Verb::DumpObject) return dump(words);
@@ -95,6 +110,7 @@ std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord
 }
 
 std::optional<ScriptCommand> ScriptLineReader::call(const std::vector<ScriptWord>& words,
+                                                    const ClassRegistry* classes,
                                                     std::string& error) {
   const std::string& target = words[1].text;
   std::size_t dot = target.find('.');
@@ -112,6 +128,13 @@ std::optional<ScriptCommand> ScriptLineReader::call(const std::vector<ScriptWord
     std::optional<std::int32_t> number = arg.quoted ? std::nullopt : NumberParser::int32(arg.text);
     command.argument = number ? OpArg(*number) : OpArg(arg.text);
   }
+  // A class or operation not known yet is looked up when the line runs, as other names are.
+  const ClassInfo* info = classes ? classes->find(command.name) : nullptr;
+  const Operation* op = info ? info->find(command.operation) : nullptr;
+  if (!op) return command;
+  std::optional<OpArg> argument = argumentFor(*op, words.size() == 3 ? &words[2] : nullptr, error);
+  if (!argument) return std::nullopt;
+  command.argument = std::move(*argument);
   return command;
 }
 

@@ -225,9 +225,12 @@ bool ScriptRunner::call(const ScriptCommand& c) {
   if (!info) return fail(c, "unknown class '" + c.name + "'");
   const Operation* op = info->find(c.operation);
   if (!op) return fail(c, "class " + c.name + " has no operation '" + c.operation + "'");
+  std::string error;
+  std::optional<OpCall> call = op->with(c.argument, error);
+  if (!call) return fail(c, error);
   Component* target = engine_.world().findByClass(*info);
   if (!target) return fail(c, "no active object has a " + c.name);
-  op->call(*target, c.argument);
+  call->run(*target);
   return true;
 }
 

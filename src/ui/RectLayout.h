@@ -10,7 +10,7 @@ namespace fb {
 /// that the window scales to its own size. y grows downwards, as on a screen.
 class RectLayout : public Behaviour<RectLayout> {
  public:
-  static ClassInfo describe() { return ClassInfo("RectLayout"); }
+  static ClassInfo describe() { return ClassInfo("RectLayout").onePerObject(); }
   static constexpr glm::vec2 kReference{1280.0f, 720.0f};
 
   /// How children that have no layout of their own are laid out.

@@ -167,7 +167,14 @@ void VehicleController::callOn(GameObject& object, std::string_view operation) {
   const auto& components = object.components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
-    if (const Operation* op = c.classInfo().find(operation)) op->call(c, OpArg{});
+    const Operation* op = c.classInfo().find(operation);
+    if (!op) continue;
+    std::string error;
+    if (std::optional<OpCall> call = op->with({}, error)) {
+      call->run(c);
+    } else {
+      Engine::current().log().error("vehicle: " + error);
+    }
   }
 }
 

@@ -35,7 +35,7 @@ enum class MobileController { TouchScreen = 0, Gyro = 1, SteeringWheel = 2 };
 /// (kinematic) body stays where it is put.
 class VehicleController : public Behaviour<VehicleController> {
  public:
-  static ClassInfo describe() { return ClassInfo("VehicleController"); }
+  static ClassInfo describe() { return ClassInfo("VehicleController").onePerObject(); }
 
   VehicleController();
   /// A copy drives the same way; it makes its own vehicle on its own body.

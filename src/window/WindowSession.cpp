@@ -239,8 +239,14 @@ void WindowSession::focusLost() {
   const Operation* op = info ? info->find(what.substr(dot + 1)) : nullptr;
   Component* target = info ? engine_.world().findByClass(*info) : nullptr;
   if (!op || !target) return;  // nothing to pause here: a menu
+  std::string error;
+  std::optional<OpCall> call = op->with({}, error);
+  if (!call) {
+    engine_.log().error("window: on focus loss, " + error);
+    return;
+  }
   engine_.log().info("window: focus lost, " + what);
-  op->call(*target, {});
+  call->run(*target);
 }
 
 // The game's UI without the driving controls of the other schemes, and the ads over it.

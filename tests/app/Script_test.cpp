@@ -4,9 +4,11 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppTest.h"
 #include "app/HeadlessRunner.h"
+#include "script/GameClasses.h"
 
 namespace fb {
 namespace {
@@ -62,7 +64,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 drive full 0 0", 4, "bad throttle 'full': expected a number from -1 to 1"},
         BadLine{"1 drive 1 -1.5 0", 4, "bad steer '-1.5': expected a number from -1 to 1"},
         BadLine{"1 drive 0 0 -1", 4, "bad brake '-1': expected a number from 0 to 1"},
-        BadLine{"1 drive 0 0 nan", 4, "bad brake 'nan': expected a number from 0 to 1"}));
+        BadLine{"1 drive 0 0 nan", 4, "bad brake 'nan': expected a number from 0 to 1"},
+        BadLine{"1 call MainMenuManager.OnclickBtn six", 4,
+                "MainMenuManager.OnclickBtn takes an int, got 'six'"},
+        BadLine{"1 call MainMenuManager.OnclickBtn 3.5", 4,
+                "MainMenuManager.OnclickBtn takes an int, got '3.5'"},
+        BadLine{"1 call MainMenuManager.OnclickBtn 3000000000", 4,
+                "MainMenuManager.OnclickBtn takes an int, got '3000000000'"},
+        BadLine{"1 call MainMenuManager.OnclickBtn \"3\"", 4,
+                "MainMenuManager.OnclickBtn takes an int, got '\"3\"'"},
+        BadLine{"1 call MainMenuManager.OnclickBtn", 4,
+                "MainMenuManager.OnclickBtn takes an int, got no argument"},
+        BadLine{"1 call GameManager.Pause 1", 4, "GameManager.Pause takes no argument, got '1'"},
+        BadLine{"1 call LoadingController.DisplayLoading", 4,
+                "LoadingController.DisplayLoading takes a string, got no argument"}));
+
+TEST(Script, GivesACallTheArgumentItsOperationTakesAndLeavesUnknownNamesToTheRun) {
+  std::string error;
+  std::optional<Script> script = Script::parse(
+      "0 call LoadingController.DisplayLoading 5\n"
+      "0 call MainMenuManager.OnclickBtn -3\n"
+      "0 call GameManager.Pause\n"
+      "0 call GameManager.Fly 3\n"
+      "0 call Nobody.Drive fast\n",
+      "s.txt", error, &GameClasses::all());
+  ASSERT_TRUE(script) << error;
+  const auto& c = script->commands();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].argument, OpArg(std::string("5"))) << "any word is text to a string";
+  EXPECT_EQ(c[1].argument, OpArg(-3));
+  EXPECT_EQ(c[2].argument, OpArg());
+  EXPECT_EQ(c[3].argument, OpArg(3)) << "an unknown operation is refused when the line runs";
+  EXPECT_EQ(c[4].argument, OpArg(std::string("fast")));
+}
+
+TEST(Script, AWrongArgumentEndsTheProgramWithStatus2BeforeTheGameStarts) {
+  test::TempDir dir;
+  std::filesystem::path script =
+      dir.write("script.txt", "0.1 dump status\n0.5 call MainMenuManager.OnclickBtn six\n");
+  test::RunResult run = test::farebox("--headless --data-dir " + test::quoted(dir.path()) +
+                                      " --script " + test::quoted(script));
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_EQ(test::linesStartingWith(run.output, "error: "),
+            std::vector<std::string>{"error: " + script.string() +
+                                     ":2: MainMenuManager.OnclickBtn takes an int, got 'six'"})
+      << run.output;
+  EXPECT_EQ(run.output.find("status "), std::string::npos) << "no line may have run";
+}
 
 TEST(Script, ReadsWordsTimesAndArgumentsAsWritten) {
   std::string error;

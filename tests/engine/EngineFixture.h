@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Contract.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "host/GameEngine.h"
@@ -106,6 +107,24 @@ class MineProbe final : public Behaviour<MineProbe> {
   }
   int blasts = 0;
   void blast() { ++blasts; }
+};
+
+/// While it lives, the engine's broken contracts are recorded here (their messages) instead of
+/// aborting the test.
+class BrokenContracts {
+ public:
+  BrokenContracts()
+      : previous_(setContractHandler(
+            [this](const ContractViolation& v) { messages_.emplace_back(v.message); })) {}
+  ~BrokenContracts() { setContractHandler(std::move(previous_)); }
+  BrokenContracts(const BrokenContracts&) = delete;
+  BrokenContracts& operator=(const BrokenContracts&) = delete;
+
+  Lines take() { return std::exchange(messages_, {}); }
+
+ private:
+  Lines messages_;
+  ContractHandler previous_;
 };
 
 class EngineTest : public ::testing::Test {

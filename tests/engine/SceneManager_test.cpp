@@ -32,7 +32,11 @@ TEST_F(SceneTest, ALoadReplacesEveryRootThatIsNotKeptAlive) {
   speaker.addComponent<Probe>(calls, "speaker");
   radio.keepAlive();
   GameObject& tuner = world().create("tuner", world().find("Menu"));
-  tuner.keepAlive();  // a child is made a root first
+  {
+    BrokenContracts broken;
+    tuner.keepAlive();  // a child is made a root first
+    EXPECT_EQ(broken.take().size(), 1u) << "keepAlive is for roots";
+  }
   Ref<GameObject> menu(world().find("Menu"));
   Ref<GameObject> speakerRef(&speaker);
   Ref<GameObject> tunerRef(&tuner);

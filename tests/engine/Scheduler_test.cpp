@@ -213,6 +213,23 @@ TEST_F(SchedulerTest, AnUnknownOperationIsAnErrorLineNotACall) {
   EXPECT_EQ(calls.take(), (Lines{"stop.onFirstFrame"}));
 }
 
+/// Its operation takes an int, which a delayed call cannot pass.
+class Dial final : public Behaviour<Dial> {
+ public:
+  static ClassInfo describe() { return ClassInfo("Dial").op("Turn", &Dial::turn); }
+  int turns = 0;
+  void turn(int by) { turns += by; }
+};
+
+TEST_F(SchedulerTest, AnOperationThatTakesAnArgumentIsAnErrorLineNotADelayedCall) {
+  Dial& dial = world().create("dial").addComponent<Dial>();
+  dial.invoke("Turn", 0.5);
+  EXPECT_TRUE(logged("Trying to Invoke method: Dial.Turn takes an int, got no argument"));
+  EXPECT_EQ(engine.scheduler().callCount(), 0u);
+  step(60);
+  EXPECT_EQ(dial.turns, 0);
+}
+
 TEST_F(SchedulerTest, DueCallsRunBeforeDueSequencesEachInTheOrderAsked) {
   Probe& first = world().create("first").addComponent<Probe>(calls, "first");
   Probe& second = world().create("second").addComponent<Probe>(calls, "second");

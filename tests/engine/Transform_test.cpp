@@ -115,10 +115,12 @@ TEST_F(TransformTest, WorldValuesFollowTheParentOnEveryRead) {
   depot.transform().setLocalScale(glm::vec3(3.0f));
   EXPECT_TRUE(near(bus.transform().position(), {11, 0, 0}));
 
-  // Would make a cycle: refused, nothing moves.
+  // Would make a cycle: a broken contract, refused, nothing moves.
   bus.setParent(nullptr);
   GameObject& seat = world().create("seat", &bus);
+  BrokenContracts broken;
   bus.setParent(&seat);
+  EXPECT_EQ(broken.take().size(), 1u);
   EXPECT_EQ(bus.parent(), nullptr);
   EXPECT_EQ(seat.parent(), &bus);
   EXPECT_TRUE(near(bus.transform().position(), {11, 0, 0}));

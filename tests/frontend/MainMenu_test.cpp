@@ -76,10 +76,10 @@ TEST_F(MainMenu, PanelsOpenAndCloseAsAStack) {
   menu().MainMenuBackBtnClick(0);
   EXPECT_EQ(visiblePanels(), std::vector<std::string>{"MainPanel"});
   EXPECT_EQ(stack().size(), 3u) << "returning to a panel does not unwind the stack";
-  menu().BackBTnClik();
+  menu().BackBtnClick();
   EXPECT_EQ(visiblePanels(), std::vector<std::string>{"ModeSelectionPanel"});
-  menu().BackBTnClik();
-  menu().BackBTnClik();
+  menu().BackBtnClick();
+  menu().BackBtnClick();
   EXPECT_EQ(visiblePanels(), std::vector<std::string>{"MainPanel"}) << "the root stays";
 }
 
@@ -107,7 +107,7 @@ TEST_F(MainMenu, OnlyTheReachedFreeCashOfferIsOpen) {
       EXPECT_EQ(offer.interactable, i == reached) << i;
       EXPECT_EQ(offer.gameObject().getComponent<PulseTween>()->isPlaying(), i == reached) << i;
     }
-    menu().BackBTnClik();
+    menu().BackBtnClick();
   }
 }
 

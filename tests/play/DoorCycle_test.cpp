@@ -18,7 +18,7 @@ class DoorCycle : public test::MiniLevel {
     bus().destinationCount = stop;
     bus().DisablePhysics();
     gm().hideDrivingControls();
-    gm().GetttingReadyStartClick();
+    gm().GettingReadyStartClick();
   }
   // Game time of the frame that just ran (the clock has moved on to the next one).
   double lastFrame() { return now() - kDt; }
@@ -60,7 +60,7 @@ TEST_F(DoorCycle, OpeningReleasesTheWaitingPassengersTwoSecondsApart) {
   EXPECT_NEAR(starts[1], 7.0, 1e-6);
   EXPECT_NEAR(starts[2], 9.0, 1e-6);
   EXPECT_LT(starts[3], 0.0) << "the next stop's passenger is not in play yet";
-  EXPECT_EQ(gm().StationPassengerLenght, 3);
+  EXPECT_EQ(gm().StationPassengerLength, 3);
 }
 
 TEST_F(DoorCycle, APassengerNotInPlayIsSkippedWithoutAWait) {
@@ -73,7 +73,7 @@ TEST_F(DoorCycle, APassengerNotInPlayIsSkippedWithoutAWait) {
   EXPECT_LT(starts[0], 0.0);
   EXPECT_NEAR(starts[1], 5.0, 1e-6);
   EXPECT_NEAR(starts[2], 7.0, 1e-6);
-  EXPECT_EQ(gm().StationPassengerLenght, 2);
+  EXPECT_EQ(gm().StationPassengerLength, 2);
 }
 
 TEST_F(DoorCycle, ClosingMovesTheTargetOnAndTheCameraGoesTwoSecondsLater) {

@@ -157,7 +157,7 @@ TEST_P(PaidService, IsPaidWithCoinsOrRefused) {
 INSTANTIATE_TEST_SUITE_P(Services, PaidService,
                          ::testing::Values(Service{"wash", &GameManager::PayServiceByCash,
                                                    "ServicePanel", "WashingBar", 1000},
-                                           Service{"repair", &GameManager::PayReapirByCash,
+                                           Service{"repair", &GameManager::PayRepairByCash,
                                                    "RepairPanel", "RepairingBar", 1000},
                                            Service{"restart", &GameManager::PayToRestartCheckPoint,
                                                    "CheckpointRestartPanel", "", 1000}));
@@ -179,7 +179,7 @@ TEST_F(Payments, ARestartPutsTheBusFiveUnitsAboveTheCheckpointFacingItsWay) {
 TEST_F(Payments, WithoutAnAdServiceTheVideoOffersDoNothing) {
   engine.world().destroyNow(*engine.world().find("AdManager"));  // the one a launch makes
   for (auto offer : {&GameManager::PayTollByVideoAd, &GameManager::PayServiceByVideoAd,
-                     &GameManager::PayReapirByVideoAd, &GameManager::WatchVideoToRestartCheckpoint,
+                     &GameManager::PayRepairByVideoAd, &GameManager::WatchVideoToRestartCheckpoint,
                      &GameManager::GetFreeCoins, &GameManager::WatchAdToGetVehicle}) {
     (gm().*offer)();
   }

@@ -128,7 +128,7 @@ TEST_P(EveryLevel, IsBuiltSoItsRouteCanBePlayedToTheEnd) {
   }
   GameManager& gm = *GameManager::Instance();
   EXPECT_FALSE(gm.Crashparticles.empty()) << "a crash picks one of them";
-  EXPECT_FALSE(gm.HappyEmojiesParticles.empty()) << "a pick-up picks one of them";
+  EXPECT_FALSE(gm.HappyEmojiParticles.empty()) << "a pick-up picks one of them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, ::testing::ValuesIn(GameContent::kDrivingScenes));

@@ -108,6 +108,45 @@ TEST_F(UiTest, ListenersBoundByNameSkipTargetsThatAreGone) {
   EXPECT_EQ(calls.take(), (Lines{"sound.ping", "sound.ping"}));
 }
 
+/// A listener target whose operation takes an int.
+class Selector final : public Behaviour<Selector> {
+ public:
+  explicit Selector(CallLog& log) : log_(&log) {}
+  static ClassInfo describe() { return ClassInfo("Selector").op("Select", &Selector::select); }
+  void select(int index) { log_->add("select " + std::to_string(index)); }
+
+ private:
+  CallLog* log_;
+};
+
+TEST_F(UiTest, AListenerWhoseOperationCannotTakeItsArgumentIsAnErrorLineAndNeverBound) {
+  struct Case {
+    const char* operation;
+    OpArg arg;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Ping", OpArg{3}, "Probe.Ping takes no argument, got the int 3"},
+      {"Select", OpArg{}, "Selector.Select takes an int, got no argument"},
+      {"Select", OpArg{std::string("2")}, "Selector.Select takes an int, got the string \"2\""},
+      {"Honk", OpArg{}, "Probe has no operation 'Honk'"},
+  };
+  Menu menu = makeMenu();
+  Selector& selector = world().create("selector").addComponent<Selector>(calls);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    Component& target = c.operation == std::string("Select")
+                            ? static_cast<Component&>(selector)
+                            : static_cast<Component&>(*menu.target);
+    EXPECT_FALSE(menu.button->onClick.bind(target, c.operation, c.arg));
+    EXPECT_TRUE(logged(std::string("a listener is not bound: ") + c.error));
+  }
+  EXPECT_EQ(menu.button->onClick.size(), 2u) << "only the listeners the menu bound";
+  EXPECT_TRUE(menu.button->onClick.bind(selector, "Select", 2));
+  EXPECT_TRUE(menu.button->press());
+  EXPECT_EQ(calls.take(), (Lines{"controls.ping", "select 2", "clicked"}));
+}
+
 TEST_F(UiTest, ASliderRaisesOnlyWhenItsClampedValueChanges) {
   struct Case {
     float set;

@@ -47,7 +47,7 @@ ClassInfo PlayerBusBridge::describe() {
       .op("DisablePhysics", &PlayerBusBridge::DisablePhysics)
       .op("EnablePhysics", &PlayerBusBridge::EnablePhysics)
       .op("ServiceStart", &PlayerBusBridge::ServiceStart)
-      .op("ReapiringStart", &PlayerBusBridge::ReapiringStart);
+      .op("ReapiringStart", &PlayerBusBridge::RepairingStart);
 }
 
 PlayerBusBridge* PlayerBusBridge::Instance() {
@@ -130,7 +130,7 @@ void PlayerBusBridge::arriveAtLastStop(const LevelsData& level) {
   // A lost level stays lost: the last stop neither opens its doors nor shows the win's view.
   GameManager* gm = gameManager.get();
   if (gm && gm->levelHasEnded()) return;
-  startSequence(HappyEmojiesDraw());
+  startSequence(HappyEmojiDraw());
   RouteKit::play(AudioLibrary::LastEndPoint);
   if (ApplicationController::SelectedGameMode() == kParkingMode) {
     RouteKit::setActive(level.camPosOnComplete, true);
@@ -152,13 +152,13 @@ void PlayerBusBridge::collectCoin(Collider& volume) {
 }
 
 void PlayerBusBridge::collectDiamond(Collider& volume) {
-  collect(volume, &GameManager::DiamondBlast, &PlayerBusBridge::DimondBlastActivate);
+  collect(volume, &GameManager::DiamondBlast, &PlayerBusBridge::DiamondBlastActivate);
 }
 
 void PlayerBusBridge::collect(Collider& volume, Ref<GameObject> GameManager::*blast, Show show) {
-  startSequence(HappyEmojiesDraw());
+  startSequence(HappyEmojiDraw());
   RouteKit::play(AudioLibrary::CoinCollectSound);
-  RouteKit::play(AudioLibrary::PickUpDialouge);
+  RouteKit::play(AudioLibrary::PickUpDialogue);
   DataController* store = DataController::instance();
   if (store) store->AddCoins(kPickUpCoins);
   GameManager* gm = gameManager.get();
@@ -222,7 +222,7 @@ void PlayerBusBridge::hitTraffic(GameObject& vehicle, const Collision& collision
   } else {
     _transforms = collision.contacts.front();
   }
-  startSequence(ExplosionParticel());
+  startSequence(ExplosionParticle());
   TrafficSystem::removeVehicle(vehicle);
 }
 
@@ -252,13 +252,13 @@ void PlayerBusBridge::ServiceStart() {
   startSequence(ServiceCompleted());
 }
 
-void PlayerBusBridge::ReapiringStart() {
+void PlayerBusBridge::RepairingStart() {
   if (RepairingShopHandler* shop = repairingShopHandler.get()) {
     setActiveAll(shop->RepairShopParticles, true);
     setWelding(shop->MechanicAnimators, true);
   }
   if (GameManager* gm = gameManager.get()) RouteKit::setActive(gm->RepairingBar, true);
-  startSequence(ReapiringCompleted());
+  startSequence(RepairingCompleted());
 }
 
 void PlayerBusBridge::finishService() {
@@ -302,7 +302,7 @@ Sequence PlayerBusBridge::ServiceCompleted() {
   return fill(gm ? gm->WashingFillBar : nullptr, &PlayerBusBridge::finishService);
 }
 
-Sequence PlayerBusBridge::ReapiringCompleted() {
+Sequence PlayerBusBridge::RepairingCompleted() {
   GameManager* gm = gameManager.get();
   return fill(gm ? gm->repairingFillBar : nullptr, &PlayerBusBridge::finishRepair);
 }
@@ -349,8 +349,8 @@ Ref<GameObject> PlayerBusBridge::pickEffect(std::vector<Ref<GameObject>> GameMan
   return k < 0 ? nullptr : list[static_cast<std::size_t>(k)];
 }
 
-Sequence PlayerBusBridge::HappyEmojiesDraw() {
-  Ref<GameObject> emoji = pickEffect(&GameManager::HappyEmojiesParticles, "HappyEmojiesParticles");
+Sequence PlayerBusBridge::HappyEmojiDraw() {
+  Ref<GameObject> emoji = pickEffect(&GameManager::HappyEmojiParticles, "HappyEmojiParticles");
   if (!RouteKit::activeInHierarchy(emoji)) RouteKit::setActive(emoji, true);
   co_await seconds(2);
   RouteKit::setActive(emoji, false);
@@ -369,7 +369,7 @@ Sequence PlayerBusBridge::activateGettingReadyPopUp() {
   // Pressed, the start button has already let the passengers come.
   if (isGettingStartPressed) co_return;
   showCountdown(false);
-  if (GameManager* gm = gameManager.get()) gm->GetttingReadyStartClick();
+  if (GameManager* gm = gameManager.get()) gm->GettingReadyStartClick();
   time = 5.0f;
 }
 
@@ -377,12 +377,12 @@ void PlayerBusBridge::showCountdown(bool counting) {
   GameManager* gm = gameManager.get();
   if (!gm) return;
   if (Text* start = gm->StartText.get()) start->gameObject().setActive(!counting);
-  if (Text* left = gm->RemaingTimeText.get()) left->gameObject().setActive(counting);
+  if (Text* left = gm->RemainingTimeText.get()) left->gameObject().setActive(counting);
 }
 
 void PlayerBusBridge::writeCountdown() {
   GameManager* gm = gameManager.get();
-  if (Text* left = gm ? gm->RemaingTimeText.get() : nullptr) {
+  if (Text* left = gm ? gm->RemainingTimeText.get() : nullptr) {
     left->text = "Passengers Ready in " + std::to_string(static_cast<int>(time));
   }
 }
@@ -402,7 +402,7 @@ Sequence PlayerBusBridge::GoldBlastActivate() {
   return blink(gm ? gm->GoldCoinBlast : nullptr, 1.0);
 }
 
-Sequence PlayerBusBridge::DimondBlastActivate() {
+Sequence PlayerBusBridge::DiamondBlastActivate() {
   GameManager* gm = gameManager.get();
   return blink(gm ? gm->DiamondBlast : nullptr, 1.0);
 }
@@ -418,7 +418,7 @@ Sequence PlayerBusBridge::blink(Ref<GameObject> effect, double shownFor) {
   RouteKit::setActive(effect, false);
 }
 
-Sequence PlayerBusBridge::ExplosionParticel() {
+Sequence PlayerBusBridge::ExplosionParticle() {
   if (!Explosion || Explosion->activeInHierarchy()) co_return;
   Explosion->transform().setPosition(_transforms);
   Explosion->setActive(true);

@@ -68,19 +68,19 @@ class PlayerBusBridge : public Behaviour<PlayerBusBridge> {
   void DisablePhysics();
   void EnablePhysics();
   void ServiceStart();
-  void ReapiringStart();
+  void RepairingStart();
 
   Sequence brakeInput();
-  Sequence HappyEmojiesDraw();
+  Sequence HappyEmojiDraw();
   Sequence activateGettingReadyPopUp();
   Sequence GoldBlastActivate();
-  Sequence DimondBlastActivate();
+  Sequence DiamondBlastActivate();
   Sequence CheckPointPopUp();
   Sequence InspectionCheck();
   Sequence BusCrashed();
-  Sequence ExplosionParticel();
+  Sequence ExplosionParticle();
   Sequence ServiceCompleted();
-  Sequence ReapiringCompleted();
+  Sequence RepairingCompleted();
   Sequence ConfettiBlastRainbow();
 
   void onCreate() override;

@@ -120,7 +120,7 @@ void WaypointController::board() {
   if (gm && gm->Passengers) gm->Passengers->text = std::to_string(count);
   leaveForTheBus();
   takeSeat(count - 1);
-  if (gm && --gm->StationPassengerLenght == 0) RouteKit::setActive(gm->DoorButton, true);
+  if (gm && --gm->StationPassengerLength == 0) RouteKit::setActive(gm->DoorButton, true);
 }
 
 void WaypointController::getOff() {
@@ -159,7 +159,7 @@ void WaypointController::fire(const char* trigger) {
 }
 
 void WaypointController::PlayBoardingSound() {
-  RouteKit::play(AudioLibrary::BoradingDialouge);
+  RouteKit::play(AudioLibrary::BoardingDialogue);
 }
 
 void WaypointController::PlayUnboardingSound() {

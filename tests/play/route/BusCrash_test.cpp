@@ -93,7 +93,7 @@ TEST_F(Crashes, ATrafficVehicleBlowsUpWhereItWasHitAndLeavesTheTraffic) {
 TEST_F(Crashes, WithNoCrashEmojisTheCrashStillCountsAndIsReportedOnce) {
   drive(0, 0);
   gm().Crashparticles.clear();
-  gm().HappyEmojiesParticles.clear();
+  gm().HappyEmojiParticles.clear();
   GameObject& wall = engine.world().create("Wall");
   hit(wall);
   hit(wall);
@@ -102,7 +102,7 @@ TEST_F(Crashes, WithNoCrashEmojisTheCrashStillCountsAndIsReportedOnce) {
   seconds(3.0);
   EXPECT_EQ(bridge().CrashCount, 2);
   EXPECT_EQ(engine.log().count("Crashparticles is empty"), 1u);
-  EXPECT_EQ(engine.log().count("HappyEmojiesParticles is empty"), 1u);
+  EXPECT_EQ(engine.log().count("HappyEmojiParticles is empty"), 1u);
 }
 
 TEST_F(Crashes, ALostLevelStillCountsCrashesAndPickUps) {

@@ -42,7 +42,7 @@ TEST_P(LastStops, TheLastStopCheersAndHidesTheControls) {
   bridge().destinationCount = static_cast<int>(level().EndPoints.size()) - 1;
   enter(volume("ParkBus"));
   EXPECT_EQ(sounds.take(), Names{"LastEndPoint"});
-  EXPECT_EQ(shown(gm().HappyEmojiesParticles).size(), 1u);
+  EXPECT_EQ(shown(gm().HappyEmojiParticles).size(), 1u);
   EXPECT_EQ(active("DoorButton"), GetParam().doorButton);
   EXPECT_FALSE(panelShown(GameManager::GettingReadyPanel));
   EXPECT_FALSE(controlsShown());

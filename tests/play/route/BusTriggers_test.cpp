@@ -112,13 +112,13 @@ TEST_F(Triggers, APickUpBlastsWhereItWasAndTheHudShowsTheNewBalance) {
     EXPECT_EQ(text("GameCash"), std::to_string(DataController::instance()->coins()));
     EXPECT_EQ(blast.transform().position(), glm::vec3(7, 1, -2));
     EXPECT_TRUE(blast.activeSelf());
-    EXPECT_EQ(shown(gm().HappyEmojiesParticles).size(), 1u);
+    EXPECT_EQ(shown(gm().HappyEmojiParticles).size(), 1u);
     almost(1.0);
     EXPECT_TRUE(blast.activeSelf());
     frames(1);
     EXPECT_FALSE(blast.activeSelf());
     seconds(1.0);
-    EXPECT_TRUE(shown(gm().HappyEmojiesParticles).empty()) << "an emoji shows for 2 s";
+    EXPECT_TRUE(shown(gm().HappyEmojiParticles).empty()) << "an emoji shows for 2 s";
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(GettingReady, PressingStartEndsTheCountdownAfterTheSecondItIsIn) {
   arrive();
   secondBySecond(2);
   frames(30);
-  gm().GetttingReadyStartClick();
+  gm().GettingReadyStartClick();
   EXPECT_TRUE(active("DoorButton"));
   EXPECT_EQ(text("RemaingTimeText"), "Passengers Ready in 3");
   frames(30);

@@ -59,7 +59,7 @@ TEST_F(Walkers, AnEightPointPathClimbsAtTwoCallsAtFourWalksAtSixAndBoardsAtSeven
   bridge().WayPoints = path("Door", 8, glm::vec3(1, 0, 0));
   WaypointController& walker = passenger("Rider");
   GameObject& rider = walker.gameObject();
-  gm().StationPassengerLenght = 1;
+  gm().StationPassengerLength = 1;
 
   int framesTo4 = 0;
   while (walker.currentWaypoint != 4 && framesTo4 < 600) {
@@ -116,7 +116,7 @@ TEST_F(Walkers, ShorterPathsSkipTheRulesOfTheWaypointsTheyLack) {
 TEST_F(Walkers, TheDoorButtonComesBackOnlyWhenTheStopsLastPassengerIsIn) {
   drive(0, 0);
   bridge().WayPoints = path("Door", 2, glm::vec3(1, 0, 0));
-  gm().StationPassengerLenght = 3;
+  gm().StationPassengerLength = 3;
   struct Seen {
     std::string text;
     std::vector<int> seated;
@@ -134,7 +134,7 @@ TEST_F(Walkers, TheDoorButtonComesBackOnlyWhenTheStopsLastPassengerIsIn) {
     EXPECT_EQ(seen[i].seated, expected[i].seated) << i;
     EXPECT_EQ(seen[i].doorButton, expected[i].doorButton) << i;
   }
-  EXPECT_EQ(gm().StationPassengerLenght, 0);
+  EXPECT_EQ(gm().StationPassengerLength, 0);
 }
 
 TEST_F(Walkers, TheLevelIsWonWhenTheLastPassengerOfEveryStopIsOut) {
