@@ -48,7 +48,8 @@ TEST_P(DrivingSceneContent, CarriesWhatTheLevelControllerExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DrivingSceneContent,
-                         ::testing::ValuesIn(GameScenes::kDrivingScenes));
+                         ::testing::ValuesIn(GameScenes::kDrivingScenes),
+                         [](const auto& test) { return std::string(test.param); });
 
 class DrivingControls : public test::GameFixture {};
 
