@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
 .PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke \
-	autoplay-test soak package package-test
+	autoplay-test soak package package-test kill-soak
 
 all: build
 
@@ -21,6 +21,11 @@ release: setup
 
 test: build
 	ctest --preset debug -j $(JOBS)
+
+# The tests labelled slow, left out of `make test`: the save store's writer killed a thousand
+# times (FAREBOX_KILLS=1000) where `make test` kills it two hundred times.
+kill-soak: build
+	ctest --preset slow -j $(JOBS)
 
 # The ads tests and the other tests that run threads (the app backend's workers, lines posted
 # to the log, the memory monitor's listeners), under ThreadSanitizer in build/tsan.

@@ -54,5 +54,8 @@ function(farebox_tests folder)
       FAREBOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       FAREBOX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # Labelled by folder, so a preset can run one folder's tests (the tsan preset runs the ads).
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${id})
+  # Every parameterised suite names its cases, so a case's ctest name is its gtest name; without
+  # NO_PRETTY_VALUES it would also carry the printed parameter.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 300 LABELS ${id})
 endfunction()

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "ads/AdManager.h"
@@ -248,7 +249,8 @@ TEST_P(AdSequences, EveryRewardComesOnceFromAClosedRewardedAdOnTheMainThread) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, AdSequences, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, AdSequences, ::testing::Range(0, kShards),
+                         [](const auto& test) { return "Shard" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace fb

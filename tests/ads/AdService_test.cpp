@@ -138,6 +138,15 @@ struct Cap {
   double heldBack;                                   // seconds after the opening, 0: never
 };
 
+void PrintTo(const Cap& c, std::ostream* os) {
+  *os << c.name << ":";
+  if (!c.caps) *os << " the shipped caps";
+  for (const auto& [profile, seconds] : c.caps.value_or(std::map<AdsProfile, double>{})) {
+    *os << ' ' << toString(profile) << '=' << seconds;
+  }
+  *os << ", held back " << c.heldBack << " s";
+}
+
 class InterstitialCap : public AdService, public ::testing::WithParamInterface<Cap> {};
 
 TEST_P(InterstitialCap, HoldsInterstitialsBackForTheProfilesCap) {

@@ -46,6 +46,12 @@ struct CapCase {
   const char* error;  // the end of the one error line, or nullptr
 };
 
+void PrintTo(const CapCase& c, std::ostream* os) {
+  *os << c.name << ": " << ::testing::PrintToString(c.field) << " keeps";
+  for (const auto& [profile, seconds] : c.caps) *os << ' ' << toString(profile) << '=' << seconds;
+  *os << ", error " << ::testing::PrintToString(c.error);
+}
+
 class InterstitialCapSetting : public ::testing::TestWithParam<CapCase> {};
 
 TEST_P(InterstitialCapSetting, KeepsTheGoodEntriesAndReportsTheOthers) {
@@ -96,6 +102,12 @@ struct Broken {
   const char* emptySlot;  // a setting left empty, or nullptr
   AdsProfile network;
 };
+
+void PrintTo(const Broken& b, std::ostream* os) {
+  *os << b.name << ": " << ::testing::PrintToString(b.text) << ", error "
+      << ::testing::PrintToString(b.error) << ", empty " << ::testing::PrintToString(b.emptySlot)
+      << ", network " << toString(b.network);
+}
 
 class BrokenAdSettings : public ::testing::TestWithParam<Broken> {};
 

@@ -51,6 +51,12 @@ struct Fallback {
   const char* loads;  // the id the banner loads from, or nullptr
 };
 
+void PrintTo(const Fallback& f, std::ostream* os) {
+  *os << f.name << ": " << toString(f.profile) << ", ids "
+      << ::testing::PrintToString(std::vector{f.hf, f.mf, f.plain}) << ", errors "
+      << ::testing::PrintToString(f.errors) << ", loads " << ::testing::PrintToString(f.loads);
+}
+
 class BannerFallback : public Banners, public ::testing::WithParamInterface<Fallback> {};
 
 TEST_P(BannerFallback, TriesTheNextIdAfterAFailedLoadAndKeepsTheShowAskedForMeanwhile) {

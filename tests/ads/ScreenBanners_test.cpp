@@ -27,7 +27,7 @@ class ScreenBanners : public test::MiniLevel {
 };
 
 class LevelEndPanel : public ScreenBanners,
-                      public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+                      public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
 
 TEST_P(LevelEndPanel, ShowsBothBannersAndAnInterstitialUnlessThePlayerIsLeaving) {
   auto [panel, leaving] = GetParam();
@@ -42,11 +42,11 @@ TEST_P(LevelEndPanel, ShowsBothBannersAndAnInterstitialUnlessThePlayerIsLeaving)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, LevelEndPanel,
-                         ::testing::Combine(::testing::Values("LevelCompletePanel",
-                                                              "LevelFailedPanel"),
+                         ::testing::Combine(::testing::Values(std::string("LevelCompletePanel"),
+                                                              std::string("LevelFailedPanel")),
                                             ::testing::Bool()),
                          [](const auto& test) {
-                           return std::string(std::get<0>(test.param)) +
+                           return std::get<0>(test.param) +
                                   (std::get<1>(test.param) ? "WhileLeaving" : "");
                          });
 

@@ -59,6 +59,12 @@ struct Unavailable {
   const char* totalReward;
 };
 
+void PrintTo(const Unavailable& u, std::ostream* os) {
+  *os << u.name << ": flags " << ::testing::PrintToString(u.flags)
+      << (u.doNotShowAds ? ", DoNotShowAds saved" : "") << ", coins " << u.coins
+      << ", total reward " << u.totalReward;
+}
+
 class AdsUnavailable : public AdScripts, public ::testing::WithParamInterface<Unavailable> {};
 
 TEST_P(AdsUnavailable, LeaveTheLevelPlayableToItsEnd) {
@@ -137,7 +143,8 @@ TEST_P(FlakyOffers, ComeBackAfterFailedLoads) {
       << "each ad that opened paid once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FlakyOffers, ::testing::Values(3, 6, 7));
+INSTANTIATE_TEST_SUITE_P(Seeds, FlakyOffers, ::testing::Values(3, 6, 7),
+                         [](const auto& test) { return "Seed" + std::to_string(test.param); });
 
 // The level's countdown asks for an interstitial every 10 s in Parking and at each City stop;
 // the network's frequency cap (50 s on the shipped "fill") lets one through, and nothing is
@@ -146,6 +153,10 @@ struct Capped {
   const char* script;
   std::size_t shown;  // without the cap: 5 and 3
 };
+
+void PrintTo(const Capped& c, std::ostream* os) {
+  *os << c.script << " shows " << c.shown;
+}
 
 class CappedInterstitials : public AdScripts, public ::testing::WithParamInterface<Capped> {};
 

@@ -54,9 +54,15 @@ TEST(CommandLine, TheWindowsPaceCanBeUncapped) {
 }
 
 struct BadFlags {
+  const char* name;
   std::vector<std::string> args;
   const char* problem;
 };
+
+void PrintTo(const BadFlags& b, std::ostream* os) {
+  *os << b.name << ": " << ::testing::PrintToString(b.args) << " gives "
+      << ::testing::PrintToString(b.problem);
+}
 
 class CommandLineRejects : public ::testing::TestWithParam<BadFlags> {};
 
@@ -69,34 +75,65 @@ TEST_P(CommandLineRejects, WithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Flags, CommandLineRejects,
     ::testing::Values(
-        BadFlags{{"--bogus"}, "unknown argument '--bogus'"},
-        BadFlags{{"level.txt"}, "unknown argument 'level.txt'"},
-        BadFlags{{"--headless", "--mode"}, "--mode needs a value"},
-        BadFlags{{"--scene", ""}, "--scene needs a value"},
-        BadFlags{{"--mode", "snow"}, "bad --mode value 'snow': expected a game mode from 0 to 4"},
-        BadFlags{{"--bus", "-1"}, "bad --bus value '-1': expected a whole number, 0 or more"},
-        BadFlags{{"--level", "1.5"}, "bad --level value '1.5': expected a whole number, 0 or more"},
-        BadFlags{{"--seed", "-3"}, "bad --seed value '-3': expected a whole number, 0 or more"},
-        BadFlags{{"--seconds", "-1"}, "bad --seconds value '-1': expected seconds, 0 or more"},
-        BadFlags{{"--seconds", "nan"}, "bad --seconds value 'nan': expected seconds, 0 or more"},
-        BadFlags{{"--data-dir", ""}, "--data-dir needs a value"},
-        BadFlags{{"--mode", "5"}, "bad --mode value '5': expected a game mode from 0 to 4"},
-        BadFlags{{"--dt", "0"}, "bad --dt value '0': expected seconds, from 0.0001 to 1"},
-        BadFlags{{"--dt", "1e-300"}, "bad --dt value '1e-300': expected seconds, from 0.0001 to 1"},
-        BadFlags{{"--dt", "1e9"}, "bad --dt value '1e9': expected seconds, from 0.0001 to 1"},
-        BadFlags{{"--dt", "1.5"}, "bad --dt value '1.5': expected seconds, from 0.0001 to 1"},
-        BadFlags{{"--dt", "1/60"}, "bad --dt value '1/60': expected seconds, from 0.0001 to 1"},
-        BadFlags{{"--content", "/no/such/folder"},
+        BadFlags{"UnknownFlag", {"--bogus"}, "unknown argument '--bogus'"},
+        BadFlags{"BareWord", {"level.txt"}, "unknown argument 'level.txt'"},
+        BadFlags{"ModeWithoutValue", {"--headless", "--mode"}, "--mode needs a value"},
+        BadFlags{"EmptyScene", {"--scene", ""}, "--scene needs a value"},
+        BadFlags{"ModeNotANumber",
+                 {"--mode", "snow"},
+                 "bad --mode value 'snow': expected a game mode from 0 to 4"},
+        BadFlags{"NegativeBus",
+                 {"--bus", "-1"},
+                 "bad --bus value '-1': expected a whole number, 0 or more"},
+        BadFlags{"FractionalLevel",
+                 {"--level", "1.5"},
+                 "bad --level value '1.5': expected a whole number, 0 or more"},
+        BadFlags{"NegativeSeed",
+                 {"--seed", "-3"},
+                 "bad --seed value '-3': expected a whole number, 0 or more"},
+        BadFlags{"NegativeSeconds",
+                 {"--seconds", "-1"},
+                 "bad --seconds value '-1': expected seconds, 0 or more"},
+        BadFlags{"NanSeconds",
+                 {"--seconds", "nan"},
+                 "bad --seconds value 'nan': expected seconds, 0 or more"},
+        BadFlags{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a value"},
+        BadFlags{"ModeAboveFour",
+                 {"--mode", "5"},
+                 "bad --mode value '5': expected a game mode from 0 to 4"},
+        BadFlags{
+            "ZeroStep", {"--dt", "0"}, "bad --dt value '0': expected seconds, from 0.0001 to 1"},
+        BadFlags{"TinyStep",
+                 {"--dt", "1e-300"},
+                 "bad --dt value '1e-300': expected seconds, from 0.0001 to 1"},
+        BadFlags{"HugeStep",
+                 {"--dt", "1e9"},
+                 "bad --dt value '1e9': expected seconds, from 0.0001 to 1"},
+        BadFlags{"StepOverASecond",
+                 {"--dt", "1.5"},
+                 "bad --dt value '1.5': expected seconds, from 0.0001 to 1"},
+        BadFlags{"StepAsAFraction",
+                 {"--dt", "1/60"},
+                 "bad --dt value '1/60': expected seconds, from 0.0001 to 1"},
+        BadFlags{"MissingContent",
+                 {"--content", "/no/such/folder"},
                  "bad --content value '/no/such/folder': expected a folder"},
-        BadFlags{{"--content", "/dev/null"}, "bad --content value '/dev/null': expected a folder"},
-        BadFlags{{"--autoplay", "--mode", "0", "--level", "999"},
+        BadFlags{"ContentNotAFolder",
+                 {"--content", "/dev/null"},
+                 "bad --content value '/dev/null': expected a folder"},
+        BadFlags{"AutoplayLevel999OfCity",
+                 {"--autoplay", "--mode", "0", "--level", "999"},
                  "--autoplay --mode 0 has levels 0 to 9: there is no level 999"},
-        BadFlags{{"--autoplay", "--mode", "4", "--level", "18"},
+        BadFlags{"AutoplayLevel18OfParking",
+                 {"--autoplay", "--mode", "4", "--level", "18"},
                  "--autoplay --mode 4 has levels 0 to 17: there is no level 18"},
-        BadFlags{{"--fps-cap", "-1"},
+        BadFlags{"NegativeFpsCap",
+                 {"--fps-cap", "-1"},
                  "bad --fps-cap value '-1': expected frames a second, 0 for none"},
-        BadFlags{{"--fps-cap", "fast"},
-                 "bad --fps-cap value 'fast': expected frames a second, 0 for none"}));
+        BadFlags{"FpsCapNotANumber",
+                 {"--fps-cap", "fast"},
+                 "bad --fps-cap value 'fast': expected frames a second, 0 for none"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CommandLine, NotesNothingOnALineTakenAsGiven) {
   std::string error;
@@ -107,9 +144,15 @@ TEST(CommandLine, NotesNothingOnALineTakenAsGiven) {
 }
 
 struct NotedFlags {
+  const char* name;
   std::vector<std::string> args;
   std::vector<std::string> notes;
 };
+
+void PrintTo(const NotedFlags& n, std::ostream* os) {
+  *os << n.name << ": " << ::testing::PrintToString(n.args) << " notes "
+      << ::testing::PrintToString(n.notes);
+}
 
 class CommandLineNotes : public ::testing::TestWithParam<NotedFlags> {};
 
@@ -123,19 +166,24 @@ TEST_P(CommandLineNotes, WhatItTakesInstead) {
 INSTANTIATE_TEST_SUITE_P(
     Flags, CommandLineNotes,
     ::testing::Values(
-        NotedFlags{{"--level", "1", "--level", "2", "--level", "3"},
+        NotedFlags{"LevelThreeTimes",
+                   {"--level", "1", "--level", "2", "--level", "3"},
                    {"--level is given more than once: the last value, '2', is used",
                     "--level is given more than once: the last value, '3', is used"}},
-        NotedFlags{{"--autoplay", "--mode", "1", "--autoplay", "all"},
+        NotedFlags{"AutoplayTwice",
+                   {"--autoplay", "--mode", "1", "--autoplay", "all"},
                    {"--autoplay is given more than once: it is taken once, as --autoplay all"}},
         NotedFlags{
+            "WindowFlagsHeadless",
             {"--headless", "--fullscreen", "--no-vsync", "--windowed", "800x600"},
             {"--windowed is ignored: no window opens", "--fullscreen is ignored: no window opens",
              "--no-vsync is ignored: no window opens"}},
-        NotedFlags{{"--autoplay", "all", "--fullscreen", "--seconds", "5"},
+        NotedFlags{"AutoplayAllWithFullscreenAndSeconds",
+                   {"--autoplay", "all", "--fullscreen", "--seconds", "5"},
                    {"--fullscreen is ignored: no window opens",
                     "--seconds is ignored: --autoplay plays each level to its end (lost after 900 "
-                    "game seconds) and the open world for --open-world-seconds"}}));
+                    "game seconds) and the open world for --open-world-seconds"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace fb

@@ -126,6 +126,11 @@ struct BadInput {
   const char* says;
 };
 
+void PrintTo(const BadInput& b, std::ostream* os) {
+  *os << b.what << ": " << b.flags << ", script " << ::testing::PrintToString(b.script) << " says "
+      << ::testing::PrintToString(b.says);
+}
+
 class FareboxRefuses : public Farebox, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(FareboxRefuses, WithAClearLineAndStatusTwo) {
@@ -160,6 +165,10 @@ struct Noted {
   const char* flags;
   const char* says;
 };
+
+void PrintTo(const Noted& n, std::ostream* os) {
+  *os << n.what << ": " << n.flags << " says " << ::testing::PrintToString(n.says);
+}
 
 class FareboxNotes : public Farebox, public ::testing::WithParamInterface<Noted> {};
 

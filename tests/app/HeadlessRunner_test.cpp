@@ -82,6 +82,11 @@ struct Ending {
   const char* end;
 };
 
+void PrintTo(const Ending& e, std::ostream* os) {
+  *os << e.what << ": seconds " << ::testing::PrintToString(e.seconds) << ", dt " << e.dt
+      << ", script " << ::testing::PrintToString(e.script) << ", " << e.end;
+}
+
 class HeadlessRunEnds : public HeadlessRun, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(HeadlessRunEnds, WhenItShould) {
@@ -114,9 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.what); });
 
 struct BadName {
+  const char* name;
   const char* line;
   const char* problem;
 };
+
+void PrintTo(const BadName& b, std::ostream* os) {
+  *os << b.name << ": " << ::testing::PrintToString(b.line) << " gives "
+      << ::testing::PrintToString(b.problem);
+}
 
 class HeadlessRunStopsAt : public HeadlessRun, public ::testing::WithParamInterface<BadName> {};
 
@@ -131,18 +142,21 @@ TEST_P(HeadlessRunStopsAt, ALineWhoseNameFindsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, HeadlessRunStopsAt,
-    ::testing::Values(BadName{"1 click NoSuchButton", "no object named 'NoSuchButton'"},
-                      BadName{"1 click LevelText", "'LevelText' has no button to click"},
-                      BadName{"1 dump NoSuchPanel", "no object named 'NoSuchPanel'"},
-                      BadName{"1 hit NoSuchWall", "no object named 'NoSuchWall'"},
-                      BadName{"1 enter LevelText", "'LevelText' is not a trigger volume"},
-                      BadName{"1 call Nobody.Drive", "unknown class 'Nobody'"},
-                      BadName{"1 call GameManager.Fly", "class GameManager has no operation 'Fly'"},
-                      BadName{"1 call Text.Fly", "class Text has no operation 'Fly'"},
-                      BadName{"1 load Moon",
-                              "unknown scene 'Moon'; the scenes are Splash, "
-                              "MainMenu, CityMode, OffRoadMode, SnowMode, "
-                              "ParkingMode"}));
+    ::testing::Values(
+        BadName{"ClickNoSuchButton", "1 click NoSuchButton", "no object named 'NoSuchButton'"},
+        BadName{"ClickText", "1 click LevelText", "'LevelText' has no button to click"},
+        BadName{"DumpNoSuchPanel", "1 dump NoSuchPanel", "no object named 'NoSuchPanel'"},
+        BadName{"HitNoSuchWall", "1 hit NoSuchWall", "no object named 'NoSuchWall'"},
+        BadName{"EnterText", "1 enter LevelText", "'LevelText' is not a trigger volume"},
+        BadName{"CallUnknownClass", "1 call Nobody.Drive", "unknown class 'Nobody'"},
+        BadName{"CallUnknownOperation", "1 call GameManager.Fly",
+                "class GameManager has no operation 'Fly'"},
+        BadName{"CallOperationOfText", "1 call Text.Fly", "class Text has no operation 'Fly'"},
+        BadName{"LoadUnknownScene", "1 load Moon",
+                "unknown scene 'Moon'; the scenes are Splash, "
+                "MainMenu, CityMode, OffRoadMode, SnowMode, "
+                "ParkingMode"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HeadlessRun, LoadsAtTimeZeroInPlaceOfTheFirstSceneAndLaterAtTheFrameEnd) {
   ASSERT_EQ(run("0 set-pref int lastSelectedInventoryItem 1\n0 load SnowMode\n"

@@ -21,26 +21,39 @@ TEST(MemoryFlag, ScriptsTheFiguresInMiBInAnyOrder) {
   EXPECT_EQ(m.totalMemory - m.freeMemory, 470 * kMiB) << "the heap in use";
 }
 
-class MemoryFlagRejects : public ::testing::TestWithParam<const char*> {};
+struct BadMemory {
+  const char* name;
+  const char* value;
+};
+
+void PrintTo(const BadMemory& b, std::ostream* os) {
+  *os << b.name << ": " << b.value;
+}
+
+class MemoryFlagRejects : public ::testing::TestWithParam<BadMemory> {};
 
 TEST_P(MemoryFlagRejects, WithWhatItExpects) {
   std::string error;
-  EXPECT_FALSE(CommandLine::parse({"--memory", GetParam()}, error));
-  EXPECT_EQ(error, "bad --memory value '" + std::string(GetParam()) +
+  EXPECT_FALSE(CommandLine::parse({"--memory", GetParam().value}, error));
+  EXPECT_EQ(error, "bad --memory value '" + std::string(GetParam().value) +
                        "': expected available=MB,heapmax=MB,heapused=MB in whole MiB, heapmax "
                        "above 0 and heapused at most heapmax");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, MemoryFlagRejects,
-                         ::testing::Values("available=3000,heapmax=512",
-                                           "available=3000,heapmax=512,heapused=470,heapmax=1",
-                                           "available=3000,heapmax=512,heapused=600",
-                                           "available=3000,heapmax=0,heapused=0",
-                                           "available=-1,heapmax=512,heapused=1",
-                                           "available=1.5,heapmax=512,heapused=1",
-                                           "available=9000000000000,heapmax=512,heapused=1",
-                                           "available=3000,heapmax=512,heapused=1,",
-                                           "ram=3000,heapmax=512,heapused=1", "3000,512,470"));
+INSTANTIATE_TEST_SUITE_P(
+    Values, MemoryFlagRejects,
+    ::testing::Values(
+        BadMemory{"NoHeapUsed", "available=3000,heapmax=512"},
+        BadMemory{"HeapMaxTwice", "available=3000,heapmax=512,heapused=470,heapmax=1"},
+        BadMemory{"HeapUsedAboveMax", "available=3000,heapmax=512,heapused=600"},
+        BadMemory{"ZeroHeapMax", "available=3000,heapmax=0,heapused=0"},
+        BadMemory{"NegativeAvailable", "available=-1,heapmax=512,heapused=1"},
+        BadMemory{"FractionalAvailable", "available=1.5,heapmax=512,heapused=1"},
+        BadMemory{"AvailableTooLarge", "available=9000000000000,heapmax=512,heapused=1"},
+        BadMemory{"TrailingComma", "available=3000,heapmax=512,heapused=1,"},
+        BadMemory{"UnknownFigure", "ram=3000,heapmax=512,heapused=1"},
+        BadMemory{"UnnamedFigures", "3000,512,470"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace fb

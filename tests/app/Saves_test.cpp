@@ -64,6 +64,10 @@ struct Damage {
   std::function<void(Saves&)> spoil;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) {
+  *os << "the store spoiled: " << d.what;
+}
+
 class SavesDamaged : public Saves, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(SavesDamaged, GoBackToTheBackupWithAnErrorLine) {
@@ -107,6 +111,13 @@ struct Planted {
   const char* says;
   bool afterAStart = false;  // planted beside a store a start has made
 };
+
+void PrintTo(const Planted& p, std::ostream* os) {
+  constexpr const char* kKinds[] = {"directory", "FIFO", "symbolic link"};
+  *os << p.what << ": a " << kKinds[p.kind] << " at " << p.name
+      << (p.afterAStart ? " after a start" : "") << ", status " << p.status << ", says "
+      << ::testing::PrintToString(p.says);
+}
 
 class SavesPlanted : public Saves, public ::testing::WithParamInterface<Planted> {};
 

@@ -17,10 +17,16 @@ namespace {
 constexpr const char* kStart = "# a demo\n\n0 dump status   # a comment after a line\n";
 
 struct BadLine {
+  const char* name;
   const char* lines;
   int line;
   const char* problem;
 };
+
+void PrintTo(const BadLine& b, std::ostream* os) {
+  *os << b.name << ": " << ::testing::PrintToString(b.lines) << " gives line " << b.line << ": "
+      << ::testing::PrintToString(b.problem);
+}
 
 class ScriptRejects : public ::testing::TestWithParam<BadLine> {};
 
@@ -39,45 +45,58 @@ TEST_P(ScriptRejects, TheRunBeforeTheGameStartsNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptRejects,
     ::testing::Values(
-        BadLine{"1 jump", 4, "unknown verb 'jump'"},
-        BadLine{"1 click", 4, "expected 'click NAME', got 0 words after 'click'"},
-        BadLine{"1 dump bus now", 4,
+        BadLine{"UnknownVerb", "1 jump", 4, "unknown verb 'jump'"},
+        BadLine{"ClickWithoutName", "1 click", 4,
+                "expected 'click NAME', got 0 words after 'click'"},
+        BadLine{"DumpTwoWords", "1 dump bus now", 4,
                 "expected 'dump "
                 "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME', got "
                 "2 words"},
-        BadLine{"1 quit now", 4, "expected 'quit', got 1 word after 'quit'"},
-        BadLine{"1 set-pref int coins", 4, "expected 'set-pref int|float|string KEY VALUE'"},
-        BadLine{"1 call A.b 1 2", 4, "expected 'call CLASS.OPERATION [ARG]', got 3 words"},
-        BadLine{"3", 4, "a time with no verb after it"},
-        BadLine{"soon click Go", 4, "bad time 'soon'"}, BadLine{"-1 quit", 4, "bad time '-1'"},
-        BadLine{"inf quit", 4, "bad time 'inf'"},
-        BadLine{"2 dump status\n\n1 dump status", 6, "time 1 comes before the previous line's 2"},
-        BadLine{"1 set-pref int coins 12abc", 4, "bad int '12abc'"},
-        BadLine{"1 set-pref int coins 3000000000", 4, "bad int '3000000000'"},
-        BadLine{"1 set-pref float sfx loud", 4, "bad float 'loud'"},
-        BadLine{"1 set-pref float sfx 1e40", 4, "bad float '1e40'"},
-        BadLine{"1 set-pref long coins 5", 4, "unknown pref type 'long'"},
-        BadLine{"1 call GameManager", 4, "expected CLASS.OPERATION after 'call'"},
-        BadLine{"1 call .ChangeControls", 4, "expected CLASS.OPERATION after 'call'"},
-        BadLine{"1 click \"Lets go", 4, "a quote is not closed"},
-        BadLine{"1 drive 1 0", 4, "expected 'drive THROTTLE STEER BRAKE', got 2 words"},
-        BadLine{"1 drive full 0 0", 4, "bad throttle 'full': expected a number from -1 to 1"},
-        BadLine{"1 drive 1 -1.5 0", 4, "bad steer '-1.5': expected a number from -1 to 1"},
-        BadLine{"1 drive 0 0 -1", 4, "bad brake '-1': expected a number from 0 to 1"},
-        BadLine{"1 drive 0 0 nan", 4, "bad brake 'nan': expected a number from 0 to 1"},
-        BadLine{"1 call MainMenuManager.OnclickBtn six", 4,
+        BadLine{"QuitWithAWord", "1 quit now", 4, "expected 'quit', got 1 word after 'quit'"},
+        BadLine{"SetPrefWithoutValue", "1 set-pref int coins", 4,
+                "expected 'set-pref int|float|string KEY VALUE'"},
+        BadLine{"CallWithTwoArguments", "1 call A.b 1 2", 4,
+                "expected 'call CLASS.OPERATION [ARG]', got 3 words"},
+        BadLine{"TimeWithoutVerb", "3", 4, "a time with no verb after it"},
+        BadLine{"TimeNotANumber", "soon click Go", 4, "bad time 'soon'"},
+        BadLine{"NegativeTime", "-1 quit", 4, "bad time '-1'"},
+        BadLine{"InfiniteTime", "inf quit", 4, "bad time 'inf'"},
+        BadLine{"TimeGoingBack", "2 dump status\n\n1 dump status", 6,
+                "time 1 comes before the previous line's 2"},
+        BadLine{"IntWithLetters", "1 set-pref int coins 12abc", 4, "bad int '12abc'"},
+        BadLine{"IntOutOfRange", "1 set-pref int coins 3000000000", 4, "bad int '3000000000'"},
+        BadLine{"FloatNotANumber", "1 set-pref float sfx loud", 4, "bad float 'loud'"},
+        BadLine{"FloatOutOfRange", "1 set-pref float sfx 1e40", 4, "bad float '1e40'"},
+        BadLine{"UnknownPrefType", "1 set-pref long coins 5", 4, "unknown pref type 'long'"},
+        BadLine{"CallWithoutOperation", "1 call GameManager", 4,
+                "expected CLASS.OPERATION after 'call'"},
+        BadLine{"CallWithoutClass", "1 call .ChangeControls", 4,
+                "expected CLASS.OPERATION after 'call'"},
+        BadLine{"UnclosedQuote", "1 click \"Lets go", 4, "a quote is not closed"},
+        BadLine{"DriveWithTwoWords", "1 drive 1 0", 4,
+                "expected 'drive THROTTLE STEER BRAKE', got 2 words"},
+        BadLine{"ThrottleNotANumber", "1 drive full 0 0", 4,
+                "bad throttle 'full': expected a number from -1 to 1"},
+        BadLine{"SteerOutOfRange", "1 drive 1 -1.5 0", 4,
+                "bad steer '-1.5': expected a number from -1 to 1"},
+        BadLine{"NegativeBrake", "1 drive 0 0 -1", 4,
+                "bad brake '-1': expected a number from 0 to 1"},
+        BadLine{"NanBrake", "1 drive 0 0 nan", 4, "bad brake 'nan': expected a number from 0 to 1"},
+        BadLine{"CallIntWithAWord", "1 call MainMenuManager.OnclickBtn six", 4,
                 "MainMenuManager.OnclickBtn takes an int, got 'six'"},
-        BadLine{"1 call MainMenuManager.OnclickBtn 3.5", 4,
+        BadLine{"CallIntWithAFraction", "1 call MainMenuManager.OnclickBtn 3.5", 4,
                 "MainMenuManager.OnclickBtn takes an int, got '3.5'"},
-        BadLine{"1 call MainMenuManager.OnclickBtn 3000000000", 4,
+        BadLine{"CallIntOutOfRange", "1 call MainMenuManager.OnclickBtn 3000000000", 4,
                 "MainMenuManager.OnclickBtn takes an int, got '3000000000'"},
-        BadLine{"1 call MainMenuManager.OnclickBtn \"3\"", 4,
+        BadLine{"CallIntWithAQuotedWord", "1 call MainMenuManager.OnclickBtn \"3\"", 4,
                 "MainMenuManager.OnclickBtn takes an int, got '\"3\"'"},
-        BadLine{"1 call MainMenuManager.OnclickBtn", 4,
+        BadLine{"CallIntWithoutArgument", "1 call MainMenuManager.OnclickBtn", 4,
                 "MainMenuManager.OnclickBtn takes an int, got no argument"},
-        BadLine{"1 call GameManager.Pause 1", 4, "GameManager.Pause takes no argument, got '1'"},
-        BadLine{"1 call LoadingController.DisplayLoading", 4,
-                "LoadingController.DisplayLoading takes a string, got no argument"}));
+        BadLine{"CallNoneWithAnArgument", "1 call GameManager.Pause 1", 4,
+                "GameManager.Pause takes no argument, got '1'"},
+        BadLine{"CallStringWithoutArgument", "1 call LoadingController.DisplayLoading", 4,
+                "LoadingController.DisplayLoading takes a string, got no argument"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Script, GivesACallTheArgumentItsOperationTakesAndLeavesUnknownNamesToTheRun) {
   std::string error;

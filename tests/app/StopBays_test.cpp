@@ -26,6 +26,12 @@ struct Approach {
   int waiting;
 };
 
+void PrintTo(const Approach& a, std::ostream* os) {
+  *os << a.what << ": mode " << a.mode << ", bus " << a.bus << " of " << a.length
+      << " m at throttle " << a.throttle << ", stop at z=" << a.stopZ << ", " << a.waiting
+      << " waiting";
+}
+
 // Drives straight at the first stop and brakes once the bus must be in; opens the doors when
 // the getting-ready countdown has brought the door button, then watches the button and the
 // count of passengers aboard until they are all in, and closes.

@@ -42,6 +42,12 @@ struct TollCase {
   std::vector<std::string> panel;
 };
 
+void PrintTo(const TollCase& c, std::ostream* os) {
+  *os << c.what << ": flags " << ::testing::PrintToString(c.flags) << ", " << c.coins << " coins, "
+      << ::testing::PrintToString(c.lines) << ", held " << ::testing::PrintToString(c.held)
+      << ", panel " << ::testing::PrintToString(c.panel);
+}
+
 class TollBarrierPlayed : public ::testing::TestWithParam<TollCase> {};
 
 TEST_P(TollBarrierPlayed, HoldsTheBusUntilTheTollIsPaid) {

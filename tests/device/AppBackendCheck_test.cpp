@@ -29,6 +29,11 @@ struct Outcome {
   const char* line;  // nullptr: nothing is logged
 };
 
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << o.what << ": " << toString(o.status) << (o.showDebugs ? ", debugs shown" : "") << ", logs "
+      << ::testing::PrintToString(o.line);
+}
+
 class BackendCheck : public test::DeviceTest, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(BackendCheck, LogsAFailureAlwaysAndASuccessOnlyWhenAskedTo) {

@@ -97,6 +97,11 @@ struct Start {
   const char* says;  // an error line, nullptr: none
 };
 
+void PrintTo(const Start& s, std::ostream* os) {
+  *os << s.what << ": " << ::testing::PrintToString(s.file)
+      << (s.written ? " is written" : " is left") << ", says " << ::testing::PrintToString(s.says);
+}
+
 class FirstStart : public ::testing::TestWithParam<Start> {};
 
 TEST_P(FirstStart, SetsTheFlagOnceAndSavesIt) {
@@ -133,6 +138,10 @@ struct Operation {
   const char* call;
   const char* result;
 };
+
+void PrintTo(const Operation& o, std::ostream* os) {
+  *os << o.what << ": " << o.call << " gives " << ::testing::PrintToString(o.result);
+}
 
 class PreferenceOperations : public test::DeviceTest,
                              public ::testing::WithParamInterface<Operation> {

@@ -20,6 +20,13 @@ struct Case {
   std::int64_t avlRamMb;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  const fb::MemoryReading& r = c.reading;
+  *os << c.what << ": available " << r.availMem << " B, heap max " << r.maxMemory << " total "
+      << r.totalMemory << " free " << r.freeMemory << " B, " << toString(c.expected) << " with "
+      << c.avlRamMb << " MiB";
+}
+
 class Classification : public fb::test::DeviceTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Classification, OfOneCalculation) {
@@ -62,6 +69,13 @@ struct Parsed {
   MemoryThresholds expected;
   std::size_t errorLines;
 };
+
+void PrintTo(const Parsed& p, std::ostream* os) {
+  const MemoryThresholds& e = p.expected;
+  *os << p.what << ": " << ::testing::PrintToString(p.text) << " gives " << e.criticalHeap << ','
+      << e.criticalRamMB << ',' << e.nearCriticalHeap << ',' << e.nearCriticalRamMB << " with "
+      << p.errorLines << " error lines";
+}
 
 class ThresholdParsing : public ::testing::TestWithParam<Parsed> {};
 

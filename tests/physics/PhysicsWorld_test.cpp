@@ -155,6 +155,11 @@ struct BayCase {
   float enteredAt;
 };
 
+void PrintTo(const BayCase& c, std::ostream* os) {
+  *os << c.what << ": x " << c.x << ", yaw " << c.yaw << ", zone " << c.zone.x << 'x' << c.zone.y
+      << ", entered at " << c.enteredAt;
+}
+
 class EnclosingTrigger : public Physics, public ::testing::WithParamInterface<BayCase> {};
 
 TEST_P(EnclosingTrigger, TakesABodyOnlyOnceItLiesInsideFacingItsWay) {

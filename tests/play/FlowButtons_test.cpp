@@ -62,6 +62,10 @@ struct NextCase {
   int mode, level, next;
 };
 
+void PrintTo(const NextCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << " level " << c.level << ", next " << c.next;
+}
+
 class NextLevel : public FlowButtons, public ::testing::WithParamInterface<NextCase> {};
 
 TEST_P(NextLevel, NextPlaysTheFollowingLevelAndWrapsAfterTheLast) {
@@ -79,7 +83,11 @@ TEST_P(NextLevel, NextPlaysTheFollowingLevelAndWrapsAfterTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, NextLevel,
                          ::testing::Values(NextCase{0, 0, 1}, NextCase{0, 9, 0}, NextCase{2, 9, 0},
-                                           NextCase{4, 9, 10}, NextCase{4, 17, 0}));
+                                           NextCase{4, 9, 10}, NextCase{4, 17, 0}),
+                         [](const auto& test) {
+                           return "Mode" + std::to_string(test.param.mode) + "Level" +
+                                  std::to_string(test.param.level);
+                         });
 
 TEST_F(FlowButtons, TheSplashLeadsToTheMainMenu) {
   startScene("Splash");

@@ -33,6 +33,10 @@ struct Placement {
   float scale;
 };
 
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << "mode " << p.mode << " level " << p.level << " bus " << p.bus << ", scale " << p.scale;
+}
+
 class BusPlacement : public GameFixture, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(BusPlacement, TheChosenBusStandsAtTheLevelsSpawnPoint) {
@@ -55,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, BusPlacement,
                          ::testing::Values(Placement{2, 5, 1, 0.7f}, Placement{2, 9, 0, 0.7f},
                                            Placement{2, 4, 0, 1.0f}, Placement{2, 6, 3, 1.0f},
                                            Placement{0, 5, 2, 1.0f}, Placement{1, 0, 5, 1.0f},
-                                           Placement{4, 17, 4, 1.0f}));
+                                           Placement{4, 17, 4, 1.0f}),
+                         [](const auto& test) {
+                           return "Mode" + std::to_string(test.param.mode) + "Level" +
+                                  std::to_string(test.param.level) + "Bus" +
+                                  std::to_string(test.param.bus);
+                         });
 
 TEST_F(LevelStart, OpenWorldDrivesFreelyAmongPickUps) {
   start(3, 0, 0);
@@ -83,6 +92,10 @@ struct TrafficCase {
   bool armed;
 };
 
+void PrintTo(const TrafficCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << (c.armed ? ", traffic comes" : ", no traffic");
+}
+
 class TrafficArming : public GameFixture, public ::testing::WithParamInterface<TrafficCase> {};
 
 TEST_P(TrafficArming, TrafficComesFiveSecondsAfterTheStartExceptInParking) {
@@ -100,7 +113,8 @@ TEST_P(TrafficArming, TrafficComesFiveSecondsAfterTheStartExceptInParking) {
 INSTANTIATE_TEST_SUITE_P(Modes, TrafficArming,
                          ::testing::Values(TrafficCase{0, true}, TrafficCase{1, true},
                                            TrafficCase{2, true}, TrafficCase{3, true},
-                                           TrafficCase{4, false}));
+                                           TrafficCase{4, false}),
+                         [](const auto& test) { return "Mode" + std::to_string(test.param.mode); });
 
 TEST_F(LevelStart, ANegativeBalanceIsRepairedToZero) {
   engine.service<PrefStore>().setInt("coins", -20);
@@ -152,6 +166,11 @@ struct BadSelection {
   const char* logged;
 };
 
+void PrintTo(const BadSelection& b, std::ostream* os) {
+  *os << b.what << ": mode " << b.mode << " level " << b.level << " bus " << b.bus << ", logs "
+      << ::testing::PrintToString(b.logged);
+}
+
 class OutOfRange : public GameFixture, public ::testing::WithParamInterface<BadSelection> {};
 
 TEST_P(OutOfRange, AStoredIndexOutsideTheTablesFallsBackToZero) {
@@ -172,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSelection{"bus negative", 1, 0, -1, "lastSelectedInventoryItem holds -1"},
                       BadSelection{"level too high", 2, 10, 0, "SelectedLevel holds 10"},
                       BadSelection{"parking level", 4, 18, 0, "SelectedLevel holds 18"},
-                      BadSelection{"level negative", 0, -3, 0, "SelectedLevel holds -3"}));
+                      BadSelection{"level negative", 0, -3, 0, "SelectedLevel holds -3"}),
+    [](const auto& test) {
+      std::string name = test.param.what;
+      for (char& c : name) c = c == ' ' ? '_' : c;
+      return name;
+    });
 
 TEST_F(LevelStart, AModeWithoutLevelsInTheSceneDrivesFreely) {
   DataController::setLastSelectedGameMode(1);

@@ -81,6 +81,11 @@ struct TollVideo {
   bool letThrough;
 };
 
+void PrintTo(const TollVideo& c, std::ostream* os) {
+  *os << c.what << ": " << c.coins << " coins" << (c.videoReady ? ", a video ready" : "")
+      << (c.letThrough ? ", let through" : ", held");
+}
+
 class TollVideoButton : public Payments, public ::testing::WithParamInterface<TollVideo> {};
 
 TEST_P(TollVideoButton, LetsThroughOnlyAPlayerWhoCanPayNeitherWay) {
@@ -128,6 +133,11 @@ struct Service {
   int price;
 };
 
+void PrintTo(const Service& s, std::ostream* os) {
+  *os << s.what << ": " << s.panel << ", bar " << ::testing::PrintToString(s.bar) << ", " << s.price
+      << " coins";
+}
+
 class PaidService : public Payments, public ::testing::WithParamInterface<Service> {};
 
 TEST_P(PaidService, IsPaidWithCoinsOrRefused) {
@@ -160,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Services, PaidService,
                                            Service{"repair", &GameManager::PayRepairByCash,
                                                    "RepairPanel", "RepairingBar", 1000},
                                            Service{"restart", &GameManager::PayToRestartCheckPoint,
-                                                   "CheckpointRestartPanel", "", 1000}));
+                                                   "CheckpointRestartPanel", "", 1000}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(Payments, ARestartPutsTheBusFiveUnitsAboveTheCheckpointFacingItsWay) {
   GameObject& checkpoint = engine.world().create("CheckPoint1");

@@ -112,6 +112,11 @@ struct UnlockCase {
   bool unlocks;
 };
 
+void PrintTo(const UnlockCase& u, std::ostream* os) {
+  *os << u.before << " ads watched before, shows " << u.counter
+      << (u.unlocks ? ", unlocks" : ", unlocks nothing");
+}
+
 class TenAdUnlock : public MenuRewards, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(TenAdUnlock, CountsEachAdAndUnlocksTwoModesAndEveryBusAtTheTenth) {
@@ -199,6 +204,11 @@ struct LevelOffer {
   bool GameManager::*pending;
 };
 
+void PrintTo(const LevelOffer& o, std::ostream* os) {
+  *os << o.name << ": " << ::testing::PrintToString(o.volume) << " opens " << o.panel << ", "
+      << o.videoButton << " then " << o.leaveButton;
+}
+
 std::string offerName(const ::testing::TestParamInfo<LevelOffer>& info) {
   return info.param.name;
 }
@@ -284,6 +294,11 @@ struct PaidPlace {
   const char* panel;
   const char* bar;  // shown while it works, or nullptr
 };
+
+void PrintTo(const PaidPlace& p, std::ostream* os) {
+  *os << p.volume << " opens " << p.panel << ", " << p.button << " pays, "
+      << ::testing::PrintToString(p.bar) << " shows";
+}
 
 class PaidByAd : public LevelRewards, public ::testing::WithParamInterface<PaidPlace> {};
 

@@ -48,7 +48,8 @@ TEST_P(DrivingSceneContent, CarriesWhatTheLevelControllerExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DrivingSceneContent,
-                         ::testing::ValuesIn(GameContent::kDrivingScenes));
+                         ::testing::ValuesIn(GameContent::kDrivingScenes),
+                         [](const auto& test) { return std::string(test.param); });
 
 class DrivingControls : public test::GameFixture {};
 

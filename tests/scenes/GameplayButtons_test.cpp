@@ -26,6 +26,12 @@ struct Press {
   Outcome outcome;
 };
 
+void PrintTo(const Press& p, std::ostream* os) {
+  constexpr const char* kOutcomes[] = {"Paused", "Resumed", "Declined",
+                                       "Closed", "Loading", "AsksForAnAd"};
+  *os << p.button << " on " << p.shown << ": " << kOutcomes[static_cast<int>(p.outcome)];
+}
+
 class GameplayButtons : public test::GameFixture, public ::testing::WithParamInterface<Press> {};
 
 TEST_P(GameplayButtons, ReachTheLevelController) {

@@ -131,12 +131,17 @@ TEST_P(EveryLevel, IsBuiltSoItsRouteCanBePlayedToTheEnd) {
   EXPECT_FALSE(gm.HappyEmojiParticles.empty()) << "a pick-up picks one of them";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, ::testing::ValuesIn(GameContent::kDrivingScenes));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevel, ::testing::ValuesIn(GameContent::kDrivingScenes),
+                         [](const auto& test) { return std::string(test.param); });
 
 struct Chosen {
   int mode, level;
   std::vector<std::string> names;
 };
+
+void PrintTo(const Chosen& c, std::ostream* os) {
+  *os << "mode " << c.mode << " level " << c.level << ": " << ::testing::PrintToString(c.names);
+}
 
 class ChosenLevel : public test::GameFixture, public ::testing::WithParamInterface<Chosen> {};
 
@@ -166,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Chosen{0, 5, {"ParkBus2", "CheckPoint1", "CrashFromHill1"}},
                       Chosen{1, 0, {"ParkBus2", "Moveable1", "CrashFromHill2", "Landmine2"}},
                       Chosen{4, 5, {"ParkBus2", "Cone1", "camPosOnComplete"}},
-                      Chosen{4, 0, {"ParkBus3", "Cone6", "Barrier2", "ParkAreaDoor"}}));
+                      Chosen{4, 0, {"ParkBus3", "Cone6", "Barrier2", "ParkAreaDoor"}}),
+    [](const auto& test) {
+      return "Mode" + std::to_string(test.param.mode) + "Level" + std::to_string(test.param.level);
+    });
 
 TEST_F(ChosenLevel, DrivingFreelyThePickUpsAreTheOnesFound) {
   start(3, 0, 0);
@@ -178,6 +186,10 @@ TEST_F(ChosenLevel, DrivingFreelyThePickUpsAreTheOnesFound) {
 struct TrafficCase {
   int mode, level;
 };
+
+void PrintTo(const TrafficCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << " level " << c.level;
+}
 
 class TrafficPool : public test::GameFixture, public ::testing::WithParamInterface<TrafficCase> {};
 
@@ -205,7 +217,11 @@ TEST_P(TrafficPool, HoldsTheVehiclesOfTheLevelBeingStarted) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficPool,
                          ::testing::Values(TrafficCase{0, 0}, TrafficCase{0, 7}, TrafficCase{2, 0},
-                                           TrafficCase{3, 0}, TrafficCase{4, 0}));
+                                           TrafficCase{3, 0}, TrafficCase{4, 0}),
+                         [](const auto& test) {
+                           return "Mode" + std::to_string(test.param.mode) + "Level" +
+                                  std::to_string(test.param.level);
+                         });
 
 }  // namespace
 }  // namespace fb

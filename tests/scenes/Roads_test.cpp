@@ -168,7 +168,8 @@ TEST_P(ShippedRoads, LeadEverywhereAndCarryTheDesignersTrafficClearOfTheWaitingP
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedRoads,
-                         ::testing::Values("CityMode", "OffRoadMode", "SnowMode"));
+                         ::testing::Values("CityMode", "OffRoadMode", "SnowMode"),
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST(ShippedRoadsParking, TheLotHasNoTraffic) {
   EXPECT_FALSE(test::GameFixture::content().drivingScene("ParkingMode")->roads);

@@ -131,10 +131,12 @@ TEST_P(ShippedRoutes, TheRouteEventsGrowWithTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ShippedLevels,
-                         ::testing::Values("CityMode", "OffRoadMode", "SnowMode", "ParkingMode"));
+                         ::testing::Values("CityMode", "OffRoadMode", "SnowMode", "ParkingMode"),
+                         [](const auto& test) { return std::string(test.param); });
 
 INSTANTIATE_TEST_SUITE_P(Modes, ShippedRoutes,
-                         ::testing::Values("CityMode", "OffRoadMode", "SnowMode"));
+                         ::testing::Values("CityMode", "OffRoadMode", "SnowMode"),
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST(ShippedParking, ZonesGrowAndEveryLevelEndsParkedUnderItsView) {
   const ModeSpec& lot = content().drivingScene("ParkingMode")->modes.at(0);

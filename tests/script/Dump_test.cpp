@@ -32,6 +32,10 @@ struct ObjectCase {
   const char* line;
 };
 
+void PrintTo(const ObjectCase& c, std::ostream* os) {
+  *os << c.what << ": " << ::testing::PrintToString(c.line);
+}
+
 class DumpObject : public ::testing::TestWithParam<ObjectCase> {};
 
 TEST_P(DumpObject, ShowsWhereItIsAndTheUiItCarries) {

@@ -34,12 +34,14 @@ using Clock = std::chrono::steady_clock;
 
 using test::TempDir;
 
-// A thousand by default, across the kinds of writes a game makes; FAREBOX_KILLS sets another
-// count.
+// Two hundred by default: 35 are timed from the writer's spawn, most landing in its start-up,
+// and the rest from its first commit. Those land in every kind of frame it writes, the wipe of
+// every tenth frame too, which catches only about one kill in twenty. FAREBOX_KILLS sets another
+// count; `make kill-soak` runs a thousand.
 int killCount() {
   const char* text = std::getenv("FAREBOX_KILLS");
   const long count = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
-  return count > 0 ? static_cast<int>(count) : 1000;
+  return count > 0 ? static_cast<int>(count) : 200;
 }
 
 // The frames a writer has reported on its pipe; a line only counts once it is complete.

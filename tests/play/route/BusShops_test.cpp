@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Shops, ShopBars,
                          ::testing::Values(Shop{"Wash", "ServiceShopPark", "PayServiceByCash",
                                                 "WashingBar", "WashingFillBar"},
                                            Shop{"Repair", "RepairTrigger", "PayReapirByCash",
-                                                "RepairingBar", "repairingFillBar"}));
+                                                "RepairingBar", "repairingFillBar"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Shops, TheMechanicsWeldOnlyWhileTheBusIsRepaired) {
   visit(Shop{"Repair", "RepairTrigger", "PayReapirByCash", "RepairingBar", "repairingFillBar"});

@@ -35,6 +35,10 @@ struct LastStop {
   bool doorButton;
 };
 
+void PrintTo(const LastStop& stop, std::ostream* os) {
+  *os << "mode " << stop.mode << (stop.doorButton ? ", door button" : ", no door button");
+}
+
 class LastStops : public Stops, public ::testing::WithParamInterface<LastStop> {};
 
 TEST_P(LastStops, TheLastStopCheersAndHidesTheControls) {
@@ -52,7 +56,8 @@ TEST_P(LastStops, TheLastStopCheersAndHidesTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, LastStops,
                          ::testing::Values(LastStop{0, true}, LastStop{2, true},
-                                           LastStop{4, false}));
+                                           LastStop{4, false}),
+                         [](const auto& test) { return "Mode" + std::to_string(test.param.mode); });
 
 TEST_F(Stops, ParkingTheBusShowsTheLotAndWinsThreeSecondsLater) {
   drive(4, 3);

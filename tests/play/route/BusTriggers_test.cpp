@@ -65,7 +65,8 @@ const Row kRows[] = {
     {"Finish", -1, false, 0, false, false, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tags, TriggerRows, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Tags, TriggerRows, ::testing::ValuesIn(kRows),
+                         [](const auto& test) { return std::string(test.param.tag); });
 
 class Triggers : public RouteFixture {};
 

@@ -90,6 +90,11 @@ struct ProfileCase {
   int loadError;  // -1: the load fills
 };
 
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+  *os << toString(c.profile) << (c.initialises ? ", initialises" : ", stays off") << ", load error "
+      << c.loadError;
+}
+
 class Profiles : public AdsSdkTest, public ::testing::WithParamInterface<ProfileCase> {
  protected:
   Profiles() : AdsSdkTest(GameOptions{1, std::nullopt, true, GetParam().profile, {}}) {}

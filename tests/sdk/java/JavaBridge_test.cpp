@@ -68,6 +68,10 @@ struct BadCall {
   const char* says;
 };
 
+void PrintTo(const BadCall& b, std::ostream* os) {
+  *os << b.what << ": says " << ::testing::PrintToString(b.says);
+}
+
 class BridgeRefuses : public Bridge, public ::testing::WithParamInterface<BadCall> {};
 
 TEST_P(BridgeRefuses, WithOneErrorLineAndNoRecord) {

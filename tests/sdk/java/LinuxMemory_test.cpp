@@ -33,6 +33,15 @@ struct Machine {
   const char* says;  // the one log line expected, nullptr: none
 };
 
+void PrintTo(const Machine& m, std::ostream* os) {
+  *os << m.what << ": meminfo " << ::testing::PrintToString(m.meminfo) << ", cgroup "
+      << ::testing::PrintToString(m.cgroupList) << ", files";
+  for (const auto& [path, text] : m.cgroupFiles)
+    *os << ' ' << path << '=' << ::testing::PrintToString(text);
+  *os << ", available " << ::testing::PrintToString(m.available) << ", heap "
+      << ::testing::PrintToString(m.heapMaximum) << ", says " << ::testing::PrintToString(m.says);
+}
+
 class MachineFigures : public ::testing::TestWithParam<Machine> {
  protected:
   LinuxMemory::Paths tree() {

@@ -55,6 +55,11 @@ struct Broken {
   const char* says;
 };
 
+void PrintTo(const Broken& b, std::ostream* os) {
+  *os << b.what << ": " << ::testing::PrintToString(b.text) << " says "
+      << ::testing::PrintToString(b.says);
+}
+
 class MakerPreferenceFileBroken : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(MakerPreferenceFileBroken, IsMovedAsideAndTheStoreStartsEmpty) {
@@ -92,6 +97,10 @@ struct Planted {
       plant;
   const char* says;
 };
+
+void PrintTo(const Planted& p, std::ostream* os) {
+  *os << p.what << ": says " << ::testing::PrintToString(p.says);
+}
 
 class MakerPreferenceFilePlanted : public ::testing::TestWithParam<Planted> {};
 
