@@ -22,7 +22,7 @@ namespace fb {
 /// The game's one ad service, kept alive across scene loads: asks for consent, starts the ads
 /// SDK, keeps ten full-screen slots loaded (four interstitial: Custom, Hf, Mf, Lf; three rewarded
 /// and three rewarded interstitial: Hf, Mf, Lf) and picks the first ready one at show time. It
-/// owns the two banner slots and runs the reward dispatch when a rewarded ad closes.
+/// owns the two banner slots and raises `rewardEarned` when a rewarded ad closes.
 ///
 /// The SDK answers on its own thread; every answer and ad event reaches this service through the
 /// main loop (`handOver`) before it acts, so all its state is the main thread's.
@@ -61,10 +61,10 @@ class AdManager : public Behaviour<AdManager> {
   std::string interstitialRewardLfId, interstitialRewardMfId, interstitialRewardHfId;
   bool showDebugs = false;
   bool GamePlay = false;
-  /// Set: one reward dispatch on the service's next frame.
+  /// Set: `rewardEarned` is raised on the service's next frame.
   bool Complete = false;
-  /// Raised when a rewarded ad was watched to its end: whoever pays the offers it was shown for
-  /// hears it (the ad service knows no offer).
+  /// Raised when a rewarded ad closes (or `Complete` was set): whoever pays the offers it was
+  /// shown for hears it (the ad service knows no offer).
   Event<> rewardEarned;
   /// Raised when a rewarded ad never opened: the offers waiting on it are dropped, unpaid.
   Event<> rewardDropped;
