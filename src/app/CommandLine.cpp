@@ -9,6 +9,7 @@
 #include "content/LevelCatalog.h"
 #include "engine/Engine.h"
 #include "script/NumberParser.h"
+#include "sdk/ads/AdsProfile.h"
 #include "store/DataDir.h"
 
 namespace fb {

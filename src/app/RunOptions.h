@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "sdk/ads/AdsProfile.h"
 #include "sdk/java/MemoryReading.h"
 
 namespace fb {
+
+// Declared, not included: the runners do not rebuild with the ads SDK's header.
+enum class AdsProfile;
 
 /// How `--autoplay` plays: the chosen level, or every level then the open world (`all`).
 struct AutoplayOptions {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "sdk/ads/AdsProfile.h"
 
 namespace fb {
+
+// Declared, not included: whoever includes this header does not rebuild with the ads SDK's.
+enum class AdsProfile;
 
 struct GameOptions {
   std::uint64_t seed = 1;
