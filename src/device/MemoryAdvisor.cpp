@@ -81,9 +81,12 @@ void MemoryAdvisor::CalculateMemoryState() {
 }
 
 // Only a cycle that lowers the level to the lowest one unloads and collects; an approaching
-// limit never raises the level from the lowest one.
+// limit never raises the level from the lowest one. While the player holds a level of their
+// own, the monitor still reads the memory (its listeners hear of it) but sets nothing.
 void MemoryAdvisor::adjustQualityLevel() {
   fb::Device& device = fb::Engine::current().device();
+  // A level the player picked in the settings holds whatever the memory.
+  if (!device.qualityFollowsMemory()) return;
   const int level = device.qualityLevel();
   if (memoryState == MemoryState::OK && level != kFullQuality) {
     device.setQualityLevel(kFullQuality);

@@ -18,6 +18,10 @@ class Device {
 
   int qualityLevel() const { return qualityLevel_; }
   void setQualityLevel(int level) { qualityLevel_ = level; }
+  /// Whether the memory monitor sets the quality level (the player's "Auto"); false while the
+  /// player holds a level of their own.
+  bool qualityFollowsMemory() const { return qualityFollowsMemory_; }
+  void setQualityFollowsMemory(bool follows) { qualityFollowsMemory_ = follows; }
   static constexpr int kQualityLevels = 6;
 
   /// Counted hooks: the engine has no asset cache or collector of its own to run.
@@ -46,6 +50,7 @@ class Device {
  private:
   Log& log_;
   int qualityLevel_ = kQualityLevels - 1;
+  bool qualityFollowsMemory_ = true;
   int unloadCount_ = 0;
   int collectCount_ = 0;
   bool online_ = true;

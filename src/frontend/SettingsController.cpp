@@ -2,13 +2,15 @@
 
 #include "engine/Published.h"
 #include "progress/DataController.h"
+#include "progress/GraphicsQuality.h"
 
 namespace fb {
 
 ClassInfo SettingsController::describe() {
   return ClassInfo("SettingsController")
       .op("MasterVol", &SettingsController::MasterVol)
-      .op("MusicVol", &SettingsController::MusicVol);
+      .op("MusicVol", &SettingsController::MusicVol)
+      .op("ChangeGraphics", &SettingsController::ChangeGraphics);
 }
 
 SettingsController* SettingsController::instance() {
@@ -24,6 +26,15 @@ void SettingsController::onFirstFrame() {
   if (!store) return;
   MusicVolumeChanged(store->musicVolume());
   SfxVolumeChanged(store->sfxVolume());
+  if (GraphicsText)
+    GraphicsText->text = GraphicsQuality::caption(DataController::graphicsQuality());
+}
+
+void SettingsController::ChangeGraphics() {
+  const int choice = GraphicsQuality::next(DataController::graphicsQuality());
+  DataController::setGraphicsQuality(choice);
+  GraphicsQuality::apply(choice);
+  if (GraphicsText) GraphicsText->text = GraphicsQuality::caption(choice);
 }
 
 void SettingsController::MasterVol() {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "ui/Slider.h"
+#include "ui/Text.h"
 
 namespace fb {
 
@@ -13,9 +14,13 @@ class SettingsController : public Behaviour<SettingsController> {
 
   Ref<Slider> MasterSliderVol;
   Ref<Slider> MusicSliderVol;
+  /// The graphics button's caption.
+  Ref<Text> GraphicsText;
 
   void MasterVol();
   void MusicVol();
+  /// The next graphics choice (Low, Medium, High, Auto, round), stored and put on the device.
+  void ChangeGraphics();
 
   void onCreate() override;
   void onFirstFrame() override;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Published.h"
+#include "progress/GraphicsQuality.h"
 #include "store/PrefStore.h"
 
 namespace fb {
@@ -53,6 +54,7 @@ std::vector<std::string> DataController::firstRunKeys() {
 void DataController::onCreate() {
   published<DataController>().publish(this);
   if (!prefs().hasKey("coins")) AddCoins(460);
+  GraphicsQuality::apply(graphicsQuality());
 }
 
 int DataController::lastSelectedGameMode() {
@@ -93,6 +95,16 @@ void DataController::setUnlockAllGame(int count) {
 }
 bool DataController::doNotShowAds() {
   return prefs().hasKey("DoNotShowAds");
+}
+int DataController::graphicsQuality() {
+  const int stored = prefs().getInt("graphicsQuality", GraphicsQuality::kAuto);
+  if (GraphicsQuality::valid(stored)) return stored;
+  Engine::current().log().error("graphicsQuality holds " + std::to_string(stored) +
+                                ", not a graphics choice: Auto");
+  return GraphicsQuality::kAuto;
+}
+void DataController::setGraphicsQuality(int choice) {
+  prefs().setInt("graphicsQuality", choice);
 }
 void DataController::save() {
   prefs().save();

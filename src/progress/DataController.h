@@ -42,6 +42,10 @@ class DataController : public Behaviour<DataController> {
   static void setUnlockAllGame(int count);
   /// True once the player bought the removal of ads: the key only has to be there.
   static bool doNotShowAds();
+  /// The graphics the player chose: one of `GraphicsQuality`'s choices, Auto when none was made
+  /// (a stored value out of range is an error line and Auto).
+  static int graphicsQuality();
+  static void setGraphicsQuality(int choice);
   /// Writes the store to its file now, as the player quits.
   static void save();
 

@@ -226,6 +226,11 @@ void buildSettings(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
   SettingsController& controller = panel.addComponent<SettingsController>();
   controller.MasterSliderVol = &volumeSlider(kit, panel, "SoundSlider", controller, "MasterVol");
   controller.MusicSliderVol = &volumeSlider(kit, panel, "MusicSlider", controller, "MusicVol");
+  Button& graphics =
+      placedButton(kit, "GraphicsButton", panel, "Graphics: Auto", kCentre, {120, -150}, {520, 56});
+  bindOp(graphics, controller, "ChangeGraphics");
+  GameObject* caption = graphics.gameObject().find("Caption");
+  controller.GraphicsText = caption ? caption->getComponent<Text>() : nullptr;
   buildControls(kit, panel);
   backButton(kit, menu, panel);
 }

@@ -65,6 +65,19 @@ TEST_F(MenuScripts, TheTenAdCounterShowsTheStoredCount) {
   EXPECT_EQ(test::dumped(r.output, "AdsCountText", "text"), Values{"\"5/10\""}) << r.output;
 }
 
+// The settings' graphics button goes round the choices, says which it is, and the level it picks
+// is the device's: a player's Low holds, and the choice is in the store.
+TEST_F(MenuScripts, TheGraphicsButtonPicksTheQualityLevel) {
+  test::RunResult r = play(
+      "0.1 click SettingsButton\n0.3 click GraphicsButton\n0.5 dump Caption\n"
+      "0.6 dump quality\n0.7 dump prefs\n0.8 click GraphicsButton\n0.9 click GraphicsButton\n"
+      "1.0 dump quality\n");
+  EXPECT_TRUE(has(r.output, "quality 0 memory OK")) << r.output;
+  EXPECT_TRUE(has(r.output, "quality 2 memory OK")) << r.output;
+  EXPECT_NE(r.output.find("graphicsQuality"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Graphics: Low"), std::string::npos) << r.output;
+}
+
 TEST_F(MenuScripts, LevelButtonsClickAsEveryOtherButtonDoes) {
   test::RunResult r = play(
       "0.1 click PlayButton\n0.2 click CityModeButton\n0.3 click 1\n0.4 dump sounds\n0.4 quit\n");

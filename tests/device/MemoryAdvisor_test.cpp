@@ -68,6 +68,22 @@ TEST_F(MemoryMonitor, WalksTheQualityLevelDownAndBackUpOneCycleEveryThreeSeconds
   EXPECT_EQ(device.unloadCount(), 1);
 }
 
+// The settings' Low, Medium or High hold whatever the memory; Auto hands the level back.
+TEST_F(MemoryMonitor, LeavesALevelThePlayerHoldsAloneUntilTheyGoBackToAuto) {
+  fb::Device& device = engine.device();
+  device.setQualityFollowsMemory(false);
+  device.setQualityLevel(2);
+  MemoryAdvisor& monitor = start(kCritical);
+  runUntil(6.0 + fb::test::kStep);
+  EXPECT_EQ(quality(), 2) << "the player's High holds";
+  EXPECT_EQ(monitor.GetMemoryState(), MemoryState::Critical) << "the memory is still read";
+  EXPECT_EQ(device.unloadCount(), 0);
+
+  device.setQualityFollowsMemory(true);
+  runUntil(9.0 + fb::test::kStep);
+  EXPECT_EQ(quality(), 0) << "Auto: the next cycle sets the level the memory allows";
+}
+
 TEST_F(MemoryMonitor, TellsEachListenerOfEveryChangeWhileTheOldStateIsStillSet) {
   MemoryAdvisor& monitor = start(kOk);
   fb::Ref<MemoryAdvisor> ref(&monitor);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
 #include "progress/ApplicationController.h"
+#include "progress/GraphicsQuality.h"
 #include "store/PrefStore.h"
 
 namespace fb {
@@ -43,6 +44,31 @@ TEST_F(ProgressStore, FirstRunGrantsCoinsOnceAndDefaultsTheRest) {
   store->RemoveCoins(60);
   createStore();
   EXPECT_EQ(store->coins(), 400);
+}
+
+// The graphics choice is remembered, put on the device when the store starts, and a stored
+// value that is no choice falls back to Auto with a line naming it.
+TEST_F(ProgressStore, TheGraphicsChoiceIsRememberedAndPutOnTheDevice) {
+  EXPECT_EQ(DataController::graphicsQuality(), GraphicsQuality::kAuto) << "Auto by default";
+  EXPECT_TRUE(engine.device().qualityFollowsMemory());
+
+  DataController::setGraphicsQuality(GraphicsQuality::kLow);
+  engine.world().destroyNow(*engine.world().find("GameServices"));
+  createStore();
+  EXPECT_FALSE(engine.device().qualityFollowsMemory());
+  EXPECT_EQ(engine.device().qualityLevel(), 0);
+
+  prefs().setInt("graphicsQuality", 7);
+  EXPECT_EQ(DataController::graphicsQuality(), GraphicsQuality::kAuto);
+  EXPECT_TRUE(engine.log().contains("graphicsQuality holds 7, not a graphics choice: Auto"));
+}
+
+TEST(GraphicsQuality, TheButtonGoesRoundLowMediumHighAuto) {
+  EXPECT_EQ(GraphicsQuality::next(GraphicsQuality::kLow), GraphicsQuality::kMedium);
+  EXPECT_EQ(GraphicsQuality::next(GraphicsQuality::kHigh), GraphicsQuality::kAuto);
+  EXPECT_EQ(GraphicsQuality::next(GraphicsQuality::kAuto), GraphicsQuality::kLow);
+  EXPECT_EQ(GraphicsQuality::next(-4), GraphicsQuality::kAuto);
+  EXPECT_STREQ(GraphicsQuality::caption(GraphicsQuality::kMedium), "Graphics: Medium");
 }
 
 TEST_F(ProgressStore, TheGrantRaisesOneCoinNotification) {
