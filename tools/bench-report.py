@@ -104,6 +104,62 @@ else:
     print("bench: --autoplay all printed no summary", file=sys.stderr)
 figures["peak_rss_mb"] = (peak_kb / 1024, "MB")
 
+# City level 1 driving in its traffic at 1280x720 on the offscreen driver (Mesa's software
+# renderer), no vsync and no cap, at each graphics choice held by the settings' key, with 4
+# render threads and with 2 pinned to two cores. The frame figures are of the window's last
+# frames (up to 1023), the level start included when fewer were drawn.
+WINDOW_DRIVE = """0 set-pref int graphicsQuality {quality}
+1.2 click LetsGoButton
+1.3 call GameManager.ActivateTraffic
+1.5 drive 1 0 0
+12 dump frames
+12 dump fps
+12.1 quit
+"""
+
+
+def window_drive(quality, threads):
+    """fps, the 99th-percentile frame in ms and the peak resident kB, or None without a window."""
+    with tempfile.TemporaryDirectory() as save, \
+            tempfile.NamedTemporaryFile("w", suffix=".txt") as script:
+        script.write(WINDOW_DRIVE.format(quality=quality))
+        script.flush()
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
+                   LP_NUM_THREADS=str(threads))
+        pin = ["taskset", "-c", ",".join(str(c) for c in range(threads))] \
+            if threads <= (os.cpu_count() or 1) else []
+        child = subprocess.Popen(pin + [str(build / "src/app/farebox"), "--windowed", "1280x720",
+                                        "--no-vsync", "--fps-cap", "0", "--offline",
+                                        "--mode", "0", "--level", "0", "--data-dir", save,
+                                        "--script", script.name],
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                 env=env)
+        output = child.stdout.read()
+        child.stdout.close()
+        _, _, usage = os.wait4(child.pid, 0)
+        child.returncode = 0
+        frames = re.search(r"frames n=\d+ median=[0-9.]+ p99=([0-9.]+)", output)
+        fps = re.search(r"^fps ([0-9.]+)", output, re.M)
+        if not frames or not fps:
+            return None
+        return float(fps.group(1)), float(frames.group(1)), usage.ru_maxrss
+
+
+window_peak_kb = 0
+for quality, name in ((0, "low"), (1, "medium"), (2, "high")):
+    for threads in (2, 4):
+        measured = window_drive(quality, threads)
+        if measured is None:
+            print(f"bench: no window on this machine for {name} with {threads} threads",
+                  file=sys.stderr)
+            continue
+        fps, p99, peak = measured
+        figures[f"window_fps_{name}_{threads}"] = (fps, "fps")
+        figures[f"window_frame_p99_ms_{name}_{threads}"] = (p99, "ms")
+        window_peak_kb = max(window_peak_kb, peak)
+if window_peak_kb:
+    figures["window_peak_rss_mb"] = (window_peak_kb / 1024, "MB")
+
 for name, (value, unit) in figures.items():
     shown = f"{value:.0f}" if isinstance(value, int) else f"{value:.3f}"
     print(f"bench {name} {shown} {unit}")

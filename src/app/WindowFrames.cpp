@@ -79,6 +79,13 @@ void WindowFrames::screenshot(const std::filesystem::path& file) {
   session_->screenshot(file);
 }
 
+std::string WindowFrames::frames() const {
+  const FrameTimer::Spread s = session_->frameSpread();
+  auto ms = [](double seconds) { return Dump::number(seconds * 1000.0); };
+  return "frames n=" + std::to_string(s.frames) + " median=" + ms(s.median) + " p99=" + ms(s.p99) +
+         " longest=" + ms(s.longest);
+}
+
 double WindowFrames::fps() const {
   return session_->fps();
 }

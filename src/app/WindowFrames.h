@@ -27,6 +27,7 @@ class WindowFrames final : public ScriptWindow {
   bool frame() override;
   void screenshot(const std::filesystem::path& file) override;
   double fps() const override;
+  std::string frames() const override;
   std::vector<std::string> drawn() const override;
   std::string drive() const override;
   bool key(const std::string& name, bool down) override;

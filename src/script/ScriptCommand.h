@@ -29,6 +29,7 @@ enum class Verb {
   DumpBridge,
   DumpAds,
   DumpFps,
+  DumpFrames,
   DumpUi,
   DumpDrive,
   AdClose,

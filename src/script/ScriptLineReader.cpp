@@ -26,7 +26,7 @@ constexpr std::array<VerbForm, 19> kVerbs{{
     {"online", Verb::Online, "", 0, 0},
     {"offline", Verb::Offline, "", 0, 0},
     {"dump", Verb::DumpObject,
-     "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME", 1, 1},
+     "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|frames|ui|drive|NAME", 1, 1},
     {"ad-close", Verb::AdClose, "", 0, 0},
     {"drive", Verb::Drive, "THROTTLE STEER BRAKE", 3, 3},
     {"load", Verb::Load, "SCENE", 1, 1},
@@ -208,6 +208,7 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "bridge") command.verb = Verb::DumpBridge;
   if (what.text == "ads") command.verb = Verb::DumpAds;
   if (what.text == "fps") command.verb = Verb::DumpFps;
+  if (what.text == "frames") command.verb = Verb::DumpFrames;
   if (what.text == "ui") command.verb = Verb::DumpUi;
   if (what.text == "drive") command.verb = Verb::DumpDrive;
   return command;

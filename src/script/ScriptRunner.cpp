@@ -33,8 +33,8 @@ bool isDump(Verb verb) {
   return verb == Verb::DumpPrefs || verb == Verb::DumpBus || verb == Verb::DumpStatus ||
          verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds ||
          verb == Verb::DumpPanels || verb == Verb::DumpQuality || verb == Verb::DumpBridge ||
-         verb == Verb::DumpAds || verb == Verb::DumpFps || verb == Verb::DumpUi ||
-         verb == Verb::DumpDrive;
+         verb == Verb::DumpAds || verb == Verb::DumpFps || verb == Verb::DumpFrames ||
+         verb == Verb::DumpUi || verb == Verb::DumpDrive;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -89,6 +89,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::MouseUp:
     case Verb::MouseMove:
     case Verb::DumpFps:
+    case Verb::DumpFrames:
     case Verb::DumpUi:
     case Verb::DumpDrive:
       return windowed(c);
@@ -175,6 +176,8 @@ bool ScriptRunner::windowed(const ScriptCommand& c) {
                    c.x, c.y);
   } else if (c.verb == Verb::DumpFps) {
     log.info("fps " + Dump::number(window_->fps()));
+  } else if (c.verb == Verb::DumpFrames) {
+    log.info(window_->frames());
   } else if (c.verb == Verb::DumpUi) {
     for (const std::string& line : window_->drawn()) log.info(line);
   } else {

@@ -27,6 +27,8 @@ class ScriptWindow {
   virtual void screenshot(const std::filesystem::path& file) = 0;
   /// Frames a second, over the last second.
   virtual double fps() const = 0;
+  /// `frames n=N median=MS p99=MS longest=MS`: how long the last frames took (up to 1023).
+  virtual std::string frames() const = 0;
   /// `ui KIND NAME "TEXT" X,Y,W,H`, one line for each thing the UI drew in the last frame.
   virtual std::vector<std::string> drawn() const = 0;
   /// `drive throttle=T steer=S brake=B`: what the keys and pads ask of the bus now.

@@ -23,12 +23,22 @@ class FrameTimer {
   /// Frames begun in the second up to the last one begun, as a rate.
   double fps() const;
 
+  /// How long the frames kept took (the last 1023 at most), in seconds between their starts.
+  struct Spread {
+    std::size_t frames = 0;
+    double median = 0.0;
+    double p99 = 0.0;
+    double longest = 0.0;
+  };
+  Spread spread() const;
+
  private:
   static constexpr std::size_t kKept = 1024;
 
   int cap_;
   double last_ = -1.0;
   std::array<double, kKept> starts_{};
+  mutable std::array<double, kKept> lengths_{};  // spread()'s scratch: it allocates nothing
   std::size_t count_ = 0;
 };
 

@@ -67,6 +67,7 @@ class WindowSession {
   /// The next frame drawn is saved as a PNG to `file`.
   void screenshot(std::filesystem::path file);
   double fps() const { return timer_.fps(); }
+  FrameTimer::Spread frameSpread() const { return timer_.spread(); }
   /// What the UI drew in the last frame.
   const std::vector<UiRecord>& drawn() const { return drawn_; }
   DriveInput drive() const { return controls_.intent(); }

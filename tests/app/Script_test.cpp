@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected 'click NAME', got 0 words after 'click'"},
         BadLine{"DumpTwoWords", "1 dump bus now", 4,
                 "expected 'dump "
-                "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|ui|drive|NAME', got "
+                "prefs|bus|status|traffic|sounds|panels|quality|bridge|ads|fps|frames|ui|drive|"
+                "NAME', got "
                 "2 words"},
         BadLine{"QuitWithAWord", "1 quit now", 4, "expected 'quit', got 1 word after 'quit'"},
         BadLine{"SetPrefWithoutValue", "1 set-pref int coins", 4,

@@ -30,6 +30,24 @@ TEST(FrameTimer, StepsAreClampedTheCapWaitsAndTheRateCountsTheLastSecond) {
   EXPECT_DOUBLE_EQ(steady.waitAfter(0.0), 0.0) << "no cap, no wait";
 }
 
+// A steady run with a few slow frames: the median is the steady frame, the 99th percentile and
+// the longest see the slow ones, and frames that fell out of the window of 1023 no longer count.
+TEST(FrameTimer, TheSpreadOfFrameLengthsSeesTheSlowFrames) {
+  FrameTimer timer(0);
+  EXPECT_EQ(timer.spread().frames, 0u);
+  double now = 0.0;
+  timer.begin(now);
+  for (int i = 1; i <= 2000; ++i) {
+    now += (i > 1000 && i % 50 == 0) ? 0.050 : 0.010;  // twenty 50 ms frames in the last 1000
+    timer.begin(now);
+  }
+  FrameTimer::Spread s = timer.spread();
+  EXPECT_EQ(s.frames, 1023u);
+  EXPECT_NEAR(s.median, 0.010, 1e-9);
+  EXPECT_NEAR(s.p99, 0.050, 1e-9);
+  EXPECT_NEAR(s.longest, 0.050, 1e-9);
+}
+
 TEST(KeyBindings, DefaultsStoredKeysAndBrokenOnes) {
   GameEngine engine;
   KeyBindings defaults = KeyBindings::load(engine.service<PrefStore>(), engine.log());
