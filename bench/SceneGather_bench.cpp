@@ -5,6 +5,8 @@
 #include "BenchGame.h"
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
+#include "look/Look.h"
+#include "physics/Collider.h"
 #include "window/CameraRig.h"
 #include "window/DrawList.h"
 #include "window/SceneGather.h"
@@ -29,6 +31,8 @@ void BM_GatherCityLevel1(benchmark::State& state) {
   bench::reportAllocations(state, before);
   state.counters["objects"] = static_cast<double>(engine.world().objectCount());
   state.counters["instances"] = static_cast<double>(list.size());
+  state.counters["looks"] = static_cast<double>(engine.world().listedCount<Look>());
+  state.counters["colliders"] = static_cast<double>(engine.world().listedCount<Collider>());
 }
 BENCHMARK(BM_GatherCityLevel1);
 
