@@ -93,6 +93,14 @@ class ClassInfo {
     return *this;
   }
   bool isOnePerObject() const { return onePerObject_; }
+  /// Marks a class whose enabled components the World keeps a list of, in the order they were
+  /// enabled (`World::eachListed`): the window reads every look and collider each frame from
+  /// theirs instead of walking every object.
+  ClassInfo& listed() {
+    listed_ = true;
+    return *this;
+  }
+  bool isListed() const { return listed_; }
 
   const std::string& name() const { return name_; }
   bool hasOperations() const { return !ops_.empty(); }
@@ -107,6 +115,7 @@ class ClassInfo {
   std::string name_;
   std::vector<Operation> ops_;
   bool onePerObject_ = false;
+  bool listed_ = false;
 };
 
 /// Every component class the running game has met, by name (scripts call `CLASS.OPERATION`).

@@ -64,6 +64,7 @@ class Component : public Trackable {
   Component& operator=(const Component&) = delete;
 
  private:
+  friend class EnabledList;
   friend class GameObject;
   friend class World;
   virtual std::unique_ptr<Component> clone() const { return nullptr; }
@@ -78,6 +79,7 @@ class Component : public Trackable {
   bool hasFixedStep_ = false;
   int frameSlot_ = -1;
   int fixedSlot_ = -1;
+  int listSlot_ = -1;  // in the World's list of its class, when the class is listed
 };
 
 /// Base of the game's components: gives the class its ClassInfo (from `T::describe()`, where a

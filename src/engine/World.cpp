@@ -138,6 +138,7 @@ void World::enable(Component& c) {
   c.live_ = true;
   if (c.hasFrameStep_) frameSteps_.add(c);
   if (c.hasFixedStep_) fixedSteps_.add(c);
+  if (c.classInfo().isListed()) listFor(c.classInfo()).add(c);
   if (!c.started_) queueStart(c);
   c.onEnable();
 }
@@ -146,7 +147,22 @@ void World::disable(Component& c) {
   c.live_ = false;
   frameSteps_.remove(c);
   fixedSteps_.remove(c);
+  if (c.listSlot_ >= 0) listFor(c.classInfo()).remove(c);
   c.onDisable();
+}
+
+const EnabledList* World::listOf(const ClassInfo& info) const {
+  for (const auto& list : listed_) {
+    if (&list->of() == &info) return list.get();
+  }
+  return nullptr;
+}
+
+EnabledList& World::listFor(const ClassInfo& info) {
+  for (auto& list : listed_) {
+    if (&list->of() == &info) return *list;
+  }
+  return *listed_.emplace_back(std::make_unique<EnabledList>(info));
 }
 
 void World::queueStart(Component& c) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 
 namespace fb {
@@ -63,6 +64,21 @@ class World {
     for (std::size_t i = 0; i < roots_.size(); ++i) visitTree(*roots_[i], fn);
   }
 
+  /// Calls `fn` on every enabled component of class T on an active object, in the order they
+  /// were enabled, for a class whose `describe()` marks it `listed()` (none otherwise): no walk
+  /// over the objects. One enabled meanwhile waits for the next walk; one disabled is skipped.
+  template <class T, class Fn>
+  void eachListed(Fn&& fn) const {
+    if (const EnabledList* list = listOf(T::info())) {
+      list->each([&fn](Component& c) { fn(static_cast<const T&>(c)); });
+    }
+  }
+  template <class T>
+  std::size_t listedCount() const {
+    const EnabledList* list = listOf(T::info());
+    return list ? list->size() : 0;
+  }
+
   void runStarts();
   void runFrameSteps();
   void runFixedSteps();
@@ -98,6 +114,8 @@ class World {
   void release(GameObject& o);
   void addRoot(GameObject& o);
   void removeRoot(GameObject& o);
+  const EnabledList* listOf(const ClassInfo& info) const;
+  EnabledList& listFor(const ClassInfo& info);
 
   ClassRegistry& classes_;
   Log& log_;
@@ -127,6 +145,9 @@ class World {
   };
   StepList frameSteps_{&Component::frameSlot_};
   StepList fixedSteps_{&Component::fixedSlot_};
+  // One for each listed class met so far; each in its own place, so a walk of one holds while
+  // a callback meets another class.
+  std::vector<std::unique_ptr<EnabledList>> listed_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> starting_;
   std::vector<Ref<GameObject>> doomed_;

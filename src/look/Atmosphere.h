@@ -10,7 +10,7 @@ namespace fb {
 /// `fogDensity` per metre (exponential squared).
 class Atmosphere : public Behaviour<Atmosphere> {
  public:
-  static ClassInfo describe() { return ClassInfo("Atmosphere"); }
+  static ClassInfo describe() { return ClassInfo("Atmosphere").listed(); }
   glm::vec3 sky{0.55f, 0.72f, 0.9f};
   float fogDensity = 0.004f;
 };

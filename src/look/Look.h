@@ -10,7 +10,7 @@ namespace fb {
 /// plain grey (solids) or white (trigger volumes).
 class Look : public Behaviour<Look> {
  public:
-  static ClassInfo describe() { return ClassInfo("Look"); }
+  static ClassInfo describe() { return ClassInfo("Look").listed(); }
 
   enum class Shape {
     /// The object's colliders, as they are shaped.

@@ -33,7 +33,7 @@ struct HeightGrid {
 /// it can raise again. Shape fields are read when it is enabled.
 class Collider : public Behaviour<Collider> {
  public:
-  static ClassInfo describe() { return ClassInfo("Collider"); }
+  static ClassInfo describe() { return ClassInfo("Collider").listed(); }
   bool isTrigger = false;
   /// A trigger only: a body counts as entering once, seen from above, it lies wholly inside the
   /// volume and faces within `enclosingTurn` degrees of the volume's heading (its z axis), not at

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace fb {
+
+class ClassInfo;
+class Component;
+
+/// The enabled components of one class on active objects, in the order they were enabled: the
+/// World keeps one for each class whose `describe()` marks it `listed()`, so a reader of all of
+/// them every frame (the window draws every look and collider) walks these, not every object.
+///
+/// A component enabled during a walk is walked from the next one; one disabled before its turn
+/// is skipped. A disabled one leaves a hole, closed once holes outnumber the components (never
+/// during a walk): adding and removing take constant time, and nothing is allocated while no
+/// component of the class is enabled or disabled.
+class EnabledList {
+ public:
+  explicit EnabledList(const ClassInfo& of) : of_(&of) {}
+
+  const ClassInfo& of() const { return *of_; }
+  void add(Component& c);
+  void remove(Component& c);
+  std::size_t size() const { return items_.size() - holes_; }
+
+  template <class Fn>
+  void each(Fn&& fn) const {
+    ++walking_;
+    const std::size_t n = items_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (Component* c = items_[i]) fn(*c);
+    }
+    --walking_;
+    closeHoles();
+  }
+
+ private:
+  // Walks only read the list; closing holes after one is tidying, not a change of what it holds.
+  void closeHoles() const;
+
+  const ClassInfo* of_;
+  mutable std::vector<Component*> items_;
+  mutable std::size_t holes_ = 0;
+  mutable int walking_ = 0;
+};
+
+}  // namespace fb
