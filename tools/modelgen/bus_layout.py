@@ -8,7 +8,6 @@ from shapes import arch_points
 ARCH_GAP = 0.1  # the wheel arch clears the tyre by this much
 FRONT_DOOR_WIDTH = 0.95
 REAR_DOOR_WIDTH = 1.2
-STEP_DEPTH = 0.65  # the door well's two steps reach this far in from the side
 
 
 class BusLayout:

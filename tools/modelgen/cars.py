@@ -8,7 +8,7 @@ tints so that no two cars in a street look alike.
 
 import materials as m
 from glb import Mesh, Node
-from shapes import arch_points, box, box_between, cylinder_z, extrude_x, join
+from shapes import arch_points, box, box_between, cylinder_z, extrude_x
 from vehicles import four_wheels, lamp, mirror, seat, steering_wheel
 
 SIREN_BLUE = m.Material("siren_blue", "#1e4fd8", roughness=0.3, emissive="#2f6bff")

@@ -7,7 +7,7 @@ import math
 
 import materials as m
 from glb import Mesh, Node, centred_on_footprint
-from shapes import (box, box_between, cylinder, cylinder_x, cylinder_z, extrude_x, extrude_z, frustum,
+from shapes import (box, box_between, cylinder, cylinder_z, extrude_x, extrude_z, frustum,
                     join, lathe, Part)
 
 SHELTER = m.Material("shelter", "#2e7d5b", metallic=0.3, roughness=0.5)

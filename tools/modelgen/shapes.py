@@ -325,12 +325,6 @@ def extrude_z(profile, z0, z1):
     return extrude_x(profile, -z1, -z0).rotated_y(90)
 
 
-def extrude_y(outline, y0, y1):
-    """A ground outline of (x, z) points, either winding, raised from y0 to y1."""
-    swapped = extrude_x([(z, x) for x, z in outline], y0, y1)  # built along X, then X and Y swap
-    return swapped.transformed(((0, 1, 0), (1, 0, 0), (0, 0, 1)))
-
-
 def _area2(poly):
     return sum(poly[i][0] * poly[(i + 1) % len(poly)][1] - poly[(i + 1) % len(poly)][0] * poly[i][1]
                for i in range(len(poly)))

@@ -7,7 +7,7 @@ import math
 
 import materials as m
 from glb import Mesh, Node
-from shapes import box, cylinder_x, cylinder_z, join, lathe
+from shapes import box, cylinder_x, join, lathe
 
 
 def wheel(name, centre, radius, width, side, dual=False, segments=14):
@@ -48,13 +48,6 @@ def lamp(name, centre, size, material, bezel=True):
     return Node(name, centre, mesh)
 
 
-def round_lamp(name, centre, radius, depth, material, facing):
-    """A round lens looking along +Z (facing > 0) or -Z, with its chrome ring."""
-    lens = cylinder_z(radius, depth, 12)
-    ring = cylinder_z(radius * 1.25, depth * 0.6, 12).moved(z=-depth * 0.3 * facing)
-    return Node(name, centre, Mesh().add(material, lens).add(m.CHROME, ring))
-
-
 def seat(x, floor_y, z, width=0.44, depth=0.44, height=0.45, back=0.62, facing=1,
          cushion=None):
     """A seat (or, wide, a row of them) on its pedestal, facing +Z (or -Z), as (material, part) pairs."""
@@ -86,7 +79,3 @@ def mirror(attach, side, reach=0.25, drop=0.25, head=(0.06, 0.32, 0.2), forward=
     glass = box((head[0] * 0.6, head[1] * 0.8, 0.01),
                 (hx, ay - drop / 2, az + forward - head[2] / 2 - 0.005))
     return [(m.BLACK, join(arm, housing)), (m.CHROME, glass)]
-
-
-def number_plate(z, y, facing, width=0.52, height=0.12):
-    return box((width, height, 0.02), (0.0, y, z + facing * 0.01))
