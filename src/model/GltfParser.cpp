@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/GltfViewCheck.h"
 #include "model/ModelFault.h"
 
 namespace fb {
@@ -12,8 +13,7 @@ namespace {
 constexpr std::size_t kGlbHeader = 12;
 
 // An image in a data URI keeps its encoded bytes for `GltfMaterials`, which decodes them and
-// says when it cannot. One in a buffer view is read there, checked: tinygltf hands this a
-// pointer into a buffer it has not checked the view against.
+// says when it cannot. One in a buffer view is read there, through `AccessorReader`'s checks.
 bool keepEncoded(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
                  const unsigned char* bytes, int size, void*) {
   if (image->bufferView < 0 && bytes != nullptr && size > 0)
@@ -41,6 +41,16 @@ std::string firstLine(const std::string& text) {
   return line.empty() ? "no reason given" : line;
 }
 }  // namespace
+
+// The JSON chunk of a GLB, empty when its length runs past the file (tinygltf says so).
+std::string_view GltfParser::jsonChunk(std::string_view bytes) {
+  constexpr std::size_t kChunkHeader = 8;
+  if (bytes.size() < kGlbHeader + kChunkHeader) return {};
+  std::uint32_t length = 0;
+  std::memcpy(&length, bytes.data() + kGlbHeader, sizeof length);
+  const std::string_view rest = bytes.substr(kGlbHeader + kChunkHeader);
+  return length <= rest.size() ? rest.substr(0, length) : std::string_view();
+}
 
 bool GltfParser::isBinary(std::string_view bytes) {
   return bytes.substr(0, 4) == "glTF";
@@ -70,6 +80,7 @@ tinygltf::Model GltfParser::parse(std::string_view bytes) {
       throw ModelFault("is not a glTF or GLB model");
     }
   }
+  GltfViewCheck::check(binary ? jsonChunk(bytes) : bytes);
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(&keepEncoded, nullptr);
   loader.SetFsCallbacks(noOtherFiles());

@@ -16,6 +16,7 @@ class GltfParser {
  private:
   static bool isBinary(std::string_view bytes);
   static void checkWhole(std::string_view bytes);
+  static std::string_view jsonChunk(std::string_view bytes);
 };
 
 }  // namespace fb

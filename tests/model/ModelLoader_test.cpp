@@ -260,7 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
                "primitive 0 indices: accessor 2 runs past its buffer view"},
         Broken{"view_past_its_buffer",
                edited([](nlohmann::json& j) { j["bufferViews"][1]["byteLength"] = 4096; }),
-               "normals: buffer view 1 runs past its buffer"},
+               "test.glb: buffer view 1 runs past its buffer (36 + 4096 bytes of 78)"},
+        Broken{"image_view_past_its_buffer",
+               [] {
+                 GlbBuilder b = oneTriangle();
+                 b.texture(test::png(1, 1, {1, 2, 3, 4}));
+                 b.json["bufferViews"].back()["byteLength"] = 1u << 20;
+                 return b.glb();
+               },
+               "buffer view 3 runs past its buffer (80 + 1048576 bytes of 150)"},
+        // tinygltf points into the buffer at an image's view before it checks the view.
+        Broken{"image_view_far_past_its_buffer",
+               [] {
+                 GlbBuilder b = oneTriangle();
+                 b.texture(test::png(1, 1, {1, 2, 3, 4}));
+                 b.json["bufferViews"].back()["byteOffset"] = std::uint64_t{1} << 63;
+                 return b.glb();
+               },
+               "buffer view 3 runs past its buffer (9223372036854775808 + "},
         Broken{"index_past_the_vertices",
                [] {
                  GlbBuilder b;
@@ -450,12 +467,6 @@ INSTANTIATE_TEST_SUITE_P(
                   textured(b, b.texture(test::png(4097, 1, std::vector<std::uint8_t>(4097 * 4))));
                 },
                 "image 0: it cannot be decoded as a PNG (too large)", keepsItsColour},
-        Partial{"image_view_past_its_buffer",
-                [](GlbBuilder& b) {
-                  textured(b, b.texture(test::png(1, 1, {1, 2, 3, 4})));
-                  b.json["bufferViews"].back()["byteLength"] = 1u << 20;
-                },
-                "image 0: buffer view 3 runs past its buffer", keepsItsColour},
         Partial{"image_in_a_file_of_its_own",
                 [](GlbBuilder& b) {
                   b.json["images"] = {{{"uri", "livery.png"}}};
