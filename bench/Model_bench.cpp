@@ -38,9 +38,8 @@ std::string gridModel(int side) {
   const int i = b.indices(indices);
   nlohmann::json primitives = nlohmann::json::array();
   for (int part = 0; part < 4; ++part) {
-    primitives.push_back({{"attributes", {{"POSITION", p}, {"NORMAL", n}}},
-                          {"indices", i},
-                          {"material", part % 2}});
+    primitives.push_back(
+        {{"attributes", {{"POSITION", p}, {"NORMAL", n}}}, {"indices", i}, {"material", part % 2}});
   }
   b.json["meshes"].push_back({{"name", "body"}, {"primitives", primitives}});
   const int body = b.node("Body", 0);

@@ -34,8 +34,8 @@ bool consistent(const fb::Model& model) {
     if (!within(material.baseColorImage, model.images.size(), true)) return false;
   }
   for (const fb::ModelImage& image : model.images) {
-    if (image.rgba.size() != static_cast<std::size_t>(image.width) *
-                                 static_cast<std::size_t>(image.height) * 4) {
+    if (image.rgba.size() !=
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
       return false;
     }
   }

@@ -1,6 +1,7 @@
 #include "model/GltfAnimations.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "model/AxisMirror.h"
@@ -42,25 +43,20 @@ glm::vec4 mirrored(Path path, const glm::vec4& v) {
 }
 }  // namespace
 
-std::vector<ModelAnimation> GltfAnimations::read(const tinygltf::Model& gltf,
-                                                 const AccessorReader& reader) {
+std::vector<ModelAnimation> GltfAnimations::read() {
   std::vector<ModelAnimation> clips;
-  for (const tinygltf::Animation& animation : gltf.animations) {
-    clips.push_back(clip(gltf, animation, reader));
-  }
+  for (const tinygltf::Animation& animation : gltf_.animations) clips.push_back(clip(animation));
   return clips;
 }
 
-ModelAnimation GltfAnimations::clip(const tinygltf::Model& gltf,
-                                    const tinygltf::Animation& animation,
-                                    const AccessorReader& reader) {
+ModelAnimation GltfAnimations::clip(const tinygltf::Animation& animation) {
   ModelAnimation out;
   out.name = animation.name;
   for (std::size_t i = 0; i < animation.channels.size(); ++i) {
     const tinygltf::AnimationChannel& c = animation.channels[i];
     if (c.target_path == "weights") continue;
     const std::string what = "animation '" + animation.name + "' channel " + std::to_string(i);
-    out.channels.push_back(channel(gltf, animation, c, what, reader));
+    out.channels.push_back(channel(animation, c, what));
     if (!out.channels.back().times.empty()) {
       out.duration = std::max(out.duration, out.channels.back().times.back());
     }
@@ -68,13 +64,22 @@ ModelAnimation GltfAnimations::clip(const tinygltf::Model& gltf,
   return out;
 }
 
-ModelAnimation::Channel GltfAnimations::channel(const tinygltf::Model& gltf,
-                                                const tinygltf::Animation& animation,
+void GltfAnimations::spend(const tinygltf::AnimationSampler& sampler, const std::string& what) {
+  // Each count is at most the limit before it is added, so the sum cannot wrap.
+  for (int accessor : {sampler.input, sampler.output}) {
+    keyframes_ += std::min(reader_.count(accessor, what), kMostKeyframes + 1);
+    if (keyframes_ > kMostKeyframes) {
+      throw ModelFault(what + ": the animations have more than the " +
+                       std::to_string(kMostKeyframes) + " keyframes a model may have");
+    }
+  }
+}
+
+ModelAnimation::Channel GltfAnimations::channel(const tinygltf::Animation& animation,
                                                 const tinygltf::AnimationChannel& c,
-                                                const std::string& what,
-                                                const AccessorReader& reader) {
+                                                const std::string& what) {
   ModelAnimation::Channel out;
-  if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= gltf.nodes.size()) {
+  if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= gltf_.nodes.size()) {
     throw ModelFault(what + ": node " + std::to_string(c.target_node) + " does not exist");
   }
   out.node = c.target_node;
@@ -85,14 +90,15 @@ ModelAnimation::Channel GltfAnimations::channel(const tinygltf::Model& gltf,
   const tinygltf::AnimationSampler& sampler =
       animation.samplers[static_cast<std::size_t>(c.sampler)];
   out.interpolation = interpolationOf(sampler.interpolation, what);
-  out.times = reader.scalars(sampler.input, what + " times");
+  spend(sampler, what);
+  out.times = reader_.scalars(sampler.input, what + " times");
   if (std::is_sorted_until(out.times.begin(), out.times.end()) != out.times.end()) {
     throw ModelFault(what + " times: they go back in time");
   }
   if (out.path == Path::Rotation) {
-    out.values = reader.vec4s(sampler.output, what + " values");
+    out.values = reader_.vec4s(sampler.output, what + " values");
   } else {
-    for (const glm::vec3& v : reader.vec3s(sampler.output, what + " values")) {
+    for (const glm::vec3& v : reader_.vec3s(sampler.output, what + " values")) {
       out.values.emplace_back(v, 0.0f);
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 #include <limits>
 #include <numeric>
 
@@ -47,6 +48,10 @@ std::string metres(float distance) {
 const int* attribute(const tinygltf::Primitive& p, const char* name) {
   auto it = p.attributes.find(name);
   return it == p.attributes.end() ? nullptr : &it->second;
+}
+
+bool finite(std::initializer_list<float> values) {
+  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
 // A file's number as a float, which a double beyond a float's range is not.
@@ -125,23 +130,20 @@ Model GltfConverter::convert(std::string name) {
   for (std::size_t i = 0; i < model.nodes.size(); ++i) {
     if (model.nodes[i].parent < 0) model.roots.push_back(static_cast<int>(i));
   }
-  model.animations = GltfAnimations::read(gltf_, reader_);
-  model.bounds = bounds(model, downward);
-  if (model.bounds.empty()) throw ModelFault("has no triangle lists to draw");
-  for (int axis = 0; axis < 3; ++axis) {
-    const float reach =
-        std::max(std::abs(model.bounds.min[axis]), std::abs(model.bounds.max[axis]));
-    if (!(reach <= kFarthest)) {
-      throw ModelFault("reaches " + metres(reach) + " m from its origin, more than the " +
-                       metres(kFarthest) + " m a model may");
-    }
-  }
+  model.animations = GltfAnimations(gltf_, reader_).read();
+  const std::vector<glm::mat4> world = worldMatrices(model, downward);
+  model.bounds = bounds(model, world);
+  checkReach(model, world);
   return model;
 }
 
 // Counted before anything is read, so a huge file is refused before it takes the memory. A
-// primitive without normals gets a vertex per corner.
+// primitive without normals gets a vertex per corner. Each count is capped where reading it
+// would be refused anyway, so the sums cannot wrap.
 void GltfConverter::checkSize() const {
+  auto counted = [this](int accessor, const std::string& what) {
+    return std::min(reader_.count(accessor, what), AccessorReader::kMostElements + 1);
+  };
   std::size_t vertices = 0;
   std::size_t indices = 0;
   for (std::size_t m = 0; m < gltf_.meshes.size(); ++m) {
@@ -151,9 +153,9 @@ void GltfConverter::checkSize() const {
       if (p.mode != TINYGLTF_MODE_TRIANGLES || position == nullptr) continue;
       const std::string what =
           named("mesh", m, gltf_.meshes[m].name) + " primitive " + std::to_string(i);
-      const std::size_t corners = p.indices != -1 ? reader_.count(p.indices, what + " indices")
-                                                  : reader_.count(*position, what + " positions");
-      vertices += attribute(p, "NORMAL") ? reader_.count(*position, what + " positions") : corners;
+      const std::size_t corners = p.indices != -1 ? counted(p.indices, what + " indices")
+                                                  : counted(*position, what + " positions");
+      vertices += attribute(p, "NORMAL") ? counted(*position, what + " positions") : corners;
       indices += corners;
     }
   }
@@ -255,6 +257,10 @@ ModelNode GltfConverter::node(std::size_t index) const {
   out.mesh = n.mesh;
   if (!n.matrix.empty()) {
     placeByMatrix(n.matrix, out, what + " matrix");
+    const glm::quat& r = out.rotation;
+    if (!finite({out.scale.x, out.scale.y, out.scale.z, r.x, r.y, r.z, r.w})) {
+      throw ModelFault(what + " matrix does not come apart into finite parts");
+    }
     return out;
   }
   out.translation =
@@ -302,27 +308,57 @@ std::vector<int> GltfConverter::link(std::vector<ModelNode>& nodes) {
   return downward;
 }
 
-// The corners of every primitive's box where its node places it: a little wider than the
-// triangles themselves where a node is turned, and one walk of the tree.
-ModelBounds GltfConverter::bounds(const Model& model, const std::vector<int>& downward) {
+std::vector<glm::mat4> GltfConverter::worldMatrices(const Model& model,
+                                                    const std::vector<int>& downward) {
   std::vector<glm::mat4> world(model.nodes.size());
-  ModelBounds out;
   for (int index : downward) {
     const ModelNode& n = model.nodes[static_cast<std::size_t>(index)];
     const glm::mat4 parent =
         n.parent < 0 ? glm::mat4(1.0f) : world[static_cast<std::size_t>(n.parent)];
     world[static_cast<std::size_t>(index)] = parent * n.localMatrix();
-    if (n.mesh < 0) continue;
-    for (const ModelPrimitive& p : model.meshes[static_cast<std::size_t>(n.mesh)].primitives) {
+  }
+  return world;
+}
+
+// The corners of every primitive's box where its node places it: a little wider than the
+// triangles themselves where a node is turned.
+ModelBounds GltfConverter::bounds(const Model& model, const std::vector<glm::mat4>& world) {
+  ModelBounds out;
+  for (std::size_t index = 0; index < model.nodes.size(); ++index) {
+    const int mesh = model.nodes[index].mesh;
+    if (mesh < 0) continue;
+    for (const ModelPrimitive& p : model.meshes[static_cast<std::size_t>(mesh)].primitives) {
       for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 local((corner & 1) ? p.bounds.max.x : p.bounds.min.x,
                               (corner & 2) ? p.bounds.max.y : p.bounds.min.y,
                               (corner & 4) ? p.bounds.max.z : p.bounds.min.z);
-        out.add(glm::vec3(world[static_cast<std::size_t>(index)] * glm::vec4(local, 1.0f)));
+        out.add(glm::vec3(world[index] * glm::vec4(local, 1.0f)));
       }
     }
   }
   return out;
+}
+
+// Every node, drawn or not, within reach of the origin: the code drives empty nodes too (a
+// lamp, a door's hinge).
+void GltfConverter::checkReach(const Model& model, const std::vector<glm::mat4>& world) {
+  if (model.bounds.empty()) throw ModelFault("has no triangle lists to draw");
+  for (int axis = 0; axis < 3; ++axis) {
+    const float reach =
+        std::max(std::abs(model.bounds.min[axis]), std::abs(model.bounds.max[axis]));
+    if (!(reach <= kFarthest)) {
+      throw ModelFault("reaches " + metres(reach) + " m from its origin, more than the " +
+                       metres(kFarthest) + " m a model may");
+    }
+  }
+  for (std::size_t index = 0; index < model.nodes.size(); ++index) {
+    const float reach = glm::length(glm::vec3(world[index][3]));
+    if (!(reach <= kFarthest)) {
+      throw ModelFault(named("node", index, model.nodes[index].name) + " is placed " +
+                       metres(reach) + " m from the model's origin, more than the " +
+                       metres(kFarthest) + " m a model may reach");
+    }
+  }
 }
 
 }  // namespace fb

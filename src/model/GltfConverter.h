@@ -37,7 +37,10 @@ class GltfConverter {
   ModelNode node(std::size_t index) const;
   /// Each child's parent set; the nodes from the roots down, parents first.
   static std::vector<int> link(std::vector<ModelNode>& nodes);
-  static ModelBounds bounds(const Model& model, const std::vector<int>& downward);
+  /// Each node's place in the model's space, from the roots down.
+  static std::vector<glm::mat4> worldMatrices(const Model& model, const std::vector<int>& downward);
+  static ModelBounds bounds(const Model& model, const std::vector<glm::mat4>& world);
+  static void checkReach(const Model& model, const std::vector<glm::mat4>& world);
 
   const tinygltf::Model& gltf_;
   AccessorReader reader_;

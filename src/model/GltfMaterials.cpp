@@ -75,7 +75,7 @@ int GltfMaterials::decode(int source, const std::string& what, std::vector<Model
   try {
     const std::vector<unsigned char> bytes =
         encoded(gltf_.images[static_cast<std::size_t>(source)], what);
-    image = ImageDecoder::decode(bytes.data(), bytes.size(), problem);
+    image = ImageDecoder::decode(bytes.data(), bytes.size(), pixelsLeft_, problem);
     if (!image) problem = what + ": " + problem;
   } catch (const ModelFault& fault) {
     problem = fault.what();  // a fault of the image alone: the rest of the model stands
@@ -84,6 +84,7 @@ int GltfMaterials::decode(int source, const std::string& what, std::vector<Model
     notes_.push_back(problem + ": its colour alone");
     return -1;
   }
+  pixelsLeft_ -= static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
   images.push_back(std::move(*image));
   return static_cast<int>(images.size() - 1);
 }

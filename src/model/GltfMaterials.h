@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace fb {
 /// note, never a fault.
 class GltfMaterials {
  public:
+  /// The pixels of all a model's images together: a small PNG can unpack to a large image.
+  static constexpr std::size_t kMostPixels = std::size_t{4096} * 4096;
+
   GltfMaterials(const tinygltf::Model& gltf, const AccessorReader& reader,
                 std::vector<std::string>& notes)
       : gltf_(gltf), reader_(reader), notes_(notes) {}
@@ -35,6 +39,7 @@ class GltfMaterials {
   const AccessorReader& reader_;
   std::vector<std::string>& notes_;
   std::map<int, int> decoded_;  // file image -> index in images, -1 for one that failed
+  std::size_t pixelsLeft_ = kMostPixels;
 };
 
 }  // namespace fb

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/GltfViewCheck.h"
+#include "model/GltfPrecheck.h"
 #include "model/ModelFault.h"
 
 namespace fb {
@@ -80,7 +80,7 @@ tinygltf::Model GltfParser::parse(std::string_view bytes) {
       throw ModelFault("is not a glTF or GLB model");
     }
   }
-  GltfViewCheck::check(binary ? jsonChunk(bytes) : bytes);
+  GltfPrecheck::check(binary ? jsonChunk(bytes) : bytes);
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(&keepEncoded, nullptr);
   loader.SetFsCallbacks(noOtherFiles());

@@ -16,9 +16,10 @@ class ImageDecoder {
   /// Wider or taller than this is refused before any pixel is decoded.
   static constexpr int kLargestSide = 4096;
 
-  /// The image, or none with `problem` saying why.
+  /// The image, or none with `problem` saying why; one of more than `mostPixels` is refused
+  /// from its header, before it takes the memory.
   static std::optional<ModelImage> decode(const unsigned char* bytes, std::size_t size,
-                                          std::string& problem);
+                                          std::size_t mostPixels, std::string& problem);
 };
 
 }  // namespace fb

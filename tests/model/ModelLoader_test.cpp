@@ -308,6 +308,26 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"translation_beyond_a_float",
                edited([](nlohmann::json& j) { j["nodes"][0]["translation"] = {1e300, 0, 0}; }),
                "node 0 'Body' translation is not a finite number"},
+        Broken{"lamp_placed_five_kilometres_out",
+               edited([](nlohmann::json& j) {
+                 j["nodes"].push_back({{"name", "Light_Head_L"}, {"translation", {5000, 0, 0}}});
+               }),
+               "node 1 'Light_Head_L' is placed 5000 m from the model's origin"},
+        Broken{"matrix_that_does_not_come_apart",
+               edited([](nlohmann::json& j) {
+                 j["nodes"][0]["matrix"] = {3e38, 3e38, 3e38, 0, 0, 1, 0, 0,
+                                            0,    0,    1,    0, 0, 0, 0, 1};
+               }),
+               "node 0 'Body' matrix does not come apart into finite parts"},
+        // tinygltf copies extras by recursion: this deep, it would run out of stack.
+        Broken{"json_nested_a_hundred_thousand_deep",
+               [] {
+                 GlbBuilder b = oneTriangle();
+                 const std::string text = b.gltf();
+                 const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+                 return text.substr(0, text.size() - 1) + ", \"extras\": " + deep + "}";
+               },
+               "nests its JSON 100000 deep, more than 64"},
         Broken{"a_million_and_one_vertices",
                edited([](nlohmann::json& j) { j["accessors"][0]["count"] = 1'000'001; }),
                "has 1000001 vertices"},
@@ -389,7 +409,25 @@ INSTANTIATE_TEST_SUITE_P(
                        {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}}}}}};
                  return b.glb();
                },
-               "animation 'slide' channel 0 times: they go back in time"}),
+               "animation 'slide' channel 0 times: they go back in time"},
+        // Channels sharing one sampler still take its keyframes each.
+        Broken{"animations_of_too_many_keyframes",
+               [] {
+                 GlbBuilder b = oneTriangle();
+                 const int times = b.floats(std::vector<float>(1000, 0.0f));
+                 const int values = b.vec3s(std::vector<glm::vec3>(1000, glm::vec3(0.0f)));
+                 nlohmann::json channels = nlohmann::json::array();
+                 for (int i = 0; i < 600; ++i) {
+                   channels.push_back(
+                       {{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}});
+                 }
+                 b.json["animations"] = {{{"name", "shake"},
+                                          {"samplers", {{{"input", times}, {"output", values}}}},
+                                          {"channels", channels}}};
+                 return b.glb();
+               },
+               "animation 'shake' channel 500: the animations have more than the 1000000 "
+               "keyframes a model may have"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Files with a part that cannot be used: one line for it, the rest read.
@@ -467,6 +505,22 @@ INSTANTIATE_TEST_SUITE_P(
                   textured(b, b.texture(test::png(4097, 1, std::vector<std::uint8_t>(4097 * 4))));
                 },
                 "image 0: it cannot be decoded as a PNG (too large)", keepsItsColour},
+        // A PNG's header says how large it unpacks: the second image would pass the pixels all
+        // the model's images may have.
+        Partial{"images_past_the_pixels_a_model_may_have",
+                [](GlbBuilder& b) {
+                  textured(b, b.texture(test::png(4096, 1, std::vector<std::uint8_t>(4096 * 4))));
+                  b.material("seats", glm::vec4(1.0f));
+                  b.json["materials"][1]["pbrMetallicRoughness"]["baseColorTexture"] = {
+                      {"index", b.texture(test::pngHeader(4096, 4096))}};
+                },
+                "material 'seats': base colour texture 1, image 1: it has 4096 x 4096 pixels, "
+                "more than the 16773120 left for the model's images: its colour alone",
+                [](const Model& model) {
+                  EXPECT_EQ(model.materials[0].baseColorImage, 0);
+                  EXPECT_EQ(model.materials[1].baseColorImage, -1);
+                  ASSERT_EQ(model.images.size(), 1u);
+                }},
         Partial{"image_in_a_file_of_its_own",
                 [](GlbBuilder& b) {
                   b.json["images"] = {{{"uri", "livery.png"}}};

@@ -14,4 +14,18 @@ std::string png(int width, int height, const std::vector<std::uint8_t>& rgba) {
   return out;
 }
 
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string out = "\x89PNG\r\n\x1a\n";
+  auto big = [&out](std::uint32_t word) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((word >> shift) & 0xff);
+  };
+  big(13);
+  out += "IHDR";
+  big(width);
+  big(height);
+  out += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlacing
+  big(0);                                         // the chunk's CRC, which readers skip
+  return out;
+}
+
 }  // namespace fb::test

@@ -1,7 +1,7 @@
-#include "model/GltfViewCheck.h"
+#include "model/GltfPrecheck.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -21,9 +21,24 @@ std::optional<std::uint64_t> count(const nlohmann::json& object, const char* key
 }
 }  // namespace
 
-void GltfViewCheck::check(std::string_view json) {
-  const nlohmann::json file = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+void GltfPrecheck::check(std::string_view json) {
+  int deepest = 0;
+  const nlohmann::json file = nlohmann::json::parse(
+      json,
+      [&deepest](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        deepest = std::max(deepest, depth);
+        return true;
+      },
+      /*allow_exceptions=*/false);
   if (!file.is_object()) return;
+  if (deepest > kDeepest) {
+    throw ModelFault("nests its JSON " + std::to_string(deepest) + " deep, more than " +
+                     std::to_string(kDeepest));
+  }
+  checkViews(file);
+}
+
+void GltfPrecheck::checkViews(const nlohmann::json& file) {
   auto views = file.find("bufferViews");
   auto buffers = file.find("buffers");
   if (views == file.end() || buffers == file.end() || !views->is_array() || !buffers->is_array()) {
