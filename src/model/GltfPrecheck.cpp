@@ -22,20 +22,48 @@ std::optional<std::uint64_t> count(const nlohmann::json& object, const char* key
 }  // namespace
 
 void GltfPrecheck::check(std::string_view json) {
-  int deepest = 0;
-  const nlohmann::json file = nlohmann::json::parse(
-      json,
-      [&deepest](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        deepest = std::max(deepest, depth);
-        return true;
-      },
-      /*allow_exceptions=*/false);
-  if (!file.is_object()) return;
-  if (deepest > kDeepest) {
-    throw ModelFault("nests its JSON " + std::to_string(deepest) + " deep, more than " +
-                     std::to_string(kDeepest));
+  const Shape shape = shapeOf(json);
+  if (shape.depth > kDeepest) {
+    throw ModelFault("nests its JSON more than " + std::to_string(kDeepest) + " deep");
   }
-  checkViews(file);
+  if (shape.values > kMostValues) {
+    throw ModelFault("holds more than " + std::to_string(kMostValues) + " values in its JSON");
+  }
+  const nlohmann::json file = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (file.is_object()) checkViews(file);
+}
+
+// Counted on the text, stopping one past a limit, before any parse takes memory for it: a
+// value is an array or an object, or follows a comma.
+GltfPrecheck::Shape GltfPrecheck::shapeOf(std::string_view json) {
+  Shape shape;
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : json) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      shape.depth = std::max(shape.depth, ++depth);
+      ++shape.values;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (c == ',') {
+      ++shape.values;
+    }
+    if (shape.depth > kDeepest || shape.values > kMostValues) break;
+  }
+  return shape;
 }
 
 void GltfPrecheck::checkViews(const nlohmann::json& file) {

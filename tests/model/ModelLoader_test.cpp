@@ -327,7 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
                  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
                  return text.substr(0, text.size() - 1) + ", \"extras\": " + deep + "}";
                },
-               "nests its JSON 100000 deep, more than 64"},
+               "nests its JSON more than 64 deep"},
+        Broken{"json_of_a_million_and_one_values",
+               [] {
+                 const std::string text = oneTriangle().gltf();
+                 std::string zeros = "0";
+                 for (int i = 0; i < 1'000'000; ++i) zeros += ",0";
+                 return text.substr(0, text.size() - 1) + ", \"extras\": [" + zeros + "]}";
+               },
+               "holds more than 1000000 values in its JSON"},
         Broken{"a_million_and_one_vertices",
                edited([](nlohmann::json& j) { j["accessors"][0]["count"] = 1'000'001; }),
                "has 1000001 vertices"},
