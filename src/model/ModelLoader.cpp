@@ -31,6 +31,9 @@ Model ModelLoader::parse(std::string_view bytes, std::string name, const std::st
                          Log& log) {
   std::vector<std::string> notes;
   try {
+    if (bytes.size() > kMostBytes) {
+      throw ModelFault("is larger than " + std::to_string(kMostBytes >> 20) + " MiB");
+    }
     const tinygltf::Model gltf = GltfParser::parse(bytes);
     Model model = GltfConverter(gltf, notes).convert(std::move(name));
     for (const std::string& note : notes) log.error(label + ": " + note);

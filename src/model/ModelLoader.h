@@ -17,6 +17,7 @@ class Log;
 /// line of its own and the rest read.
 class ModelLoader {
  public:
+  /// Larger than this, a file is refused before it is read.
   static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
   /// The model in `file`, named by the file's stem (`bus_city` for `bus_city.glb`).

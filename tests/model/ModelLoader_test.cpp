@@ -561,20 +561,23 @@ TEST_F(ModelLoaderFile, IsNamedByItsStem) {
   EXPECT_THAT(test::errors(log_), ElementsAre());
 }
 
-TEST_F(ModelLoaderFile, ThatIsMissingADirectoryOrAFifoIsALineAndTheBox) {
+// Missing, a directory, a FIFO (which must not wait for a writer) or too large to be a model.
+TEST_F(ModelLoaderFile, ThatCannotBeReadIsALineAndTheBox) {
   std::filesystem::create_directory(dir_ / "folder.glb");
   ASSERT_EQ(mkfifo((dir_ / "fifo.glb").c_str(), 0600), 0);
-  for (const char* name : {"missing.glb", "folder.glb", "fifo.glb"}) {
+  std::ofstream(dir_ / "huge.glb") << "glTF";
+  std::filesystem::resize_file(dir_ / "huge.glb", ModelLoader::kMostBytes + 1);
+  for (const char* name : {"missing.glb", "folder.glb", "fifo.glb", "huge.glb"}) {
     EXPECT_TRUE(ModelLoader::load(dir_ / name, log_).isStandIn()) << name;
   }
   const std::string where = dir_.string() + "/";
-  EXPECT_THAT(test::errors(log_),
-              ElementsAre(where + "missing.glb: cannot be read (No such file or directory): a "
-                                  "grey box stands in",
-                          where + "folder.glb: cannot be read (it is a directory): a grey box "
-                                  "stands in",
-                          where + "fifo.glb: cannot be read (it is not a regular file): a grey "
-                                  "box stands in"));
+  EXPECT_THAT(
+      test::errors(log_),
+      ElementsAre(
+          where + "missing.glb: cannot be read (No such file or directory): a grey box stands in",
+          where + "folder.glb: cannot be read (it is a directory): a grey box stands in",
+          where + "fifo.glb: cannot be read (it is not a regular file): a grey box stands in",
+          where + "huge.glb: cannot be read (it is larger than 64 MiB): a grey box stands in"));
 }
 
 }  // namespace
