@@ -15,6 +15,7 @@ store: engine
 ui: engine
 look: engine
 sound: engine
+model: engine
 sdk/ads: engine
 sdk/java: store engine
 sdk/backend: engine
