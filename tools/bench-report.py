@@ -49,6 +49,8 @@ figures["frame_logic_us"] = (microseconds(frame) - microseconds(physics), "us")
 figures["allocations_per_frame"] = (frame["allocs_per_iter"], "allocations")
 figures["scene_load_ms"] = (microseconds(runs["BM_SceneLoad"]) / 1e3, "ms")
 figures["commit_us"] = (microseconds(runs["BM_CommitOneChangedKey"]), "us")
+figures["roads_build_ms"] = (microseconds(runs["BM_RoadsBuild/City"]) / 1e3, "ms")
+figures["roads_vertices"] = (int(runs["BM_RoadsBuild/City"]["vertices"]), "vertices")
 
 def start_to_menu():
     """Seconds from the launch to the first frame of the main menu whose buttons take a click,

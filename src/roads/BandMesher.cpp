@@ -33,13 +33,15 @@ std::size_t BandMesher::KeyHash::operator()(const Key& k) const {
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-BandMesher::Point BandMesher::node(const glm::ivec2& n) const {
+BandMesher::Point BandMesher::node(const RoadField::Block& block, const glm::ivec2& base, int x,
+                                   int z) const {
   Point p;
-  p.key.node = n;
-  p.from = p.to = n;
-  p.ground = field_.position(n);
-  p.value = field_.value(n);
-  p.height = field_.height(n);
+  p.key.node = base + glm::ivec2(x, z);
+  p.from = p.to = p.key.node;
+  p.ground = field_.position(p.key.node);
+  auto slot = static_cast<std::size_t>(z * RoadField::Block::kSide + x);
+  p.value = block.value[slot];
+  p.height = block.height[slot];
   return p;
 }
 
@@ -67,14 +69,16 @@ glm::vec2 BandMesher::gradient(const Point& p) const {
 template <typename Triangle>
 void BandMesher::eachTriangle(float lo, float hi, Triangle&& triangle) const {
   const float c = field_.cell();
+  RoadField::Block block;
   for (const glm::ivec2& base : field_.tiles()) {
+    field_.block(base, block);
+    if (block.least > hi || block.most < lo || block.least >= field_.far()) continue;
     for (int z = 0; z < RoadField::kTile; ++z) {
       for (int x = 0; x < RoadField::kTile; ++x) {
-        glm::ivec2 n = base + glm::ivec2(x, z);
-        Point n00 = node(n);
-        Point n10 = node(n + glm::ivec2(1, 0));
-        Point n01 = node(n + glm::ivec2(0, 1));
-        Point n11 = node(n + glm::ivec2(1, 1));
+        Point n00 = node(block, base, x, z);
+        Point n10 = node(block, base, x + 1, z);
+        Point n01 = node(block, base, x, z + 1);
+        Point n11 = node(block, base, x + 1, z + 1);
         float least = std::min({n00.value, n10.value, n01.value, n11.value});
         float most = std::max({n00.value, n10.value, n01.value, n11.value});
         if (least > hi || most < lo || least >= field_.far()) continue;

@@ -93,7 +93,7 @@ class BandMesher {
 
   template <typename Triangle>
   void eachTriangle(float lo, float hi, Triangle&& triangle) const;
-  Point node(const glm::ivec2& n) const;
+  Point node(const RoadField::Block& block, const glm::ivec2& base, int x, int z) const;
   /// Where the field crosses `level` on a side, the same point whichever way it is walked.
   Point crossing(const Side& side, float level, int levelIndex) const;
   glm::vec2 gradient(const Point& p) const;

@@ -3,14 +3,14 @@
 namespace fb {
 
 std::uint32_t MeshWriter::vertex(Surface s, RoadVertex v) {
-  Part& part = parts_[index(s)];
+  Part& part = parts_[surfaceIndex(s)];
   v.surface = s;
   part.vertices.push_back(v);
   return static_cast<std::uint32_t>(part.vertices.size() - 1);
 }
 
 void MeshWriter::triangle(Surface s, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  parts_[index(s)].indices.insert(parts_[index(s)].indices.end(), {a, b, c});
+  parts_[surfaceIndex(s)].indices.insert(parts_[surfaceIndex(s)].indices.end(), {a, b, c});
 }
 
 void MeshWriter::quad(Surface s, std::uint32_t a, std::uint32_t b, std::uint32_t c,

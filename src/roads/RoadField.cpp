@@ -174,6 +174,31 @@ float RoadField::valueAt(const glm::vec2& p) const {
   return v00 + f.x * (v11 - v01) + f.y * (v01 - v00);
 }
 
+void RoadField::block(const glm::ivec2& base, Block& out) const {
+  out.value.fill(far_);
+  out.height.fill(0.0f);
+  glm::ivec2 tile = tileOf(base);
+  // The tile itself, then the first column of the one after it, the first row of the one above
+  // and the first node of the one diagonally past.
+  for (glm::ivec2 step : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
+    auto it = tiles_.find(key(tile + step));
+    if (it == tiles_.end()) continue;
+    glm::ivec2 size = glm::ivec2(step.x ? 1 : kTile, step.y ? 1 : kTile);
+    for (int z = 0; z < size.y; ++z) {
+      for (int x = 0; x < size.x; ++x) {
+        auto from = static_cast<std::size_t>(z * kTile + x);
+        auto to =
+            static_cast<std::size_t>((z + step.y * kTile) * Block::kSide + x + step.x * kTile);
+        out.value[to] = it->second.value[from];
+        out.height[to] = it->second.height[from];
+      }
+    }
+  }
+  auto [least, most] = std::minmax_element(out.value.begin(), out.value.end());
+  out.least = *least;
+  out.most = *most;
+}
+
 std::vector<glm::ivec2> RoadField::tiles() const {
   std::vector<glm::ivec2> out;
   out.reserve(tiles_.size());

@@ -39,6 +39,16 @@ class RoadField {
   glm::vec2 position(const glm::ivec2& node) const { return glm::vec2(node) * cell_; }
   /// The field between the nodes as the mesh has it: linear over each cell's two triangles.
   float valueAt(const glm::vec2& p) const;
+  /// A tile's nodes and the row and column just past it (the next tiles' first), row by row,
+  /// with the least and most of their values: what the cells of one tile are cut from.
+  struct Block {
+    static constexpr int kSide = kTile + 1;
+    std::array<float, kSide * kSide> value;
+    std::array<float, kSide * kSide> height;
+    float least;
+    float most;
+  };
+  void block(const glm::ivec2& base, Block& out) const;
   /// The first node of every tile, in a fixed order.
   std::vector<glm::ivec2> tiles() const;
   std::size_t tileCount() const { return tiles_.size(); }

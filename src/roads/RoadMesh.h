@@ -38,7 +38,7 @@ struct RoadMesh {
   std::vector<std::uint32_t> indices;
   std::array<SurfaceRange, kSurfaceCount> ranges{};
 
-  const SurfaceRange& range(Surface s) const { return ranges[index(s)]; }
+  const SurfaceRange& range(Surface s) const { return ranges[surfaceIndex(s)]; }
   std::size_t triangles(Surface s) const { return range(s).indexCount / 3; }
   bool empty() const { return indices.empty(); }
 };

@@ -6,7 +6,7 @@ const char* surfaceName(Surface s) {
   static constexpr const char* kNames[kSurfaceCount] = {
       "Asphalt",  "Dirt", "Snow",     "LaneMarking", "EdgeLine", "StopLine",
       "Crossing", "Kerb", "Pavement", "Bank",        "BayPaint"};
-  return index(s) < kSurfaceCount ? kNames[index(s)] : "?";
+  return surfaceIndex(s) < kSurfaceCount ? kNames[surfaceIndex(s)] : "?";
 }
 
 }  // namespace fb

@@ -23,7 +23,7 @@ enum class Surface : std::uint8_t {
 
 inline constexpr std::size_t kSurfaceCount = 11;
 
-inline constexpr std::size_t index(Surface s) {
+inline constexpr std::size_t surfaceIndex(Surface s) {
   return static_cast<std::size_t>(s);
 }
 
