@@ -11,6 +11,7 @@ engine:
 physics: engine
 vehicle: physics engine
 traffic: engine
+roads: traffic engine
 store: engine
 ui: engine
 look: engine

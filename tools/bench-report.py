@@ -51,6 +51,8 @@ figures["scene_load_ms"] = (microseconds(runs["BM_SceneLoad"]) / 1e3, "ms")
 figures["commit_us"] = (microseconds(runs["BM_CommitOneChangedKey"]), "us")
 figures["gather_us"] = (microseconds(runs["BM_GatherCityLevel1"]), "us")
 figures["model_load_ms"] = (microseconds(runs["BM_LoadModel/30000"]) / 1e3, "ms")
+figures["roads_build_ms"] = (microseconds(runs["BM_RoadsBuild/City"]) / 1e3, "ms")
+figures["roads_vertices"] = (int(runs["BM_RoadsBuild/City"]["vertices"]), "vertices")
 
 def start_to_menu():
     """Seconds from the launch to the first frame of the main menu whose buttons take a click,
