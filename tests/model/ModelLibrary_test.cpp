@@ -63,6 +63,7 @@ TEST_F(ModelLibraryTest, MissingModelIsOneLineAndTheStandInEveryTime) {
 struct Refused {
   const char* id;
   const char* name;
+  friend void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
 };
 
 class ModelLibraryRefused : public ModelLibraryTest,
