@@ -14,7 +14,7 @@ constexpr unsigned kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x
 constexpr float kAspect = 0.55f;  // a digit's width to its height
 constexpr float kSpacing = 0.3f;  // the gap between digits, in digit widths
 constexpr float kStroke = 0.12f;  // a stroke's thickness, in digit heights
-constexpr float kTallest = 1.6f;
+constexpr float kTallest = 2.4f;
 
 glm::vec3 onArea(const GroundRect& area, glm::vec2 local) {
   glm::vec2 p = area.at(local.x, local.y);
