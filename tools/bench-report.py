@@ -83,17 +83,21 @@ def start_to_menu():
 
 figures["start_to_menu_s"] = (start_to_menu(), "s")
 
+def output_and_peak(command, stderr=subprocess.DEVNULL, env=None):
+    """What `command` printed and its peak resident memory in kB."""
+    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=stderr, text=True, env=env)
+    output = child.stdout.read()
+    child.stdout.close()
+    _, _, usage = os.wait4(child.pid, 0)
+    child.returncode = 0
+    return output, usage.ru_maxrss
+
+
 def autoplay_all():
     """The output of a headless `--autoplay all` and its peak resident memory in kB."""
     with tempfile.TemporaryDirectory() as save:
-        child = subprocess.Popen([str(build / "src/app/farebox"), "--headless", "--offline",
-                                  "--data-dir", save, "--autoplay", "all"],
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        output = child.stdout.read()
-        child.stdout.close()
-        _, _, usage = os.wait4(child.pid, 0)
-        child.returncode = 0
-        return output, usage.ru_maxrss
+        return output_and_peak([str(build / "src/app/farebox"), "--headless", "--offline",
+                                "--data-dir", save, "--autoplay", "all"])
 
 
 autoplay, peak_kb = autoplay_all()
@@ -132,21 +136,16 @@ def window_drive(quality, threads):
                    LP_NUM_THREADS=str(threads))
         pin = ["taskset", "-c", ",".join(str(c) for c in range(threads))] \
             if threads <= (os.cpu_count() or 1) else []
-        child = subprocess.Popen(pin + [str(build / "src/app/farebox"), "--windowed", "1280x720",
-                                        "--no-vsync", "--fps-cap", "0", "--offline",
-                                        "--mode", "0", "--level", "0", "--data-dir", save,
-                                        "--script", script.name],
-                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                 env=env)
-        output = child.stdout.read()
-        child.stdout.close()
-        _, _, usage = os.wait4(child.pid, 0)
-        child.returncode = 0
+        output, peak = output_and_peak(
+            pin + [str(build / "src/app/farebox"), "--windowed", "1280x720", "--no-vsync",
+                   "--fps-cap", "0", "--offline", "--mode", "0", "--level", "0", "--data-dir",
+                   save, "--script", script.name],
+            stderr=subprocess.STDOUT, env=env)
         frames = re.search(r"frames n=\d+ median=[0-9.]+ p99=([0-9.]+)", output)
         fps = re.search(r"^fps ([0-9.]+)", output, re.M)
         if not frames or not fps:
             return None
-        return float(fps.group(1)), float(frames.group(1)), usage.ru_maxrss
+        return float(fps.group(1)), float(frames.group(1)), peak
 
 
 window_peak_kb = 0

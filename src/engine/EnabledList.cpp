@@ -5,14 +5,14 @@
 namespace fb {
 
 void EnabledList::add(Component& c) {
-  c.listSlot_ = static_cast<int>(items_.size());
+  c.*slot_ = static_cast<int>(items_.size());
   items_.push_back(&c);
 }
 
 void EnabledList::remove(Component& c) {
-  if (c.listSlot_ < 0) return;
-  items_[static_cast<std::size_t>(c.listSlot_)] = nullptr;
-  c.listSlot_ = -1;
+  if (c.*slot_ < 0) return;
+  items_[static_cast<std::size_t>(c.*slot_)] = nullptr;
+  c.*slot_ = -1;
   ++holes_;
   closeHoles();
 }
@@ -22,7 +22,7 @@ void EnabledList::closeHoles() const {
   std::size_t kept = 0;
   for (Component* c : items_) {
     if (!c) continue;
-    c->listSlot_ = static_cast<int>(kept);
+    c->*slot_ = static_cast<int>(kept);
     items_[kept++] = c;
   }
   items_.resize(kept);

@@ -8,8 +8,9 @@ namespace fb {
 class ClassInfo;
 class Component;
 
-/// The enabled components of one class on active objects, in the order they were enabled: the
-/// World keeps one for each class whose `describe()` marks it `listed()`, so a reader of all of
+/// Enabled components on active objects, in the order they were enabled, each knowing its place
+/// through a slot of its own (`slot`): the World keeps its per-frame and physics-step lists so,
+/// and one for each class whose `describe()` marks it `listed()` (`of`), so a reader of all of
 /// them every frame (the window draws every look and collider) walks these, not every object.
 ///
 /// A component enabled during a walk is walked from the next one; one disabled before its turn
@@ -18,9 +19,11 @@ class Component;
 /// component of the class is enabled or disabled.
 class EnabledList {
  public:
-  explicit EnabledList(const ClassInfo& of) : of_(&of) {}
+  explicit EnabledList(int Component::*slot, const ClassInfo* of = nullptr)
+      : slot_(slot), of_(of) {}
 
-  const ClassInfo& of() const { return *of_; }
+  /// The class listed, or nullptr for a list of another kind.
+  const ClassInfo* of() const { return of_; }
   void add(Component& c);
   void remove(Component& c);
   std::size_t size() const { return items_.size() - holes_; }
@@ -40,6 +43,7 @@ class EnabledList {
   // Walks only read the list; closing holes after one is tidying, not a change of what it holds.
   void closeHoles() const;
 
+  int Component::*slot_;
   const ClassInfo* of_;
   mutable std::vector<Component*> items_;
   mutable std::size_t holes_ = 0;

@@ -104,36 +104,6 @@ void World::deactivateTree(GameObject& o) {
   }
 }
 
-void World::StepList::add(Component& c) {
-  c.*slot_ = static_cast<int>(items_.size());
-  items_.push_back(&c);
-}
-
-void World::StepList::remove(Component& c) {
-  if (c.*slot_ < 0) return;
-  items_[static_cast<std::size_t>(c.*slot_)] = nullptr;
-  c.*slot_ = -1;
-  holes_ = true;
-}
-
-template <class Fn>
-void World::StepList::run(Fn&& step) {
-  const std::size_t n = items_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = items_[i];
-    if (c && c->started_) step(*c);
-  }
-  if (!holes_) return;
-  std::size_t kept = 0;
-  for (Component* c : items_) {
-    if (!c) continue;
-    c->*slot_ = static_cast<int>(kept);
-    items_[kept++] = c;
-  }
-  items_.resize(kept);
-  holes_ = false;
-}
-
 void World::enable(Component& c) {
   c.live_ = true;
   if (c.hasFrameStep_) frameSteps_.add(c);
@@ -153,16 +123,16 @@ void World::disable(Component& c) {
 
 const EnabledList* World::listOf(const ClassInfo& info) const {
   for (const auto& list : listed_) {
-    if (&list->of() == &info) return list.get();
+    if (list->of() == &info) return list.get();
   }
   return nullptr;
 }
 
 EnabledList& World::listFor(const ClassInfo& info) {
   for (auto& list : listed_) {
-    if (&list->of() == &info) return *list;
+    if (list->of() == &info) return *list;
   }
-  return *listed_.emplace_back(std::make_unique<EnabledList>(info));
+  return *listed_.emplace_back(std::make_unique<EnabledList>(&Component::listSlot_, &info));
 }
 
 void World::queueStart(Component& c) {
@@ -188,11 +158,15 @@ void World::runStarts() {
 }
 
 void World::runFrameSteps() {
-  frameSteps_.run([](Component& c) { c.onFrame(); });
+  frameSteps_.each([](Component& c) {
+    if (c.started_) c.onFrame();
+  });
 }
 
 void World::runFixedSteps() {
-  fixedSteps_.run([](Component& c) { c.onFixedStep(); });
+  fixedSteps_.each([](Component& c) {
+    if (c.started_) c.onFixedStep();
+  });
 }
 
 void World::destroy(GameObject& object) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,8 +84,8 @@ class World {
   void flushDestroys();
   std::size_t objectCount() const { return owned_.size(); }
   /// Components on the per-frame and physics-step lists (holes left by disabled ones excluded).
-  std::size_t frameStepCount() const { return frameSteps_.live(); }
-  std::size_t fixedStepCount() const { return fixedSteps_.live(); }
+  std::size_t frameStepCount() const { return frameSteps_.size(); }
+  std::size_t fixedStepCount() const { return fixedSteps_.size(); }
 
   int currentScene() const { return currentScene_; }
   void setCurrentScene(int scene) { currentScene_ = scene; }
@@ -126,25 +125,8 @@ class World {
   std::vector<GameObject*> roots_;
   /// Components stepped every frame (or physics step). Components enabled during a walk are
   /// appended past its end and step from the next walk; disabled ones leave a hole.
-  class StepList {
-   public:
-    explicit StepList(int Component::*slot) : slot_(slot) {}
-    void add(Component& c);
-    void remove(Component& c);
-    template <class Fn>
-    void run(Fn&& step);
-    std::size_t live() const {
-      return items_.size() -
-             static_cast<std::size_t>(std::count(items_.begin(), items_.end(), nullptr));
-    }
-
-   private:
-    int Component::*slot_;
-    std::vector<Component*> items_;
-    bool holes_ = false;
-  };
-  StepList frameSteps_{&Component::frameSlot_};
-  StepList fixedSteps_{&Component::fixedSlot_};
+  EnabledList frameSteps_{&Component::frameSlot_};
+  EnabledList fixedSteps_{&Component::fixedSlot_};
   // One for each listed class met so far; each in its own place, so a walk of one holds while
   // a callback meets another class.
   std::vector<std::unique_ptr<EnabledList>> listed_;
