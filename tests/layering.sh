@@ -23,7 +23,7 @@ sdk/backend: engine
 sdk/nav: vehicle physics engine
 sdk/tween: engine
 host: sdk/ads sdk/java sdk/backend physics sound store engine
-window: sdk/ads sound vehicle look physics store ui engine
+window: sdk/ads sound vehicle model look physics store ui engine
 progress: store ui engine
 audio: progress sound engine
 device: sdk/backend sdk/java ui engine
@@ -32,7 +32,7 @@ frontend: ads progress sdk/tween ui engine
 play: frontend ads audio progress traffic vehicle look physics ui engine
 rewards: play frontend ads progress sdk/tween look physics engine
 content: frontend ads sdk/ads store traffic vehicle engine
-scenes: content rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic vehicle look physics ui engine
+scenes: content rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic roads vehicle look physics ui engine
 script: window play frontend ads audio device progress sdk/ads sdk/java sdk/tween sound store traffic vehicle physics ui engine
 autopilot: script content ads traffic vehicle physics ui engine
 app: autopilot script scenes content window host play progress sdk/ads sdk/java store engine
