@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
 .PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke \
-	autoplay-test soak package package-test kill-soak
+	autoplay-test soak soak-window-long package package-test kill-soak
 
 all: build
 
@@ -80,10 +80,19 @@ package-test: package
 
 # Every level played three times over in one process, each round's leftover memory within a
 # small margin of the first's; then the open world driven for eight game hours, its memory at
-# the end within a small margin of its memory at 10 minutes. No error line anywhere.
+# the end within a small margin of its memory at 10 minutes; then every level once in the
+# window (offscreen, small), 3 game seconds each and 10 of the open world, in one game, the
+# memory left after the last within a small margin of the first's (about 3 minutes). No error
+# line anywhere.
 soak: release
 	tests/app/soak-rounds.sh $(FAREBOX_RELEASE) 3
 	tests/app/soak.sh $(FAREBOX_RELEASE) 28800
+	tests/app/soak-window.sh $(FAREBOX_RELEASE) 3 10
+
+# The window soak with every level played to its end and ten minutes of the open world (over an
+# hour): not in CI.
+soak-window-long: release
+	tests/app/soak-window.sh $(FAREBOX_RELEASE) full 600
 
 # The window, with the save where the player's save lives; with no display (and no SDL video
 # driver asked for) the autopilot plays City level 1 headless.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs every benchmark of a release build and a headless `--autoplay all`, then prints one
-figure a line, `bench NAME VALUE UNIT`, so runs can be compared line by line."""
+"""Runs every benchmark of a release build, a headless `--autoplay all` and the window's drives
+and loads, then prints one figure a line, `bench NAME VALUE UNIT`, so runs can be compared line
+by line."""
 
 import json
 import os
@@ -115,19 +116,25 @@ figures["peak_rss_mb"] = (peak_kb / 1024, "MB")
 # City level 1 driving in its traffic at 1280x720 on the offscreen driver (Mesa's software
 # renderer), no vsync and no cap, at each graphics choice held by the settings' key, with 4
 # render threads and with 2 pinned to two cores. The frame figures are of the window's last
-# frames (up to 1023), the level start included when fewer were drawn.
+# frames (up to 1023), the level start included when fewer were drawn; the allocations are those
+# of the frames from 3 s to 7.5 s, driving steadily in the traffic. Eight seconds in all: three
+# drives of twelve spread as widely as three of eight here (p99 25-50 ms against 28-36 ms, fps
+# 50-59 against 41-58), and the six drives take 24 s less of a CI run.
 WINDOW_DRIVE = """0 set-pref int graphicsQuality {quality}
 1.2 click LetsGoButton
 1.3 call GameManager.ActivateTraffic
 1.5 drive 1 0 0
-12 dump frames
-12 dump fps
-12.1 quit
+3 dump allocations
+7.5 dump allocations
+8 dump frames
+8 dump fps
+8.1 quit
 """
 
 
 def window_drive(quality, threads):
-    """fps, the 99th-percentile frame in ms and the peak resident kB, or None without a window."""
+    """fps, the 99th-percentile frame in ms, the heap allocations per frame (None when not
+    counted) and the peak resident kB, or None without a window."""
     with tempfile.TemporaryDirectory() as save, \
             tempfile.NamedTemporaryFile("w", suffix=".txt") as script:
         script.write(WINDOW_DRIVE.format(quality=quality))
@@ -143,12 +150,21 @@ def window_drive(quality, threads):
             stderr=subprocess.STDOUT, env=env)
         frames = re.search(r"frames n=\d+ median=[0-9.]+ p99=([0-9.]+)", output)
         fps = re.search(r"^fps ([0-9.]+)", output, re.M)
+        allocations = re.findall(r"^allocations frames=\d+ per-frame=([0-9.]+)", output, re.M)
         if not frames or not fps:
             return None
-        return float(fps.group(1)), float(frames.group(1)), peak
+        steady = float(allocations[-1]) if len(allocations) == 2 else None
+        return float(fps.group(1)), float(frames.group(1)), steady, peak
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
 
 
 window_peak_kb = 0
+window_allocations = []
 for quality, name in ((0, "low"), (1, "medium"), (2, "high")):
     for threads in (2, 4):
         measured = window_drive(quality, threads)
@@ -156,12 +172,45 @@ for quality, name in ((0, "low"), (1, "medium"), (2, "high")):
             print(f"bench: no window on this machine for {name} with {threads} threads",
                   file=sys.stderr)
             continue
-        fps, p99, peak = measured
+        fps, p99, allocations, peak = measured
         figures[f"window_fps_{name}_{threads}"] = (fps, "fps")
         figures[f"window_frame_p99_ms_{name}_{threads}"] = (p99, "ms")
         window_peak_kb = max(window_peak_kb, peak)
+        if allocations is not None:
+            window_allocations.append(allocations)
 if window_peak_kb:
     figures["window_peak_rss_mb"] = (window_peak_kb / 1024, "MB")
+if window_allocations:
+    figures["window_allocations_per_frame"] = (median(window_allocations), "allocations")
+
+
+def window_loads(runs=3, rounds=3):
+    """The milliseconds from asking for City level 1 to its first frame drawn in the window at
+    1280x720, as `--autoplay --in-window` reports them: each run's first load (a level started
+    after the launch) and the loads after it in the same run (the level played again)."""
+    first, again = [], []
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    for _ in range(runs):
+        run = subprocess.run([str(build / "src/app/farebox"), "--autoplay", "--mode", "0",
+                              "--level", "0", "--in-window", "--windowed", "1280x720",
+                              "--no-vsync", "--fps-cap", "0", "--offline", "--rounds",
+                              str(rounds), "--level-seconds", "0.5"],
+                             check=False, capture_output=True, text=True, env=env)
+        loads = [float(ms) for ms in re.findall(r"^load mode=0 level=0 ms=([0-9.]+)",
+                                                run.stdout, re.M)]
+        if loads:
+            first.append(loads[0])
+            again.extend(loads[1:])
+    return first, again
+
+
+first_loads, later_loads = window_loads()
+if first_loads:
+    figures["window_scene_load_ms"] = (median(first_loads), "ms")
+if later_loads:
+    figures["window_scene_reload_ms"] = (median(later_loads), "ms")
+if not first_loads:
+    print("bench: no window on this machine for the scene loads", file=sys.stderr)
 
 for name, (value, unit) in figures.items():
     shown = f"{value:.0f}" if isinstance(value, int) else f"{value:.3f}"

@@ -23,7 +23,7 @@ const std::set<std::string> kValueFlags{"--data-dir", "--scene",
                                         "--ads",      "--windowed",
                                         "--content",  "--open-world-seconds",
                                         "--coins",    "--fps-cap",
-                                        "--rounds"};
+                                        "--rounds",   "--level-seconds"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -53,6 +53,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.window.fullscreen = true;
     } else if (flag == "--no-vsync") {
       line.window.vsync = false;
+    } else if (flag == "--in-window") {
+      line.autoplayAsked().inWindow = true;
     } else if (flag == "--help" || flag == "-h") {
       line.help = true;
     } else if (flag == "--autoplay") {
@@ -163,6 +165,10 @@ std::string CommandLine::takeNumber(const std::string& flag, const std::string& 
     std::optional<double> seconds = NumberParser::real(value);
     if (!seconds || *seconds < 0.0) return "seconds, 0 or more";
     autoplayAsked().openWorldSeconds = *seconds;
+  } else if (flag == "--level-seconds") {
+    std::optional<double> seconds = NumberParser::real(value);
+    if (!seconds || *seconds <= 0.0) return "seconds, more than 0";
+    autoplayAsked().levelSeconds = *seconds;
   } else if (flag == "--coins") {
     std::optional<int> coins = count(value);
     if (!coins) return "a whole number, 0 or more";
@@ -191,7 +197,9 @@ AutoplayOptions& CommandLine::autoplayAsked() {
 // The autopilot's own flags need --autoplay, which plays a level of a mode, or all of them.
 bool CommandLine::checkAutoplay(std::string& error) {
   if (autoplayTuned_ && !options.autoplay) {
-    error = "--open-world-seconds, --coins and --rounds need --autoplay";
+    error =
+        "--open-world-seconds, --coins, --rounds, --level-seconds and --in-window need "
+        "--autoplay";
     return false;
   }
   if (!options.autoplay) return true;
@@ -214,7 +222,11 @@ bool CommandLine::checkAutoplay(std::string& error) {
     error = "--autoplay plays without a script";
     return false;
   }
-  headless = true;
+  if (options.autoplay->inWindow && given_.contains("--headless")) {
+    error = "--in-window plays in the window: it cannot be --headless too";
+    return false;
+  }
+  headless = !options.autoplay->inWindow;
   return true;
 }
 
@@ -239,7 +251,8 @@ std::string CommandLine::usage() {
          "               [--seed N] [--offline] [--script FILE]\n"
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
          "               [--content DIR]\n"
-         "               [--autoplay [all] [--open-world-seconds S] [--coins N] [--rounds N]]\n"
+         "               [--autoplay [all] [--open-world-seconds S] [--coins N] [--rounds N]\n"
+         "                [--level-seconds S] [--in-window]]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
@@ -271,7 +284,12 @@ std::string CommandLine::usage() {
          "                  world; prints a 'result' line each (see src/app/README.md)\n"
          "  --open-world-seconds S  game seconds the autopilot drives the open world (600)\n"
          "  --coins N       the coins each autoplayed level starts with (5000)\n"
-         "  --rounds N      'all' plays its whole sweep N times in the one process (1)\n";
+         "  --rounds N      'all' plays its whole sweep N times in the one process (1)\n"
+         "  --level-seconds S  each level is driven for at most S game seconds, then counts\n"
+         "                  as neither won nor lost (default: played to its end)\n"
+         "  --in-window     the autopilot plays in the game's window (at --windowed's size),\n"
+         "                  every level in the one game, printing each level's load time and\n"
+         "                  the memory it left\n";
 }
 
 }  // namespace fb

@@ -21,8 +21,15 @@ struct AutoplayOptions {
   double limit = 900.0;
   /// The coins the fresh save of each level holds (`--coins`).
   int coins = 5000;
-  /// How many times `all` plays its sweep in the one process (`--rounds`), for soaking.
+  /// How many times `all` plays its sweep in the one process (`--rounds`), for soaking; in the
+  /// window the chosen level too is played that many times.
   int rounds = 1;
+  /// Game seconds each level is driven for at most (`--level-seconds`): a level still playing
+  /// then is `driven`, neither won nor lost. None plays each to its end (or `limit`).
+  std::optional<double> levelSeconds;
+  /// Plays in the game's window, one game for every level, rather than headless
+  /// (`--in-window`).
+  bool inWindow = false;
 };
 
 /// How a headless run is set up: where the save lives, what the player picked before the first

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "scenes/MainMenuScene.h"
 #include "script/Dump.h"
@@ -71,8 +72,27 @@ void WindowFrames::detach() {
   session_.reset();
 }
 
+// Counted around the frame alone: the script lines the runner runs between frames (dumps
+// among them) allocate as they please.
 bool WindowFrames::frame() {
-  return session_->frame();
+  const std::uint64_t before = AllocationCounter::count();
+  const bool open = session_->frame();
+  allocationsCounted_ += AllocationCounter::count() - before;
+  ++framesCounted_;
+  return open;
+}
+
+std::string WindowFrames::allocations() {
+  if (!AllocationCounter::counting())
+    return "allocations not counted: this program does not count its allocations";
+  const double perFrame = framesCounted_ == 0 ? 0.0
+                                              : static_cast<double>(allocationsCounted_) /
+                                                    static_cast<double>(framesCounted_);
+  std::string line = "allocations frames=" + std::to_string(framesCounted_) +
+                     " per-frame=" + Dump::number(perFrame);
+  framesCounted_ = 0;
+  allocationsCounted_ = 0;
+  return line;
 }
 
 void WindowFrames::screenshot(const std::filesystem::path& file) {

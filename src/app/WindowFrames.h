@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -11,7 +12,8 @@ namespace fb {
 class WindowSession;
 
 /// The game's window for a run: the engine's window session, told the game's names for what
-/// keys press, with SDL_mixer for its sound.
+/// keys press, with SDL_mixer for its sound. It counts the heap allocations made within its frames
+/// (`AllocationCounter`), for `dump allocations`.
 class WindowFrames final : public ScriptWindow {
  public:
   /// F12 screenshots go to `screenshotDir`.
@@ -28,6 +30,7 @@ class WindowFrames final : public ScriptWindow {
   void screenshot(const std::filesystem::path& file) override;
   double fps() const override;
   std::string frames() const override;
+  std::string allocations() override;
   std::vector<std::string> drawn() const override;
   std::string drive() const override;
   bool key(const std::string& name, bool down) override;
@@ -37,6 +40,9 @@ class WindowFrames final : public ScriptWindow {
   WindowOptions options_;
   std::filesystem::path screenshotDir_;
   std::unique_ptr<WindowSession> session_;
+  /// Since the last `allocations()`: frames drawn and the allocations made within them.
+  std::uint64_t framesCounted_ = 0;
+  std::uint64_t allocationsCounted_ = 0;
 };
 
 }  // namespace fb

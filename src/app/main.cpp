@@ -7,6 +7,7 @@
 #include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowAutoplayRunner.h"
 #include "app/WindowFrames.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
   if (line->help) {
     std::cout << fb::CommandLine::usage();
     return fb::HeadlessRunner::kOk;
+  }
+  if (line->options.autoplay && line->options.autoplay->inWindow) {
+    fb::WindowFrames window(line->window, ".");
+    fb::WindowAutoplayRunner autoplay(std::cout, window);
+    return autoplay.run(line->options);
   }
   if (line->options.autoplay) {
     fb::AutoplayRunner autoplay(std::cout);

@@ -30,6 +30,7 @@ enum class Verb {
   DumpAds,
   DumpFps,
   DumpFrames,
+  DumpAllocations,
   DumpUi,
   DumpDrive,
   AdClose,

@@ -209,6 +209,7 @@ std::optional<ScriptCommand> ScriptLineReader::dump(const std::vector<ScriptWord
   if (what.text == "ads") command.verb = Verb::DumpAds;
   if (what.text == "fps") command.verb = Verb::DumpFps;
   if (what.text == "frames") command.verb = Verb::DumpFrames;
+  if (what.text == "allocations") command.verb = Verb::DumpAllocations;
   if (what.text == "ui") command.verb = Verb::DumpUi;
   if (what.text == "drive") command.verb = Verb::DumpDrive;
   return command;

@@ -34,7 +34,7 @@ bool isDump(Verb verb) {
          verb == Verb::DumpTraffic || verb == Verb::DumpObject || verb == Verb::DumpSounds ||
          verb == Verb::DumpPanels || verb == Verb::DumpQuality || verb == Verb::DumpBridge ||
          verb == Verb::DumpAds || verb == Verb::DumpFps || verb == Verb::DumpFrames ||
-         verb == Verb::DumpUi || verb == Verb::DumpDrive;
+         verb == Verb::DumpAllocations || verb == Verb::DumpUi || verb == Verb::DumpDrive;
 }
 
 Collider* triggerVolume(const GameObject& o) {
@@ -90,6 +90,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::MouseMove:
     case Verb::DumpFps:
     case Verb::DumpFrames:
+    case Verb::DumpAllocations:
     case Verb::DumpUi:
     case Verb::DumpDrive:
       return windowed(c);
@@ -178,6 +179,8 @@ bool ScriptRunner::windowed(const ScriptCommand& c) {
     log.info("fps " + Dump::number(window_->fps()));
   } else if (c.verb == Verb::DumpFrames) {
     log.info(window_->frames());
+  } else if (c.verb == Verb::DumpAllocations) {
+    log.info(window_->allocations());
   } else if (c.verb == Verb::DumpUi) {
     for (const std::string& line : window_->drawn()) log.info(line);
   } else {

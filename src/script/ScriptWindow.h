@@ -29,6 +29,10 @@ class ScriptWindow {
   virtual double fps() const = 0;
   /// `frames n=N median=MS p99=MS longest=MS`: how long the last frames took (up to 1023).
   virtual std::string frames() const = 0;
+  /// `allocations frames=N per-frame=A`: the heap allocations made within the frames drawn since
+  /// the last call (since the window opened, for the first), per frame; the lines a script runs
+  /// between frames are not counted. `allocations not counted …` when the program counts none.
+  virtual std::string allocations() = 0;
   /// `ui KIND NAME "TEXT" X,Y,W,H`, one line for each thing the UI drew in the last frame.
   virtual std::vector<std::string> drawn() const = 0;
   /// `drive throttle=T steer=S brake=B`: what the keys and pads ask of the bus now.

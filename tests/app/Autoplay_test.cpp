@@ -51,6 +51,14 @@ TEST(Autoplay, DeclinesAPaidServiceWhenNoAdComes) {
   EXPECT_EQ(resultOf(run).rfind("result won", 0), 0u) << resultOf(run);
 }
 
+// Cut short by --level-seconds, a level still being played is driven, neither won nor lost.
+TEST(Autoplay, DrivesALevelForItsSecondsWhenTold) {
+  RunResult run = farebox("--autoplay --mode 0 --level 0 --level-seconds 4");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(resultOf(run).rfind("result driven mode=0 level=0 time=4.0", 0), 0u)
+      << resultOf(run);
+}
+
 TEST(Autoplay, DrivesTheOpenWorldForItsTime) {
   RunResult run = farebox("--autoplay --mode 3 --open-world-seconds 30");
   EXPECT_EQ(run.status, 0) << run.output;

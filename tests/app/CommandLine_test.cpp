@@ -132,8 +132,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "bad --fps-cap value '-1': expected frames a second, 0 for none"},
         BadFlags{"FpsCapNotANumber",
                  {"--fps-cap", "fast"},
-                 "bad --fps-cap value 'fast': expected frames a second, 0 for none"}),
+                 "bad --fps-cap value 'fast': expected frames a second, 0 for none"},
+        BadFlags{"ZeroLevelSeconds",
+                 {"--autoplay", "all", "--level-seconds", "0"},
+                 "bad --level-seconds value '0': expected seconds, more than 0"},
+        BadFlags{"InWindowWithoutAutoplay",
+                 {"--in-window"},
+                 "--open-world-seconds, --coins, --rounds, --level-seconds and --in-window need "
+                 "--autoplay"},
+        BadFlags{"InWindowAndHeadless",
+                 {"--headless", "--autoplay", "all", "--in-window"},
+                 "--in-window plays in the window: it cannot be --headless too"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Headless unless asked for the window, where the window's own flags then count.
+TEST(CommandLine, AutoplaysInTheWindowWhenAsked) {
+  std::string error;
+  std::optional<CommandLine> headless = CommandLine::parse({"--autoplay", "all"}, error);
+  ASSERT_TRUE(headless) << error;
+  EXPECT_TRUE(headless->headless);
+  EXPECT_FALSE(headless->options.autoplay->inWindow);
+  EXPECT_FALSE(headless->options.autoplay->levelSeconds);
+  std::optional<CommandLine> windowed =
+      CommandLine::parse({"--windowed", "480x320", "--autoplay", "all", "--in-window",
+                          "--level-seconds", "2.5", "--rounds", "2"},
+                         error);
+  ASSERT_TRUE(windowed) << error;
+  EXPECT_FALSE(windowed->headless);
+  EXPECT_TRUE(windowed->notes.empty()) << windowed->notes.front();
+  const AutoplayOptions& autoplay = *windowed->options.autoplay;
+  EXPECT_TRUE(autoplay.all);
+  EXPECT_TRUE(autoplay.inWindow);
+  EXPECT_EQ(autoplay.levelSeconds, 2.5);
+  EXPECT_EQ(autoplay.rounds, 2);
+  EXPECT_EQ(windowed->window.width, 480);
+}
 
 TEST(CommandLine, NotesNothingOnALineTakenAsGiven) {
   std::string error;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "app/AppTest.h"
@@ -364,6 +365,49 @@ TEST_F(Window, ClicksThroughTheMenuToTheGarageUnderARealXServer) {
   EXPECT_TRUE(has(r, "window: 1280x720 on x11"));
   EXPECT_GT(varianceOf(menu), 50.0);
   EXPECT_GT(varianceOf(garage), 50.0);
+}
+
+// What the bench reads of the window's allocations: a line per dump, the frames between the two
+// dumps counted and their allocations given per frame.
+TEST_F(Window, CountsTheAllocationsOfItsFrames) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = play("--mode 0 --level 0 --no-vsync --fps-cap 0",
+                  "1.2 click LetsGoButton\n1.5 drive 1 0 0\n2 dump allocations\n"
+                  "3 dump allocations\n3.1 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> lines = test::linesStartingWith(r.output, "allocations ");
+  ASSERT_EQ(lines.size(), 2u) << r.output;
+  const std::regex shape(R"(allocations frames=(\d+) per-frame=(\d+\.\d{3}))");
+  std::smatch second;
+  for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+  ASSERT_TRUE(std::regex_match(lines[1], second, shape));
+  EXPECT_GT(std::stoi(second[1]), 0) << "frames were drawn in the second between the dumps";
+}
+
+// `--autoplay --in-window`: the level played in the window twice in one game, each load timed
+// and the memory it left read back in the menu.
+TEST_F(Window, TheAutopilotPlaysALevelInTheWindow) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = farebox(
+      "--autoplay --mode 0 --level 0 --in-window --windowed 480x320 --no-vsync --fps-cap 0 "
+      "--level-seconds 1 --rounds 2",
+      offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(has(r, "error: ")) << r.output;
+  std::vector<std::string> results = test::linesStartingWith(r.output, "result ");
+  ASSERT_EQ(results.size(), 2u) << r.output;
+  EXPECT_EQ(results[0].rfind("result driven mode=0 level=0 time=1.0", 0), 0u) << results[0];
+  const std::regex load(R"(load mode=0 level=0 ms=\d+\.\d{3})");
+  // The sanitizers' allocator keeps its own books: the heap reads 0 under them.
+  const std::regex after(R"(after mode=0 level=0 rss=[1-9]\d*kB heap=\d+kB)");
+  std::vector<std::string> loads = test::linesStartingWith(r.output, "load ");
+  std::vector<std::string> afters = test::linesStartingWith(r.output, "after ");
+  ASSERT_EQ(loads.size(), 2u) << r.output;
+  ASSERT_EQ(afters.size(), 2u) << r.output;
+  for (const std::string& line : loads) EXPECT_TRUE(std::regex_match(line, load)) << line;
+  for (const std::string& line : afters) EXPECT_TRUE(std::regex_match(line, after)) << line;
+  EXPECT_TRUE(has(r, "autoplay won=0 lost=0 ")) << "a level driven for its time is not lost";
 }
 
 }  // namespace
