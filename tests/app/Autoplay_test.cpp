@@ -55,8 +55,7 @@ TEST(Autoplay, DeclinesAPaidServiceWhenNoAdComes) {
 TEST(Autoplay, DrivesALevelForItsSecondsWhenTold) {
   RunResult run = farebox("--autoplay --mode 0 --level 0 --level-seconds 4");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(resultOf(run).rfind("result driven mode=0 level=0 time=4.0", 0), 0u)
-      << resultOf(run);
+  EXPECT_EQ(resultOf(run).rfind("result driven mode=0 level=0 time=4.0", 0), 0u) << resultOf(run);
 }
 
 TEST(Autoplay, DrivesTheOpenWorldForItsTime) {
