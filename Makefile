@@ -89,8 +89,8 @@ soak: release
 	tests/app/soak.sh $(FAREBOX_RELEASE) 28800
 	tests/app/soak-window.sh $(FAREBOX_RELEASE) 3 10
 
-# The window soak with every level played to its end and ten minutes of the open world (over an
-# hour): not in CI.
+# The window soak with every level played to its end and ten minutes of the open world (about
+# two hours: the window runs at the wall clock's pace): not in CI.
 soak-window-long: release
 	tests/app/soak-window.sh $(FAREBOX_RELEASE) full 600
 
