@@ -55,6 +55,6 @@ out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$farebox" --autoplay all 
   --windowed 480x320 --no-vsync --fps-cap 0 "${drive[@]}" --open-world-seconds "$open_world") ||
   status=$?
 [ "$status" -eq 0 ] || echo "soak-window: $farebox exited with status $status" >&2
-echo "$out" | grep -E '^(after|autoplay)' | sed -n '1p;$p'
+{ echo "$out" | grep '^after ' | sed -n '1p;$p'; echo "$out" | grep '^autoplay '; } || true
 echo "soak-window: $(( $(date +%s) - started )) s"
 judge "$out"
