@@ -32,7 +32,8 @@ frontend: ads progress sdk/tween ui engine
 play: frontend ads audio progress traffic vehicle look physics ui engine
 rewards: play frontend ads progress sdk/tween look physics engine
 content: frontend ads sdk/ads store traffic vehicle engine
-scenes: content rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic roads vehicle look physics ui engine
+poses: traffic vehicle look engine
+scenes: poses content rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic roads vehicle look physics ui engine
 script: window play frontend ads audio device progress sdk/ads sdk/java sdk/tween sound store traffic vehicle physics ui engine
 autopilot: script content ads traffic vehicle physics ui engine
 app: autopilot script scenes content window host play progress sdk/ads sdk/java store engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/ContentReader.h"
+#include "content/ModelName.h"
 #include "content/VehicleTuningReader.h"
 
 namespace fb {
@@ -77,6 +78,7 @@ BusSpec readBus(ContentReader& in, const nlohmann::json& j, const std::string& w
     bus.mass = BusSpec{}.mass;
   }
   bus.color = in.text(j, "color", where, bus.color, false);
+  bus.model = in.model(j, where, ModelName::kDefaultBus);
   // Unless given, the door is at the front of the right side.
   glm::vec3 frontRight(bus.size.x / 2.0f, 0.0f, bus.size.z / 2.0f - 1.5f);
   bus.door = in.vec3(j, "door", where, frontRight, false);

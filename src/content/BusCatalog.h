@@ -23,6 +23,9 @@ struct BusSpec {
   glm::vec3 size{2.5f, 3.2f, 11.0f};
   float mass = 9000.0f;
   std::string color = "#f2c230";
+  /// The model it wears (a shipped model's name), made to its size: origin on the road under
+  /// the middle of the bus.
+  std::string model = "bus_city_hopper";
   /// The passenger door in bus-local metres (x right, z forward), on the kerb side.
   glm::vec3 door{1.25f, 0.0f, 4.0f};
   /// Seated figures: one shows for each passenger on board.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/ModelName.h"
 #include "content/RepeatedKeys.h"
 #include "engine/Log.h"
 #include "store/PlainFile.h"
@@ -182,7 +183,18 @@ Placement ContentReader::placement(const nlohmann::json& j, const std::string& w
   Placement p;
   p.position = vec3(j, "position", where, p.position);
   p.yaw = number(j, "yaw", where, 0.0f, false);
+  p.model = model(j, where, "");
   return p;
+}
+
+std::string ContentReader::model(const nlohmann::json& j, const std::string& where,
+                                 const std::string& fallback) {
+  std::string name = text(j, "model", where, fallback, false);
+  if (name == fallback || ModelName::exists(name)) return name;
+  std::string instead = fallback.empty() ? "its kind's model" : fallback;
+  error(where, "model",
+        "names no model of " + ModelName::dir().string() + " ('" + name + "'); using " + instead);
+  return fallback;
 }
 
 std::vector<Placement> ContentReader::placements(const nlohmann::json& j, const char* name,

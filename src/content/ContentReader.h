@@ -40,8 +40,11 @@ class ContentReader {
                  glm::vec3 fallback, bool required = true);
   glm::vec2 vec2(const nlohmann::json& j, const char* field, const std::string& where,
                  glm::vec2 fallback, bool required = true);
-  /// `position` (required) and `yaw` (optional) of the object `j`.
+  /// `position` (required), `yaw` and `model` (optional) of the object `j`.
   Placement placement(const nlohmann::json& j, const std::string& where);
+  /// The optional field `model`: the name of a shipped model (`ModelName`); `fallback` when it
+  /// is absent, or, with an error line, when it names none.
+  std::string model(const nlohmann::json& j, const std::string& where, const std::string& fallback);
   /// The placements listed under `field`, each named "<item> <n>" in its errors.
   std::vector<Placement> placements(const nlohmann::json& j, const char* field,
                                     const std::string& where, const std::string& item);

@@ -4,21 +4,16 @@
 #include "look/Animator.h"
 #include "look/CameraView.h"
 #include "play/route/PlayerBusBridge.h"
+#include "scenes/FigureDress.h"
+#include "scenes/ObjectModels.h"
 
 namespace fb {
 
 namespace {
 constexpr float kSeatHeight = 0.8f;
 constexpr float kRowPitch = 0.8f;
-
-// Passengers in a few shirt colours, the same seat the same colour every run.
-glm::vec4 passengerColor(int k) {
-  constexpr glm::vec4 kShirts[] = {{0.85f, 0.25f, 0.25f, 1.0f},
-                                   {0.25f, 0.45f, 0.85f, 1.0f},
-                                   {0.95f, 0.75f, 0.2f, 1.0f},
-                                   {0.3f, 0.7f, 0.35f, 1.0f}};
-  return kShirts[k % 4];
-}
+// A seated figure's model stands this far below the cabin floor, so its hips rest on a seat.
+constexpr float kSeatedDrop = 0.4f;
 
 std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* name,
                                   const char* point, const std::vector<glm::vec3>& points,
@@ -66,7 +61,8 @@ void BusCabin::buildSeats(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec&
     float row = static_cast<float>(k / 2);
     glm::vec3 at(k % 2 == 0 ? -0.65f : 0.65f, kSeatHeight, model.door.z - 1.5f - kRowPitch * row);
     GameObject& seated = kit.local("SeatedPassenger" + std::to_string(k + 1), bus, at, false);
-    SceneKit::look(seated, Look::Shape::Capsule, passengerColor(k), {0.45f, 0.9f, 0.45f});
+    FigureDress::dress(seated, static_cast<std::uint32_t>(k), ObjectModels::of("Person"), true);
+    seated.getComponent<Look>()->offset = glm::vec3(0.0f, -kSeatedDrop, 0.0f);
     bridge.InBusPassengers.emplace_back(&seated);
   }
 }

@@ -4,6 +4,7 @@
 #include "look/CameraView.h"
 #include "physics/RigidBody.h"
 #include "play/route/PlayerBusBridge.h"
+#include "poses/BusPose.h"
 #include "scenes/BusCabin.h"
 #include "vehicle/VehicleController.h"
 
@@ -34,13 +35,15 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     Collider& hull = bus.addComponent<Collider>();
     hull.size = model.size;
     hull.center = glm::vec3(0.0f, kGroundClearance + 0.5f * model.size.y, 0.0f);
-    SceneKit::look(bus, Look::Shape::Colliders, SceneKit::color(model.color));
+    // Made to the bus's size: its origin on the road under the middle, as the bus's is.
+    SceneKit::model(bus, model.model, SceneKit::color(model.color));
     VehicleController& wheels = bus.addComponent<VehicleController>();
     wheels.tuning = model.vehicle;
     wheels.tuning.frictionSlip *= grip;
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
     BusCabin::build(kit, bridge, model, catalog.cabin());
+    bus.addComponent<BusPose>().door = bridge.BusDoor;
     buses.emplace_back(&bus);
   }
   return buses;

@@ -1,10 +1,16 @@
 #include "scenes/LevelTableBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/LevelCatalog.h"
 #include "look/Animator.h"
 #include "play/LevelManager.h"
 #include "play/route/WaypointController.h"
+#include "scenes/FigureDress.h"
 #include "scenes/LevelChoice.h"
+#include "scenes/ObjectModels.h"
+#include "scenes/RouteGuidance.h"
 #include "scenes/RoutePropsBuilder.h"
 
 namespace fb {
@@ -34,7 +40,8 @@ void LevelTableBuilder::buildMode(SceneKit& kit, Levels& levels, GameObject& par
     GameObject& root = kit.object("Level" + number, &parent, false);
     levels.levels[i] = &root;
     levels.BusSpawnPoints[i] = &kit.placed("BusSpawnPoint" + number, &parent, mode.levels[i].spawn);
-    levels.levelData[i] = buildLevel(kit, root, mode.levels[i]);
+    levels.levelData[i] =
+        buildLevel(kit, root, mode.levels[i], mode.mode != LevelCatalog::kParkingMode);
   };
   std::optional<std::size_t> chosen = LevelChoice::in(mode);
   if (chosen) buildOne(*chosen);
@@ -43,12 +50,13 @@ void LevelTableBuilder::buildMode(SceneKit& kit, Levels& levels, GameObject& par
   }
 }
 
-LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& level) {
+LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& level,
+                                         bool shelters) {
   LevelsData data;
   data.LevelReward = level.reward;
   data.LevelDescription = level.description;
   for (std::size_t k = 0; k < level.stops.size(); ++k)
-    buildStop(kit, data, root, level.stops[k], k);
+    buildStop(kit, data, root, level.stops[k], k, shelters);
   RoutePropsBuilder::build(kit, root, level.route);
   buildParkingLot(kit, data, root, level);
   return data;
@@ -56,7 +64,7 @@ LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const 
 
 // One target per stop, so closing the doors at any stop before the last has a next target.
 void LevelTableBuilder::buildStop(SceneKit& kit, LevelsData& data, GameObject& root,
-                                  const StopSpec& stop, std::size_t k) {
+                                  const StopSpec& stop, std::size_t k, bool shelter) {
   std::string number = std::to_string(k + 1);
   GameObject& target = kit.placed("Destination" + number, &root, stop.at, k == 0);
   data.Destinations.emplace_back(&target);
@@ -65,16 +73,46 @@ void LevelTableBuilder::buildStop(SceneKit& kit, LevelsData& data, GameObject& r
   bay.size = glm::vec3(stop.bay.size.x, bay.size.y, stop.bay.size.y);
   bay.enclosing = true;
   bay.enclosingTurn = stop.bay.turn;
+  const Kerb kerb = kerbOf(stop);
+  RouteGuidance::build(kit, target, bay.gameObject(), stop, kerb.side, number);
+  if (shelter) buildShelter(kit, root, stop, kerb, number);
   data.EndPoints.emplace_back(&kit.placed("EndPoint" + number, &root, stop.at));
   for (std::size_t p = 0; p < stop.passengers.size(); ++p) {
     std::string name = "Passenger" + number + "_" + std::to_string(p + 1);
     GameObject& passenger = kit.placed(name, &target, stop.passengers[p]);
     passenger.addComponent<Animator>();
-    SceneKit::look(passenger, Look::Shape::Capsule, {0.9f, 0.55f, 0.3f, 1.0f}, {0.5f, 1.75f, 0.5f});
+    FigureDress::dress(passenger, FigureDress::seedOf(name),
+                       ObjectModels::of(stop.passengers[p], "Person"));
     // The door control starts each walker in turn once the doors are open.
     passenger.addComponent<WaypointController>().setEnabled(false);
     data.LevelPassenger.emplace_back(&passenger);
   }
+}
+
+// The side the passengers wait on, seen along the stop's heading, and how far out they stand.
+LevelTableBuilder::Kerb LevelTableBuilder::kerbOf(const StopSpec& stop) {
+  Kerb kerb;
+  const glm::quat facing = yawRotation(stop.at.yaw);
+  float sum = 0.0f;
+  for (const Placement& p : stop.passengers) {
+    float x = (glm::inverse(facing) * (p.position - stop.at.position)).x;
+    sum += x;
+    kerb.reach = std::max(kerb.reach, std::abs(x));
+  }
+  kerb.side = sum < 0.0f ? -1.0f : 1.0f;
+  return kerb;
+}
+
+// Behind the waiting passengers and the traffic lane that swings out behind them, facing the
+// road. Apart from the target: the stop stands whichever leg is driven.
+void LevelTableBuilder::buildShelter(SceneKit& kit, GameObject& root, const StopSpec& stop,
+                                     const Kerb& kerb, const std::string& number) {
+  constexpr float kBehindLane = 5.5f;
+  const glm::quat facing = yawRotation(stop.at.yaw);
+  Placement at{stop.at.position + facing * glm::vec3(kerb.side * (kerb.reach + kBehindLane), 0, 0),
+               stop.at.yaw + (kerb.side > 0.0f ? 270.0f : 90.0f)};
+  GameObject& shelter = kit.placed("BusStop" + number, &root, at);
+  SceneKit::model(shelter, ObjectModels::of(stop.at, "Stop"));
 }
 
 void LevelTableBuilder::buildParkingLot(SceneKit& kit, LevelsData& data, GameObject& root,
@@ -98,7 +136,8 @@ void LevelTableBuilder::buildOpenWorld(SceneKit& kit, LevelManager& table,
   table.PickUps = &pickups;
   for (std::size_t i = 0; i < scene.openWorld->pickups.size(); ++i) {
     const PickUpSpec& p = scene.openWorld->pickups[i];
-    kit.volume(p.tag + std::to_string(i + 1), &pickups, p.tag, Placement{p.position, 0.0f});
+    RoutePropsBuilder::buildPickUp(kit, pickups, p.tag, Placement{p.position, 0.0f},
+                                   std::to_string(i + 1));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/SceneKit.h"
 
 namespace fb {
@@ -27,9 +29,20 @@ class LevelTableBuilder {
 
  private:
   static void buildMode(SceneKit& kit, Levels& levels, GameObject& parent, const ModeSpec& mode);
-  static LevelsData buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& level);
+  /// Where a stop's passengers wait: `side` 1 on its right, -1 on its left, `reach` metres out.
+  struct Kerb {
+    float side = 1.0f;
+    float reach = 4.0f;
+  };
+
+  /// `shelters`: its stops are bus stops with a shelter (a parking lot's zones are not).
+  static LevelsData buildLevel(SceneKit& kit, GameObject& root, const LevelSpec& level,
+                               bool shelters);
   static void buildStop(SceneKit& kit, LevelsData& data, GameObject& root, const StopSpec& stop,
-                        std::size_t k);
+                        std::size_t k, bool shelter);
+  static Kerb kerbOf(const StopSpec& stop);
+  static void buildShelter(SceneKit& kit, GameObject& root, const StopSpec& stop, const Kerb& kerb,
+                           const std::string& number);
   static void buildParkingLot(SceneKit& kit, LevelsData& data, GameObject& root,
                               const LevelSpec& level);
   static void buildOpenWorld(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& scene);

@@ -13,6 +13,7 @@
 #include "frontend/OnButtonClick.h"
 #include "frontend/SettingsController.h"
 #include "look/CameraView.h"
+#include "look/ModelPose.h"
 #include "play/Banner.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/LoadingScreen.h"
@@ -143,7 +144,9 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
     const BusSpec& bus = buses.buses()[i];
     GameObject& item = kit.object(bus.name, &showroom, false);
     RewardOffer::on(item, garage, &InventoryController::isBuyVehicle);  // the bus on show
-    SceneKit::look(item, Look::Shape::Box, SceneKit::color(bus.color), bus.size);
+    // Its wheels on the turntable's floor, its headlamps on as they are on the road.
+    SceneKit::model(item, bus.model, SceneKit::color(bus.color));
+    item.addComponent<ModelPose>().light("lamp_head", true);
     garage.Items.emplace_back(&item);
     garage.InventoryItems.push_back(InventoryItem{&kit.object("Selected", &item, false),
                                                   &kit.object("Lock", &item, false), bus.price});

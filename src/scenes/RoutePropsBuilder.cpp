@@ -9,6 +9,11 @@
 #include "play/route/RepairingShopHandler.h"
 #include "play/route/ServiceShopHandler.h"
 #include "play/route/TollBarrier.h"
+#include "poses/BarrierPose.h"
+#include "poses/MoveAside.h"
+#include "poses/SpinPose.h"
+#include "scenes/FigureDress.h"
+#include "scenes/ObjectModels.h"
 
 namespace fb {
 
@@ -38,7 +43,18 @@ constexpr glm::vec4 kSmoke{0.4f, 0.4f, 0.4f, 1.0f};
 // above its wheels, which are rays and would roll under it.
 constexpr glm::vec3 kTollArm{4.4f, 0.35f, 0.3f};
 constexpr float kTollArmHeight = 1.0f;
-constexpr glm::vec4 kTollArmPaint{0.9f, 0.15f, 0.1f, 1.0f};
+// The barrier model's arm pivots 1.93 m from its origin, 0.9 m up: its origin goes there from
+// the hinge. Its booth faces the lane from beyond the traffic's lane on the right.
+constexpr glm::vec3 kTollPost{0.5f * kTollArm.x - 1.93f, 0.0f, 0.0f};
+constexpr glm::vec3 kTollBooth{8.0f, 0.0f, 0.0f};
+
+// A moveable's pieces stand this far apart across the lane and go this far aside.
+constexpr float kMoveablePitch = 2.0f;
+constexpr float kMoveableClear = 3.0f;
+
+// The patrol car stands past the traffic's lane on the right, its officer at its front.
+constexpr glm::vec3 kPoliceCar{6.5f, 0.0f, 0.0f};
+constexpr glm::vec3 kOfficer{4.9f, 0.0f, 3.0f};
 
 // About as long as the window takes to spread one burst of sparks.
 constexpr float kMineBlastSeconds = 0.8f;
@@ -50,18 +66,17 @@ void RoutePropsBuilder::build(SceneKit& kit, GameObject& root, const RouteSpec& 
       buildOne(kit, root, list[i], std::to_string(i + 1));
     }
   };
-  auto volumes = [&each](const std::vector<Placement>& list, const std::string& tag) {
-    each(list, [&tag](SceneKit& k, GameObject& r, const Placement& at, const std::string& n) {
-      k.volume(tag + n, &r, tag, at);
-    });
-  };
   each(route.tolls, buildToll);
   each(route.washStations, buildWashStation);
   each(route.repairShops, buildRepairShop);
   buildCheckpoints(kit, root, route.checkpoints);
-  volumes(route.inspections, "Inspection");
-  volumes(route.coins, "Coin");
-  volumes(route.diamonds, "Diamond");
+  each(route.inspections, buildInspection);
+  each(route.coins, [](SceneKit& k, GameObject& r, const Placement& at, const std::string& n) {
+    buildPickUp(k, r, "Coin", at, n);
+  });
+  each(route.diamonds, [](SceneKit& k, GameObject& r, const Placement& at, const std::string& n) {
+    buildPickUp(k, r, "Diamond", at, n);
+  });
   each(route.moveables, buildMoveable);
   each(route.landMines, buildLandMine);
   buildProps(kit, root, route.props);
@@ -77,13 +92,19 @@ void RoutePropsBuilder::buildToll(SceneKit& kit, GameObject& root, const Placeme
   GameObject& hinge =
       kit.local("TollBarrier" + n, plaza, {0.5f * kTollArm.x, kTollArmHeight, 0.0f});
   GameObject& arm = kit.local("TollBarrierArm" + n, hinge, {-0.5f * kTollArm.x, 0.0f, 0.0f});
-  SceneKit::look(arm, Look::Shape::Box, kTollArmPaint, kTollArm);
   Collider& solid = arm.addComponent<Collider>();
   solid.size = kTollArm;
   solid.center = glm::vec3(0.0f, 0.5f * kTollArm.y, 0.0f);
   TollBarrier& barrier = hinge.addComponent<TollBarrier>();
   barrier.plaza = &animation;
   barrier.arm = &solid;
+  // The model's arm turns where the hinge is; its booth stands past the traffic's lane.
+  GameObject& post = kit.local("TollBarrierPost" + n, plaza, kTollPost);
+  SceneKit::model(post, ObjectModels::of(at, "TollBarrier"));
+  post.addComponent<BarrierPose>().hinge = &hinge;
+  GameObject& booth = kit.local("TollBooth" + n, plaza, kTollBooth);
+  booth.transform().setLocalRotation(yawRotation(270.0f));
+  SceneKit::model(booth, ObjectModels::of("TollBooth"));
 }
 
 void RoutePropsBuilder::buildWashStation(SceneKit& kit, GameObject& root, const Placement& at,
@@ -93,6 +114,11 @@ void RoutePropsBuilder::buildWashStation(SceneKit& kit, GameObject& root, const 
   kit.volume("ServiceShopPark" + n, &station, "ServiceShopPark", at);
   shop.ServiceShopParticles = {effect(kit, "WashFoam" + n, station, {0.0f, 3.0f, 0.0f}, kFoam),
                                effect(kit, "WashSpray" + n, station, {0.0f, 1.5f, 0.0f}, kWater)};
+  SceneKit::model(station, ObjectModels::of(at, "Wash"));
+  SpinPose& brushes = station.addComponent<SpinPose>();
+  brushes.nodes = {{"Brush_L", 1.0f}, {"Brush_R", -1.0f}};
+  brushes.degreesPerSecond = 240.0f;
+  brushes.spinWhileActive(*shop.ServiceShopParticles.front());
 }
 
 void RoutePropsBuilder::buildRepairShop(SceneKit& kit, GameObject& root, const Placement& at,
@@ -104,7 +130,10 @@ void RoutePropsBuilder::buildRepairShop(SceneKit& kit, GameObject& root, const P
     std::string name = "Mechanic" + n + "_" + (side < 0.0f ? "1" : "2");
     GameObject& mechanic = kit.local(name, shop, {2.5f * side, 0.0f, 0.0f});
     handler.MechanicAnimators.emplace_back(&mechanic.addComponent<Animator>());
+    mechanic.transform().setLocalRotation(yawRotation(side < 0.0f ? 90.0f : 270.0f));
+    FigureDress::dress(mechanic, FigureDress::seedOf(name), ObjectModels::of("Mechanic"));
   }
+  SceneKit::model(shop, ObjectModels::of(at, "RepairShop"));
   handler.RepairShopParticles = {effect(kit, "RepairSparks" + n, shop, {0.0f, 1.0f, 0.0f}, kSparks),
                                  effect(kit, "RepairSmoke" + n, shop, {0.0f, 2.5f, 0.0f}, kSmoke)};
 }
@@ -117,6 +146,7 @@ void RoutePropsBuilder::buildCheckpoints(SceneKit& kit, GameObject& root,
   for (std::size_t i = 0; i < checkpoints.size(); ++i) {
     std::string n = std::to_string(i + 1);
     GameObject& gate = kit.placed("CheckpointGate" + n, &root, checkpoints[i].at);
+    SceneKit::model(gate, ObjectModels::of(checkpoints[i].at, "Checkpoint"));
     // Set in the gate's own axes, so it stands exactly where the gate does.
     Transform& volume =
         kit.volume("CheckPoint" + n, &gate, "CheckPoint", {}).gameObject().transform();
@@ -128,11 +158,43 @@ void RoutePropsBuilder::buildCheckpoints(SceneKit& kit, GameObject& root,
   }
 }
 
+// Three pieces across the lane (cones unless the level names another model), pushed aside to
+// either side once the bus reaches them.
 void RoutePropsBuilder::buildMoveable(SceneKit& kit, GameObject& root, const Placement& at,
                                       const std::string& n) {
   GameObject& prop = kit.placed("MoveableProp" + n, &root, at);
-  waitingAnimator(prop);
+  Animator& animation = waitingAnimator(prop);
   kit.volume("Moveable" + n, &prop, "Moveable", at);
+  const std::string model = ObjectModels::of(at, "Moveable");
+  for (int k = -1; k <= 1; ++k) {
+    GameObject& piece = kit.local("MoveablePiece" + n + "_" + std::to_string(k + 2), prop,
+                                  {kMoveablePitch * static_cast<float>(k), 0.0f, 0.0f});
+    SceneKit::model(piece, model);
+    MoveAside& aside = piece.addComponent<MoveAside>();
+    aside.trigger = &animation;
+    aside.shift = glm::vec3(k < 0 ? -kMoveableClear : kMoveableClear, 0.0f, 0.0f);
+  }
+}
+
+// A patrol car on the right of the lane and its officer waving the bus down beside it.
+void RoutePropsBuilder::buildInspection(SceneKit& kit, GameObject& root, const Placement& at,
+                                        const std::string& n) {
+  GameObject& volume = kit.volume("Inspection" + n, &root, "Inspection", at).gameObject();
+  GameObject& car = kit.local("PoliceCar" + n, volume, kPoliceCar);
+  SceneKit::model(car, ObjectModels::of(at, "PoliceCar"));
+  GameObject& officer = kit.local("Officer" + n, volume, kOfficer);
+  officer.transform().setLocalRotation(yawRotation(270.0f));
+  FigureDress::dress(officer, FigureDress::seedOf(officer.name()), ObjectModels::of("Officer"));
+}
+
+void RoutePropsBuilder::buildPickUp(SceneKit& kit, GameObject& parent, const std::string& tag,
+                                    const Placement& at, const std::string& n) {
+  GameObject& volume = kit.volume(tag + n, &parent, tag, at).gameObject();
+  std::string model = ObjectModels::of(at, tag);
+  if (model.empty()) return;
+  // The pick-up's point is a little above the road; its model hovers just below that.
+  SceneKit::model(volume, model, glm::vec4(1.0f), {0.0f, -0.25f, 0.0f});
+  volume.addComponent<SpinPose>();
 }
 
 // The mine's ground collider is what a wheel rolls over, so it is solid, not a trigger. The
@@ -147,7 +209,7 @@ void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Pla
   Collider& plate = mine.addComponent<Collider>();
   plate.size = glm::vec3(1.2f, 0.08f, 1.2f);
   plate.center = glm::vec3(0.0f, 0.04f, 0.0f);
-  SceneKit::look(mine, Look::Shape::Colliders, {0.9f, 0.1f, 0.1f, 1.0f});
+  SceneKit::model(mine, ObjectModels::of(at, "Landmine"));
   LandMines& blast = mine.addComponent<LandMines>();
   blast.landMineObject = &mine;
   Placement above = at;
@@ -158,12 +220,17 @@ void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Pla
   blast.explosionLandmineParticle = &explosion;
 }
 
+// A kind with a model wears it, as made, standing on the prop's point; others show their solid.
 void RoutePropsBuilder::buildProps(SceneKit& kit, GameObject& root,
                                    const std::vector<BodySpec>& props) {
   std::map<std::string, int> counts;
   for (const BodySpec& prop : props) {
     GameObject& o =
         kit.solid(prop.kind + std::to_string(++counts[prop.kind]), &root, prop.at, prop.size);
+    if (std::string model = ObjectModels::of(prop.at, prop.kind); !model.empty()) {
+      SceneKit::model(kit.unscaled("Model", o, glm::vec3(0.0f)), model);
+      continue;
+    }
     // Each kind of prop its own muted colour, the same every run.
     float hue = static_cast<float>(std::hash<std::string>{}(prop.kind) % 1000) / 1000.0f;
     SceneKit::look(o, Look::Shape::Colliders, {0.45f + 0.3f * hue, 0.5f, 0.75f - 0.3f * hue, 1.0f});

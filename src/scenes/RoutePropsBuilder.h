@@ -14,6 +14,9 @@ namespace fb {
 class RoutePropsBuilder {
  public:
   static void build(SceneKit& kit, GameObject& root, const RouteSpec& route);
+  /// A coin's or a diamond's volume, tagged and named `tag` + `n`, wearing its spinning model.
+  static void buildPickUp(SceneKit& kit, GameObject& parent, const std::string& tag,
+                          const Placement& at, const std::string& n);
 
  private:
   static void buildToll(SceneKit& kit, GameObject& root, const Placement& at, const std::string& n);
@@ -25,6 +28,8 @@ class RoutePropsBuilder {
                                const std::vector<CheckpointSpec>& checkpoints);
   static void buildMoveable(SceneKit& kit, GameObject& root, const Placement& at,
                             const std::string& n);
+  static void buildInspection(SceneKit& kit, GameObject& root, const Placement& at,
+                              const std::string& n);
   static void buildLandMine(SceneKit& kit, GameObject& root, const Placement& at,
                             const std::string& n);
   static void buildProps(SceneKit& kit, GameObject& root, const std::vector<BodySpec>& props);

@@ -157,6 +157,24 @@ Look& SceneKit::look(GameObject& o, Look::Shape shape, const glm::vec4& color,
   return *l;
 }
 
+Look& SceneKit::model(GameObject& o, const std::string& name, const glm::vec4& color,
+                      const glm::vec3& offset) {
+  Look* l = o.getComponent<Look>();
+  if (!l) l = &o.addComponent<Look>();
+  l->model = name;
+  l->color = color;
+  l->size = glm::vec3(1.0f);
+  l->offset = offset;
+  return *l;
+}
+
+GameObject& SceneKit::unscaled(const std::string& name, GameObject& parent, const glm::vec3& at) {
+  const glm::vec3 scale = parent.transform().lossyScale();
+  GameObject& o = local(name, parent, at / scale);
+  o.transform().setLocalScale(1.0f / scale);
+  return o;
+}
+
 glm::vec4 SceneKit::color(const std::string& hex) {
   unsigned rgb = 0;
   if (hex.size() != 7 || hex[0] != '#' || std::sscanf(hex.c_str() + 1, "%6x", &rgb) != 1) {

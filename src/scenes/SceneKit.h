@@ -51,6 +51,13 @@ class SceneKit {
   /// Gives the object a look for the window's renderer.
   static Look& look(GameObject& o, Look::Shape shape, const glm::vec4& color,
                     const glm::vec3& size = glm::vec3(1.0f));
+  /// Dresses the object in a model of `data/models/` (see `ObjectModels`), its ground origin at
+  /// `offset` in the object's axes, its `livery` tinted `color` (white leaves it as made).
+  static Look& model(GameObject& o, const std::string& name,
+                     const glm::vec4& color = glm::vec4(1.0f), const glm::vec3& offset = {});
+  /// A child at `at` metres from its parent's point (in the parent's axes), with the parent's
+  /// scale undone: a model on a solid that is scaled to its size stays as it was made.
+  GameObject& unscaled(const std::string& name, GameObject& parent, const glm::vec3& at);
   /// `#rrggbb` as a colour; a broken one is grey.
   static glm::vec4 color(const std::string& hex);
 

@@ -28,6 +28,7 @@ DriveCommand Drivetrain::command(const DriveInput& in, float speed, float steerA
   }
   if (braking > 0.0f) out.engineForce = 0.0f;
   out.brakeForce = braking * tuning.brakeForce;
+  out.braking = braking > 0.0f;
   if (out.engineForce == 0.0f) out.brakeForce = std::max(out.brakeForce, kCoastDeceleration * mass);
   out.steerAngle = steering(in.steer, speed, steerAngle, tuning, dt);
   return out;

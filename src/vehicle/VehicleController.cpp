@@ -127,6 +127,8 @@ void VehicleController::build(const BodyLink& link, const RigidBody& body) {
 // Bullet's brake is the most a wheel may hold back in one step, as an impulse.
 void VehicleController::apply(const DriveCommand& command) {
   steerAngle_ = command.steerAngle;
+  braking_ = command.braking;
+  reversing_ = command.engineForce < 0.0f;
   const float wheelCount = static_cast<float>(kWheels);
   for (int i = 0; i < static_cast<int>(kWheels); ++i) {
     const bool front = i < 2;
@@ -145,6 +147,7 @@ void VehicleController::readWheels() {
     const btWheelInfo& info = vehicle_->getWheelInfo(static_cast<int>(i));
     wheels[i].grounded = info.m_raycastInfo.m_isInContact;
     wheels[i].ground = wheels[i].grounded ? raycaster_->ground(i) : nullptr;
+    wheels[i].rolled = static_cast<float>(info.m_rotation);
   }
 }
 

@@ -61,6 +61,11 @@ class VehicleController : public Behaviour<VehicleController> {
   bool engineRunning() const { return engineRunning_; }
   /// Whether every wheel stood on the ground at the last physics step.
   bool grounded() const { return grounded_; }
+  /// What the wheels did at the last physics step: the front wheels' angle (radians, positive to
+  /// the right), whether the driver braked and whether the engine pulled backwards.
+  float steerAngle() const { return steerAngle_; }
+  bool braking() const { return braking_; }
+  bool reversing() const { return reversing_; }
 
   void onCreate() override;
   void onFixedStep() override;
@@ -81,6 +86,8 @@ class VehicleController : public Behaviour<VehicleController> {
   std::unique_ptr<btRaycastVehicle> vehicle_;
   std::uint64_t serial_ = 0;  // of the body the vehicle was made on
   float steerAngle_ = 0.0f;
+  bool braking_ = false;
+  bool reversing_ = false;
 };
 
 }  // namespace fb

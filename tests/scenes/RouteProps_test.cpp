@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "look/ModelPose.h"
 #include "physics/Collider.h"
 #include "physics/RigidBody.h"
 #include "play/GameManager.h"
@@ -75,6 +76,14 @@ class TollBarrierHold : public RouteProps {
     EXPECT_LT(speed(), 0.2f);
   }
   Collider& arm() { return *object("TollBarrierArm1").getComponent<Collider>(); }
+  // How far the barrier model's arm is lifted, in degrees (0 across the lane).
+  float modelArmLift() {
+    const ModelPose* pose = object("TollBarrierPost1").getComponent<ModelPose>();
+    const ModelPose::Turn* turn = pose ? pose->turnOf("Barrier") : nullptr;
+    if (!turn) return 0.0f;
+    glm::vec3 reach = turn->rotation * glm::vec3(-1.0f, 0.0f, 0.0f);  // the arm reaches left
+    return glm::degrees(std::atan2(reach.y, -reach.x));
+  }
 
   // The arm's face towards the bus.
   static constexpr float kArm = 32.0f - 0.15f;
@@ -84,6 +93,7 @@ TEST_F(TollBarrierHold, TheArmHoldsTheBusUntilTheTollIsPaidThenRisesOutOfItsWay)
   driveAtTheBarrier();
   expectHeldBeforeTheArm();
   EXPECT_TRUE(arm().isActiveAndEnabled());
+  EXPECT_NEAR(modelArmLift(), 0.0f, 0.01f) << "the model's arm is down across the lane";
 
   clickObject(object("TollPayCashButton"));
   EXPECT_FALSE(active("TollPanel"));
@@ -92,6 +102,7 @@ TEST_F(TollBarrierHold, TheArmHoldsTheBusUntilTheTollIsPaidThenRisesOutOfItsWay)
   drive({0.5f, 0.0f, 0.0f}, 6.0);
   EXPECT_GT(bus().transform().position().z, 33.0f) << "the bus has driven through";
   EXPECT_GT(object("TollBarrierArm1").transform().position().y, 3.0f) << "the arm stands up";
+  EXPECT_NEAR(modelArmLift(), 85.0f, 0.5f) << "and the model's with it";
   EXPECT_EQ(DataController::instance()->coins(), 1000 - GameManager::kTollPrice + 20)
       << "the toll and the diamond past it";
 }
@@ -120,6 +131,7 @@ TEST_F(TollBarrierHold, ARestartedLevelHasItsBarrierDownAgain) {
   seconds(3.0);
   EXPECT_TRUE(arm().isActiveAndEnabled());
   EXPECT_NEAR(object("TollBarrierArm1").transform().position().y, 1.0f, 1e-3f);
+  EXPECT_NEAR(modelArmLift(), 0.0f, 0.01f) << "the model's arm is down again";
   EXPECT_FALSE(object("TollBarrier1").getComponent<TollBarrier>()->open());
 }
 

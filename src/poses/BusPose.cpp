@@ -1,0 +1,50 @@
+#include "poses/BusPose.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "poses/ModelPoseOf.h"
+#include "poses/WheelPose.h"
+#include "vehicle/VehicleController.h"
+
+namespace fb {
+
+namespace {
+// Out of the side, then back along it by a door's width: a plug door clearing its opening.
+constexpr glm::vec3 kDoorOpen{0.15f, 0.0f, -1.05f};
+}  // namespace
+
+void BusPose::onFrame() {
+  ModelPose& pose = modelPoseOf(gameObject());
+  moveDoors(Engine::current().clock().deltaTime());
+  pose.turn("Door_Front", glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kDoorOpen * opening_);
+  pose.turn("Door_Rear", glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kDoorOpen * opening_);
+  pose.light("lamp_head", true);
+  const VehicleController* wheels = getComponent<VehicleController>();
+  pose.light("lamp_brake", wheels && wheels->braking());
+  pose.light("lamp_reverse", wheels && wheels->reversing());
+  if (!wheels || wheels->wheels.size() < VehicleController::kWheels) return;
+  std::array<float, 4> rolled{};
+  for (std::size_t i = 0; i < rolled.size(); ++i) rolled[i] = wheels->wheels[i].rolled;
+  WheelPose::set(pose, rolled, wheels->steerAngle());
+}
+
+// The last of the two triggers the game set says which way the doors go.
+bool BusPose::doorWanted() const {
+  const Animator* animator = door.get();
+  if (!animator) return false;
+  const auto& fired = animator->firedTriggers();
+  for (auto it = fired.rbegin(); it != fired.rend(); ++it) {
+    if (*it == "Open") return true;
+    if (*it == "Close") return false;
+  }
+  return false;
+}
+
+void BusPose::moveDoors(float dt) {
+  const float step = dt / std::max(doorTime, 1e-3f);
+  opening_ = std::clamp(opening_ + (doorWanted() ? step : -step), 0.0f, 1.0f);
+}
+
+}  // namespace fb

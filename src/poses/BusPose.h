@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "look/Animator.h"
+
+namespace fb {
+
+/// Poses a bus's model every frame from how it drives: the wheels roll and the front ones steer
+/// as its `VehicleController`'s do, the doors (`Door_Front`, `Door_Rear`) slide open after the
+/// door animation's "Open" trigger and shut after its "Close", the brake lamps light while the
+/// driver brakes, the reversing lamp while it backs up, the headlamps always.
+class BusPose : public Behaviour<BusPose> {
+ public:
+  static ClassInfo describe() { return ClassInfo("BusPose"); }
+
+  /// The door's animation, whose triggers the game sets.
+  Ref<Animator> door;
+  /// Seconds the doors take to open or shut.
+  float doorTime = 0.8f;
+
+  /// How far open the doors are: 0 shut, 1 open.
+  float doorOpening() const { return opening_; }
+
+  void onFrame() override;
+
+ private:
+  bool doorWanted() const;
+  void moveDoors(float dt);
+
+  float opening_ = 0.0f;
+};
+
+}  // namespace fb
