@@ -35,8 +35,9 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     Collider& hull = bus.addComponent<Collider>();
     hull.size = model.size;
     hull.center = glm::vec3(0.0f, kGroundClearance + 0.5f * model.size.y, 0.0f);
-    // Made to the bus's size: its origin on the road under the middle, as the bus's is.
-    SceneKit::model(bus, model.model, SceneKit::color(model.color));
+    // Made to the bus's size and painted in its colour: its origin on the road under the
+    // middle, as the bus's is.
+    SceneKit::model(bus, model.model);
     VehicleController& wheels = bus.addComponent<VehicleController>();
     wheels.tuning = model.vehicle;
     wheels.tuning.frictionSlip *= grip;

@@ -1,6 +1,7 @@
 #include "scenes/FigureDress.h"
 
 #include "poses/PersonPose.h"
+#include "scenes/ObjectModels.h"
 #include "scenes/SceneKit.h"
 
 namespace fb {
@@ -17,7 +18,9 @@ constexpr std::size_t kColours = sizeof(kClothes) / sizeof(kClothes[0]);
 
 PersonPose& FigureDress::dress(GameObject& figure, std::uint32_t seed, const std::string& model,
                                bool seated) {
-  SceneKit::model(figure, model, kClothes[seed % kColours]);
+  // A uniform stays as it was made; a passer-by's white shirt takes a colour of the street.
+  const bool uniform = model != ObjectModels::of("Person");
+  SceneKit::model(figure, model, uniform ? glm::vec4(1.0f) : kClothes[seed % kColours]);
   PersonPose& pose = figure.addComponent<PersonPose>();
   pose.seated = seated;
   return pose;

@@ -145,7 +145,7 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
     GameObject& item = kit.object(bus.name, &showroom, false);
     RewardOffer::on(item, garage, &InventoryController::isBuyVehicle);  // the bus on show
     // Its wheels on the turntable's floor, its headlamps on as they are on the road.
-    SceneKit::model(item, bus.model, SceneKit::color(bus.color));
+    SceneKit::model(item, bus.model);
     item.addComponent<ModelPose>().light("lamp_head", true);
     garage.Items.emplace_back(&item);
     garage.InventoryItems.push_back(InventoryItem{&kit.object("Selected", &item, false),

@@ -43,6 +43,11 @@ class CarShape:
         return self.cabin[-1]
 
 
+# The traffic's paint comes from the game, which tints `livery`: made white, a car takes the
+# tint's colour as it is.
+WHITE_PAINT = "#f4f4f4"
+
+
 def models():
     return [("car_hatchback", hatchback()), ("car_sedan", sedan()), ("car_van", van()),
             ("truck", truck()), ("police_car", police_car())]
@@ -142,10 +147,10 @@ def hatchback():
     upper = [(half, 0.58), (half - 0.12, 0.7), (half - 0.95, 0.88), (-half + 0.12, 0.92),
              (-half + 0.03, 0.85), (-half, 0.58)]
     cabin = [(half - 0.95, 0.88), (half - 1.72, h - 0.06), (-half + 0.4, h - 0.06), (-half + 0.12, 0.92)]
-    return _car("car_hatchback", CarShape(l, 1.76, h, 0.31, (1.25, -1.25), 0.24, upper, cabin), "#c0392b")
+    return _car("car_hatchback", CarShape(l, 1.76, h, 0.31, (1.25, -1.25), 0.24, upper, cabin), WHITE_PAINT)
 
 
-def sedan(length=4.5, height=1.44, colour="#2e86de", name="car_sedan", extras=()):
+def sedan(length=4.5, height=1.44, colour=WHITE_PAINT, name="car_sedan", extras=()):
     half = length / 2
     upper = [(half, 0.6), (half - 0.16, 0.74), (half - 1.25, 0.9), (-half + 1.02, 0.93),
              (-half + 0.12, 0.95), (-half, 0.84), (-half, 0.6)]
@@ -212,7 +217,7 @@ def _truck_model():
     half = l / 2
     front_axle, rear_axle = half - 1.25, -half + 2.0
     cab_back = half - 2.1
-    livery = m.livery("#27ae60")
+    livery = m.livery(WHITE_PAINT)
     mesh = Mesh()
     cw = (w - 0.1) / 2
     outline = [(cab_back, 0.55)] + arch_points(front_axle, r, r + 0.08, 0.55, 7) + [(half, 0.55), (half, 1.55), (cab_back, 1.55)]

@@ -225,8 +225,8 @@ def required_nodes(name, is_bus):
 def required_materials(name, is_bus):
     if is_bus or name in CARS:
         return ["livery", "glass", "lamp_head", "lamp_brake", "lamp_reverse"]
-    return {"person": ["skin", "shirt", "trousers", "hair", "shoes"],
-            "officer": ["skin", "shirt", "trousers", "hair", "shoes"],
+    return {"person": ["skin", "livery", "trousers", "hair", "shoes"],
+            "officer": ["skin", "livery", "trousers", "hair", "shoes"],
             "traffic_light": ["lamp_red", "lamp_yellow", "lamp_green"],
             "street_lamp": ["lamp"]}.get(name, [])
 

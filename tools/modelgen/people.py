@@ -20,13 +20,13 @@ def models():
 
 def person():
     return _figure({
-        "skin": "#e0ac88", "shirt": "#3d7dca", "trousers": "#3b3f4a", "hair": "#3a2a1e", "shoes": "#2a2320",
+        "skin": "#e0ac88", "livery": "#f4f4f4", "trousers": "#3b3f4a", "hair": "#3a2a1e", "shoes": "#2a2320",
     })
 
 
 def officer():
     return _figure({
-        "skin": "#c68d6a", "shirt": "#1f2d4f", "trousers": "#1a2238", "hair": "#1e1a16", "shoes": "#111111",
+        "skin": "#c68d6a", "livery": "#1f2d4f", "trousers": "#1a2238", "hair": "#1e1a16", "shoes": "#111111",
     }, uniform=True)
 
 
@@ -46,7 +46,7 @@ def _figure(colours, uniform=False):
 def _torso(mat, uniform):
     """Chest and shoulders, a little deeper at the chest than at the waist."""
     chest = lathe([(0.0, 0.0), (0.17, 0.0), (0.2, 0.3), (0.215, 0.46), (0.12, 0.52), (0.0, 0.52)], 10)
-    mesh = Mesh().add(mat["shirt"], chest.scaled(1.0, 1.0, 0.62))
+    mesh = Mesh().add(mat["livery"], chest.scaled(1.0, 1.0, 0.62))
     if uniform:
         gold = m.Material("badge", "#d4a72c", metallic=0.8, roughness=0.35)
         vest = m.Material("vest", "#d7f20f", roughness=0.6)
@@ -91,7 +91,7 @@ def _arm(mat, side, uniform):
     sleeve = capsule(0.058, 0.34, 8, 4).moved(y=-0.32)
     forearm = capsule(0.046, 0.3, 8, 4).moved(y=-0.58)
     hand = sphere(0.052, 8, 6).scaled(0.8, 1.1, 1.0).moved(y=-0.6)
-    mesh = Mesh().add(mat["shirt"], sleeve).add(mat["skin"], join(forearm, hand))
+    mesh = Mesh().add(mat["livery"], sleeve).add(mat["skin"], join(forearm, hand))
     if uniform:
         mesh.add(m.WHITE, capsule(0.061, 0.06, 8, 4).moved(y=-0.2))
     return mesh
