@@ -79,12 +79,12 @@ void EffectsBuilder::repairSparks(SceneKit& kit, GameObject& o) {
     Emitter& e = tuned(at, Kind::CoinBurst);
     e.inFrontOfCamera = false;
     e.burst = 0;
-    e.rate = 70.0f;
+    e.rate = 90.0f;
     e.direction = {side, 0.6f, 0.0f};
     e.speed = 3.0f;
     e.lifetime = 0.5f;
-    e.size = 0.06f;
-    e.endSize = 0.02f;
+    e.size = 0.1f;
+    e.endSize = 0.03f;
     e.gravity = 9.8f;
   }
 }

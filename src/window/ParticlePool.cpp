@@ -10,6 +10,8 @@ namespace {
 // alphas: none pops in or out.
 constexpr float kFadeIn = 0.08f;
 constexpr float kFadeOut = 0.1f;
+// A particle added with no life is drawn as at its end, not as a division by zero.
+constexpr float kShortestLife = 1e-3f;
 
 // `offset` brought into [-half, half) by whole box sizes: after a jump of the camera too.
 float wrapped(float offset, float half) {
@@ -64,7 +66,7 @@ void ParticlePool::wrap(Particle& p, const glm::vec3& eye) const {
 void ParticlePool::fill(const glm::vec3& eye, ParticleInstance* out) const {
   for (std::size_t i = 0; i < live_; ++i) {
     const Particle& p = particles_[i];
-    const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+    const float t = std::clamp(p.age / std::max(p.life, kShortestLife), 0.0f, 1.0f);
     const glm::vec4 c = glm::mix(p.color, p.endColor, t);
     const float alpha = c.a * std::min(1.0f, t / kFadeIn) * std::min(1.0f, (1.0f - t) / kFadeOut);
     const glm::vec3 at = (p.flags & Particle::CameraLocal) ? p.position + eye : p.position;

@@ -76,7 +76,7 @@ class ParticlePool {
 
   std::vector<Particle> particles_;
   std::size_t live_ = 0;
-  glm::vec3 wrapBox_{30.0f, 14.0f, 30.0f};
+  glm::vec3 wrapBox_{25.0f, 8.0f, 25.0f};
 };
 
 }  // namespace fb

@@ -31,7 +31,7 @@ void ParticleSpawner::spawn(const World& world, float dt, const CameraShot& shot
     if (e.aroundCamera) pool.setWrapBox(e.area);
     if (s.fired != e.fired()) {
       s.fired = e.fired();
-      emit(e, from, e.burst, pool, pool.capacity());
+      emit(e, from, e.burst, pool, e.aroundCamera ? streamRoom : pool.capacity());
     }
     s.carry += std::max(0.0f, e.rate * e.strength) * dt;
     const int owed = static_cast<int>(s.carry);

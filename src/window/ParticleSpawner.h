@@ -18,7 +18,8 @@ class World;
 /// Makes the particles the scene's emitters ask for, reading the World's list of enabled
 /// emitters (`Emitter` is `listed()`): an emitter's burst when it was fired since the last
 /// frame (or is seen for the first time), its steady stream for the frame's time. Steady
-/// streams stop while the pool is three quarters full, so the last quarter is kept for bursts.
+/// streams, and the weather's first fill, stop while the pool is three quarters full, so the
+/// last quarter is kept for bursts.
 /// An emitter seen before and destroyed since empties the pool: emitters go with their scene,
 /// and the smoke of one must not drift into the next.
 class ParticleSpawner {

@@ -178,6 +178,18 @@ TEST_F(Particles, SnowStaysInItsBoxRoundTheMovingCamera) {
   expectAllInTheBox();
 }
 
+// At the lowest level the pool is smaller than the snow's first fill: the snow takes three
+// quarters of it, and a coin's sparks still all show.
+TEST_F(Particles, AtTheLowestLevelSnowLeavesRoomForAPickUpBurst) {
+  Emitter& snow = emitter(Emitter::Kind::Snowfall);
+  ASSERT_GT(static_cast<std::size_t>(snow.burst), ParticlePool::capacityFor(0));
+  frames(60, 0);
+  EXPECT_EQ(pool().size(), ParticlePool::capacityFor(0) * 3 / 4);
+  burst(300, 1.0f);
+  frames(1, 0);
+  EXPECT_EQ(pool().size(), ParticlePool::capacityFor(0) * 3 / 4 + 300);
+}
+
 // Coin sparks play a few metres ahead of the camera and keep there while the bus drives on.
 TEST_F(Particles, APickUpBurstPlaysAheadOfTheCameraAndTravelsWithIt) {
   emitter(Emitter::Kind::CoinBurst, {500.0f, 0.0f, 500.0f});
