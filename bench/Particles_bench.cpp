@@ -30,13 +30,24 @@ ParticlePool fullPool() {
   return pool;
 }
 
+// Every ten seconds of game time the pool starts again from its first state (copied into the
+// same storage, untimed): particles that lived for minutes would slow to speeds too small for
+// a float to hold at full precision, which no particle of the game lives to see.
 void BM_ParticlesUpdate(benchmark::State& state) {
-  ParticlePool pool = fullPool();
+  const ParticlePool first = fullPool();
+  ParticlePool pool = first;
   const glm::vec3 eye(0.0f, 5.0f, -10.0f);
+  constexpr int kFramesPerRun = 600;
+  int frame = 0;
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) {
     pool.update(1.0f / 60.0f, eye);
     benchmark::DoNotOptimize(pool.data());
+    if (++frame % kFramesPerRun == 0) {
+      state.PauseTiming();
+      pool = first;
+      state.ResumeTiming();
+    }
   }
   bench::reportAllocations(state, before);
   state.counters["particles"] = static_cast<double>(pool.size());

@@ -40,13 +40,17 @@ bool ParticlePool::add(const Particle& p) {
   return true;
 }
 
+// Walks a local count and array: written through a particle, the members could otherwise be
+// read again for every one.
 void ParticlePool::update(float dt, const glm::vec3& eye) {
+  Particle* all = particles_.data();
+  std::size_t live = live_;
   std::size_t i = 0;
-  while (i < live_) {
-    Particle& p = particles_[i];
+  while (i < live) {
+    Particle& p = all[i];
     p.age += dt;
     if (p.age >= p.life) {
-      p = particles_[--live_];
+      p = all[--live];
       continue;
     }
     p.velocity.y -= p.gravity * dt;
@@ -55,6 +59,7 @@ void ParticlePool::update(float dt, const glm::vec3& eye) {
     if (p.flags & Particle::Wraps) wrap(p, eye);
     ++i;
   }
+  live_ = live;
 }
 
 void ParticlePool::wrap(Particle& p, const glm::vec3& eye) const {
