@@ -6,6 +6,7 @@
 #include "play/route/PlayerBusBridge.h"
 #include "poses/BusPose.h"
 #include "scenes/BusCabin.h"
+#include "scenes/EffectsBuilder.h"
 #include "vehicle/VehicleController.h"
 
 namespace fb {
@@ -41,6 +42,7 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     VehicleController& wheels = bus.addComponent<VehicleController>();
     wheels.tuning = model.vehicle;
     wheels.tuning.frictionSlip *= grip;
+    EffectsBuilder::exhaust(kit, bus, model.size);
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
     BusCabin::build(kit, bridge, model, catalog.cabin());

@@ -7,6 +7,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
+#include "scenes/EffectsBuilder.h"
 #include "scenes/GameplayCanvas.h"
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/LoadingScreen.h"
@@ -63,12 +64,13 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   SceneKit kit(world);
   buildWeather(kit, ground(kit), scene.scene);
   WorldBuilder::build(kit, scene.world);
+  EffectsBuilder::weather(kit, scene.scene);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
   // its name must find it there before the namesakes in the other levels.
   GameObject& explosion = kit.panel("Explosion", nullptr);
-  SceneKit::look(explosion, Look::Shape::Burst, {1.0f, 0.45f, 0.1f, 1.0f}, glm::vec3(9.0f));
+  EffectsBuilder::explosion(explosion, 9.0f);
   gm.PlayerBuses = BusFleet::build(kit, buses, explosion, scene.world.grip);
   LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
   LevelTableBuilder::build(kit, table, scene);

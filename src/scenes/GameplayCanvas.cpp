@@ -3,6 +3,7 @@
 #include "ads/RewardOffer.h"
 #include "play/GameManager.h"
 #include "progress/CoinBalanceText.h"
+#include "scenes/EffectsBuilder.h"
 #include "scenes/GameplayPanels.h"
 #include "scenes/ScreenAnchors.h"
 #include "ui/Canvas.h"
@@ -116,12 +117,13 @@ void GameplayCanvas::buildEffects(SceneKit& kit, GameManager& gm) {
   GameObject& effects = kit.object("Effects");
   auto burst = [&kit, &effects](const char* name, const glm::vec4& color) {
     GameObject& o = kit.panel(name, &effects);
-    SceneKit::look(o, Look::Shape::Burst, color, glm::vec3(3.0f)).inFrontOfCamera = true;
+    EffectsBuilder::pickUp(o, color);
     return &o;
   };
   gm.GoldCoinBlast = burst("GoldCoinBlast", {1.0f, 0.8f, 0.1f, 1.0f});
   gm.DiamondBlast = burst("DiamondBlast", {0.3f, 0.95f, 1.0f, 1.0f});
   gm.ConfettiBlastRainbowParticle = burst("ConfettiBlastRainbowParticle", {1.0f, 0.3f, 0.6f, 1.0f});
+  EffectsBuilder::confetti(*gm.ConfettiBlastRainbowParticle);
   for (const char* name : {"SadEmoji", "CryingEmoji", "AngryEmoji"}) {
     gm.Crashparticles.emplace_back(burst(name, {0.3f, 0.5f, 1.0f, 1.0f}));
   }

@@ -12,6 +12,7 @@
 #include "poses/BarrierPose.h"
 #include "poses/MoveAside.h"
 #include "poses/SpinPose.h"
+#include "scenes/EffectsBuilder.h"
 #include "scenes/FigureDress.h"
 #include "scenes/ObjectModels.h"
 
@@ -27,16 +28,11 @@ Animator& waitingAnimator(GameObject& o) {
 
 // An effect of a station, hidden until the station works.
 Ref<GameObject> effect(SceneKit& kit, const std::string& name, GameObject& station,
-                       const glm::vec3& at, const glm::vec4& color) {
+                       const glm::vec3& at, void (*dress)(SceneKit&, GameObject&)) {
   GameObject& o = kit.local(name, station, at, false);
-  SceneKit::look(o, Look::Shape::Burst, color, glm::vec3(4.0f));
+  dress(kit, o);
   return Ref<GameObject>(&o);
 }
-
-constexpr glm::vec4 kFoam{0.9f, 0.95f, 1.0f, 1.0f};
-constexpr glm::vec4 kWater{0.3f, 0.6f, 1.0f, 1.0f};
-constexpr glm::vec4 kSparks{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr glm::vec4 kSmoke{0.4f, 0.4f, 0.4f, 1.0f};
 
 // The toll's arm spans the bus's lane, the middle of the road, and leaves the traffic's lanes
 // 3.5 m either side clear for the widest car (2.4 m). It hangs at the height of a bus's body
@@ -56,7 +52,7 @@ constexpr float kMoveableClear = 3.0f;
 constexpr glm::vec3 kPoliceCar{6.5f, 0.0f, 0.0f};
 constexpr glm::vec3 kOfficer{4.9f, 0.0f, 3.0f};
 
-// About as long as the window takes to spread one burst of sparks.
+// How long the explosion stays shown; its fire and smoke play out in the window after.
 constexpr float kMineBlastSeconds = 0.8f;
 }  // namespace
 
@@ -112,8 +108,9 @@ void RoutePropsBuilder::buildWashStation(SceneKit& kit, GameObject& root, const 
   GameObject& station = kit.placed("WashStation" + n, &root, at);
   ServiceShopHandler& shop = station.addComponent<ServiceShopHandler>();
   kit.volume("ServiceShopPark" + n, &station, "ServiceShopPark", at);
-  shop.ServiceShopParticles = {effect(kit, "WashFoam" + n, station, {0.0f, 3.0f, 0.0f}, kFoam),
-                               effect(kit, "WashSpray" + n, station, {0.0f, 1.5f, 0.0f}, kWater)};
+  shop.ServiceShopParticles = {
+      effect(kit, "WashFoam" + n, station, {0.0f, 3.0f, 0.0f}, EffectsBuilder::washFoam),
+      effect(kit, "WashSpray" + n, station, {0.0f, 1.5f, 0.0f}, EffectsBuilder::washSpray)};
   SceneKit::model(station, ObjectModels::of(at, "Wash"));
   SpinPose& brushes = station.addComponent<SpinPose>();
   brushes.nodes = {{"Brush_L", 1.0f}, {"Brush_R", -1.0f}};
@@ -134,8 +131,9 @@ void RoutePropsBuilder::buildRepairShop(SceneKit& kit, GameObject& root, const P
     FigureDress::dress(mechanic, FigureDress::seedOf(name), ObjectModels::of("Mechanic"));
   }
   SceneKit::model(shop, ObjectModels::of(at, "RepairShop"));
-  handler.RepairShopParticles = {effect(kit, "RepairSparks" + n, shop, {0.0f, 1.0f, 0.0f}, kSparks),
-                                 effect(kit, "RepairSmoke" + n, shop, {0.0f, 2.5f, 0.0f}, kSmoke)};
+  handler.RepairShopParticles = {
+      effect(kit, "RepairSparks" + n, shop, {0.0f, 1.0f, 0.0f}, EffectsBuilder::repairSparks),
+      effect(kit, "RepairSmoke" + n, shop, {0.0f, 2.5f, 0.0f}, EffectsBuilder::repairSmoke)};
 }
 
 // A checkpoint's volume stands in its gate: passing it hides both. Its crash zones stand apart,
@@ -215,7 +213,7 @@ void RoutePropsBuilder::buildLandMine(SceneKit& kit, GameObject& root, const Pla
   Placement above = at;
   above.position.y += 0.5f;
   GameObject& explosion = kit.placed("LandMineExplosion" + n, &root, above, false);
-  SceneKit::look(explosion, Look::Shape::Burst, {1.0f, 0.4f, 0.1f, 1.0f}, glm::vec3(6.0f));
+  EffectsBuilder::explosion(explosion, 6.0f);
   explosion.addComponent<DeactivateObject>()._timeDelay = kMineBlastSeconds;
   blast.explosionLandmineParticle = &explosion;
 }

@@ -117,6 +117,7 @@ void SceneRenderer::draw(const DrawList& list, const CameraShot& shot, glm::ivec
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   pass(visible_.seeThrough);
+  particles_.draw(shot.view(), shot.projection(aspect), shot.eye, list.sky, list.fogDensity);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(0);

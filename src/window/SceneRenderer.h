@@ -5,6 +5,7 @@
 #include "window/CameraRig.h"
 #include "window/DrawList.h"
 #include "window/GlMesh.h"
+#include "window/ParticleRenderer.h"
 
 namespace fb {
 
@@ -21,6 +22,7 @@ class SceneRenderer {
   void draw(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport);
   /// Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
+  ParticleRenderer& particles() { return particles_; }
 
  private:
   void pass(const std::array<std::vector<DrawInstance>, kMeshKinds>& lists);
@@ -35,6 +37,7 @@ class SceneRenderer {
   GlMesh capsule_ = GlMesh::capsule();
   /// What the camera sees of the frame's list, kept so a steady frame allocates nothing.
   DrawList visible_;
+  ParticleRenderer particles_;
   int drawCalls_ = 0;
 };
 

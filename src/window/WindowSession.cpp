@@ -264,6 +264,8 @@ void WindowSession::draw(double dt) {
   rebinder_.caption(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt);
+  scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),
+                                       engine_.clock().deltaTime(), shot);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
   scene_->draw(drawList_, shot, pixels);
   glm::vec2 size = windowSize();
