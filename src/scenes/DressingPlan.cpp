@@ -13,7 +13,9 @@ constexpr float kLampSpacing = 30.0f;
 constexpr float kLampGap = 14.0f;
 // From the lane's line to a lamp: half a lane, the kerb and most of a metre of pavement.
 constexpr float kLampOut = 1.75f + 0.3f + 0.8f;
-constexpr float kBenchOut = 2.2f;
+// How far out from a bay's side a bench may stand, nearest first.
+constexpr float kBenchOut = 1.0f;
+constexpr float kBenchReach = 15.0f;
 // How far past the lanes the decor reaches, so the edges of the world are not bare.
 constexpr float kBeyondLanes = 60.0f;
 
@@ -45,7 +47,7 @@ std::vector<DecorItem> DressingPlan::world() const {
       scatter(out, {16.0f, 0.5f, 7.0f, 2.5f});
       break;
     case WorldStyle::OffRoad:
-      scatter(out, {12.0f, 0.45f, 8.0f, 3.0f});
+      scatter(out, {14.0f, 0.45f, 8.0f, 3.0f});
       break;
     case WorldStyle::Snow:
       scatter(out, {13.0f, 0.45f, 8.0f, 3.0f});
@@ -113,19 +115,25 @@ std::vector<DecorItem> DressingPlan::benches(const LevelSpec& level) const {
   std::vector<DecorItem> out;
   if (!scene_.world.dressingSeed || scene_.world.style == WorldStyle::Parking) return out;
   for (const StopSpec& stop : level.stops) {
-    GroundRect bay{stop.at.position, stop.at.yaw, stop.bay.size};
-    // The kerb is at the bay's right, where traffic keeps: the other side if that is road.
+    if (std::optional<DecorItem> bench = benchBeside(stop)) out.push_back(*bench);
+  }
+  return out;
+}
+
+// The nearest place off the road and clear of the lanes, out from either long side of the
+// stop's bay, a little behind its middle; facing the bay.
+std::optional<DecorItem> DressingPlan::benchBeside(const StopSpec& stop) const {
+  GroundRect bay{stop.at.position, stop.at.yaw, stop.bay.size};
+  for (float out = kBenchOut; out <= kBenchReach; out += 0.5f) {
     for (float side : {1.0f, -1.0f}) {
-      glm::vec2 outward = side * bay.right();
-      glm::vec2 p = bay.at(side * (0.5f * bay.size.x + kBenchOut), -0.25f * bay.size.y);
+      glm::vec2 p = bay.at(side * (0.5f * bay.size.x + out), -0.25f * bay.size.y);
       if (roads_.roadway.covers(p) || !lanes_.clear(p, kLaneClearance) || inSolid(p, 0.3f)) {
         continue;
       }
-      out.push_back({"bench", p, yawFacing(-outward), 1.0f});
-      break;
+      return DecorItem{"bench", p, yawFacing(-side * bay.right()), 1.0f};
     }
   }
-  return out;
+  return std::nullopt;
 }
 
 bool DressingPlan::inSolid(glm::vec2 p, float margin) const {

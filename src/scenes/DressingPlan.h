@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class DressingPlan {
   void lamps(std::vector<DecorItem>& out) const;
   void scatter(std::vector<DecorItem>& out, const Scatter& how) const;
   std::string pick(glm::vec2 at) const;
+  std::optional<DecorItem> benchBeside(const StopSpec& stop) const;
   bool inSolid(glm::vec2 p, float margin) const;
   glm::vec4 area() const;
 
