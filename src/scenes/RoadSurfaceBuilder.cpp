@@ -64,11 +64,18 @@ std::shared_ptr<const RoadSurfaces> RoadSurfaceBuilder::build(SceneKit& kit,
 void RoadSurfaceBuilder::paintBays(SceneKit& kit, const DrivingSceneSpec& scene,
                                    const LevelManager& table, const GroundHeights& ground) {
   RoadSettings settings = settingsOf(scene.world.style);
+  std::vector<GroundRect> lots;
+  if (scene.world.style == WorldStyle::Parking) lots = ParkingLots::of(scene);
+  std::size_t lot = 0;
   for (const ModeSpec& mode : scene.modes) {
     const Levels* levels = table.levelsOf(mode.mode);
-    if (!levels) continue;
-    for (std::size_t i = 0; i < mode.levels.size() && i < levels->levels.size(); ++i) {
+    for (std::size_t i = 0; i < mode.levels.size(); ++i, ++lot) {
+      if (!levels || i >= levels->levels.size()) continue;
       std::vector<Bay> bays = baysOf(mode.levels[i]);
+      if (lot < lots.size()) {
+        std::vector<Bay> spare = ParkingLots::spareBays(lots[lot], mode.levels[i]);
+        bays.insert(bays.end(), spare.begin(), spare.end());
+      }
       GameObject* root = levels->levels[i].get();
       if (bays.empty() || !root) continue;
       RoadMesh mesh = RoadBuilder::build(RoadPlan{nullptr, {}, std::move(bays)}, settings,

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "roads/RoadBuilder.h"
 #include "scenes/DressingPlan.h"
+#include "scenes/ParkingLots.h"
 #include "scenes/RoadSurfaceBuilder.h"
 #include "support/GameFixture.h"
 
@@ -130,6 +131,54 @@ TEST(RoadCacheReuse, TheSameLanesStyleAndLotsAreBuiltOnce) {
   EXPECT_NE(RoadCache::get(lanes, snow, {}, build), first);
   EXPECT_NE(RoadCache::get(lanes, city, lot, build), first);
   EXPECT_EQ(builds, 3);
+}
+
+}  // namespace
+}  // namespace fb
+
+namespace fb {
+namespace {
+
+bool insideRect(const GroundRect& r, glm::vec2 p, float slack) {
+  glm::vec2 d = p - glm::vec2(r.position.x, r.position.z);
+  return std::abs(glm::dot(d, r.right())) <= 0.5f * r.size.x + slack &&
+         std::abs(glm::dot(d, r.forward())) <= 0.5f * r.size.y + slack;
+}
+
+// Each level's lot is paved round its start and every stop's bay, inside its own kerbs; the car
+// bays painted along its edges stay on it and out of the bus's way, numbered on from its stops.
+TEST(ParkingLots, EachLevelsLotHoldsItsStopsAndSpareBaysOutOfTheBussWay) {
+  const DrivingSceneSpec& parking = *test::GameFixture::content().drivingScene("ParkingMode");
+  std::vector<GroundRect> lots = ParkingLots::of(parking);
+  const std::vector<LevelSpec>& levels = parking.modes.front().levels;
+  ASSERT_EQ(lots.size(), levels.size());
+  std::size_t spareInAll = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelSpec& level = levels[i];
+    glm::vec2 spawn(level.spawn.position.x, level.spawn.position.z);
+    EXPECT_TRUE(insideRect(lots[i], spawn, 0.0f)) << "level " << i + 1;
+    for (const StopSpec& stop : level.stops) {
+      for (glm::vec2 c : GroundRect{stop.at.position, stop.at.yaw, stop.bay.size}.corners()) {
+        EXPECT_TRUE(insideRect(lots[i], c, 0.0f)) << "level " << i + 1 << ", " << stop.name;
+      }
+    }
+    std::vector<Bay> spare = ParkingLots::spareBays(lots[i], level);
+    spareInAll += spare.size();
+    int number = static_cast<int>(level.stops.size());
+    for (const Bay& bay : spare) {
+      EXPECT_EQ(bay.number, ++number);
+      for (glm::vec2 c : bay.area.corners()) {
+        EXPECT_TRUE(insideRect(lots[i], c, 0.01f)) << "level " << i + 1;
+        for (glm::vec3 p : level.path) {
+          EXPECT_GT(glm::distance(c, glm::vec2(p.x, p.z)), 3.0f) << "level " << i + 1;
+        }
+        for (const StopSpec& stop : level.stops) {
+          EXPECT_FALSE(insideRect({stop.at.position, stop.at.yaw, stop.bay.size}, c, 0.5f));
+        }
+      }
+    }
+  }
+  EXPECT_GT(spareInAll, 10u * levels.size()) << "the lots read as car parks";
 }
 
 }  // namespace
