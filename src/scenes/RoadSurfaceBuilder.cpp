@@ -41,7 +41,10 @@ RoadSettings RoadSurfaceBuilder::settingsOf(WorldStyle style) {
       settings.style = RoadStyle::Snow;
       break;
     case WorldStyle::Parking:
+      // A car park's lots are rectangles: their straight edges come out the same on a coarse
+      // grid, for a quarter of the vertices.
       settings.style = RoadStyle::Parking;
+      settings.cellSize = kLotCell;
       break;
   }
   return settings;

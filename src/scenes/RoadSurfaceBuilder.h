@@ -24,6 +24,9 @@ class RoadSurfaceBuilder {
   static void paintBays(SceneKit& kit, const DrivingSceneSpec& scene, const LevelManager& table,
                         const GroundHeights& ground);
   static RoadSettings settingsOf(WorldStyle style);
+
+  /// The grid a car park's lots are laid on.
+  static constexpr float kLotCell = 3.0f;
 };
 
 }  // namespace fb
