@@ -24,7 +24,7 @@ class RoadLookMesh {
   static RoadLookMeshes of(const RoadMesh& mesh, const GroundHeights& ground);
 
   /// How far above hills the roads are drawn, over their own lift above flat ground.
-  static constexpr float kHillLift = 0.03f;
+  static constexpr float kHillLift = 0.05f;
 };
 
 }  // namespace fb

@@ -47,7 +47,7 @@ glm::vec4 SceneryLooks::shapeColour(const std::string& kind) {
   return {0.62f, 0.6f, 0.58f, 1.0f};
 }
 
-void SceneryLooks::dress(GameObject& o, const ScenerySpec& s, WorldStyle style, float lift) {
+void SceneryLooks::dress(GameObject& o, const ScenerySpec& s, WorldStyle style) {
   std::vector<MadeModel> choice = models(s.kind, style);
   if (choice.empty()) {
     SceneKit::look(o, Look::Shape::Colliders, shapeColour(s.kind));
@@ -58,7 +58,6 @@ void SceneryLooks::dress(GameObject& o, const ScenerySpec& s, WorldStyle style, 
   glm::vec3 scale = keepsProportions(s.kind) ? glm::vec3(s.size.y / m.size.y) : s.size / m.size;
   Look& look = SceneKit::look(o, Look::Shape::Colliders, {1.0f, 1.0f, 1.0f, 1.0f}, scale);
   look.model = m.name;
-  look.offset = glm::vec3(0.0f, lift, 0.0f);
 }
 
 }  // namespace fb

@@ -23,9 +23,9 @@ struct MadeModel {
 /// bridges, snow banks and piles, any other) stay their collider's shape in a colour of theirs.
 class SceneryLooks {
  public:
-  /// Gives a scenery solid (unscaled, its point in the middle of its box's base) its look, the
-  /// model's feet `lift` metres above the box's base (the ground under it).
-  static void dress(GameObject& o, const ScenerySpec& s, WorldStyle style, float lift);
+  /// Gives a scenery solid (unscaled, its point in the middle of its box's base, where the
+  /// model's feet stand) its look.
+  static void dress(GameObject& o, const ScenerySpec& s, WorldStyle style);
   /// The models a kind may wear in a style; none for a kind drawn as a shape.
   static std::vector<MadeModel> models(const std::string& kind, WorldStyle style);
   /// Every model the table names, in every style.

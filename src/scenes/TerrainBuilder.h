@@ -24,7 +24,9 @@ class TerrainBuilder {
   static std::shared_ptr<const LookMesh> flat(const GroundSpec& spec, const GroundHeights& ground);
 
   static constexpr float kReach = 3000.0f;
-  static constexpr float kFlatHeight = -0.02f;
+  /// Below the physics' ground (0) by more than depth precision far off can tell apart from the
+  /// roads' 2 cm above it, and by too little to see under a wheel.
+  static constexpr float kFlatHeight = -0.08f;
 };
 
 }  // namespace fb

@@ -29,19 +29,21 @@ void WorldBuilder::hills(SceneKit& kit, const GroundHeights& ground) {
   collider.heightGrid = ground.grid();
 }
 
-// A solid's box stands on its placement: the object's point is the middle of its base, where
-// its model stands on the ground drawn under it.
+// A solid's box stands on its placement, raised onto the hills where they rise under it (a rock
+// left at height 0 there would be buried, its model standing on the hill with nothing to hit):
+// the object's point is the middle of its base, where its model stands.
 void WorldBuilder::scenery(SceneKit& kit, const WorldSpec& world, const GroundHeights& ground) {
   if (world.scenery.empty()) return;
   GameObject& root = kit.object("Scenery");
   std::map<std::string, int> counts;
   for (const ScenerySpec& s : world.scenery) {
-    GameObject& o = kit.placed(s.kind + std::to_string(++counts[s.kind]), &root, s.at);
+    Placement at = s.at;
+    at.position.y += ground.at({at.position.x, at.position.z});
+    GameObject& o = kit.placed(s.kind + std::to_string(++counts[s.kind]), &root, at);
     Collider& box = o.addComponent<Collider>();
     box.size = s.size;
     box.center = glm::vec3(0.0f, 0.5f * s.size.y, 0.0f);
-    float under = ground.at({s.at.position.x, s.at.position.z}) - s.at.position.y;
-    SceneryLooks::dress(o, s, world.style, under);
+    SceneryLooks::dress(o, s, world.style);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "scenes/GroundHeights.h"
 #include "scenes/MeshFootprint.h"
 #include "scenes/SceneryLooks.h"
+#include "scenes/TerrainBuilder.h"
 #include "support/GameFixture.h"
 
 namespace fb {
@@ -132,7 +133,8 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
     const std::string& under = hit->collider->gameObject().name();
     if (under != "Ground" && under != "Hills") continue;  // a solid standing there
     ++seen;
-    float expected = spec().world.ground.hills ? hit->point.y : hit->point.y - 0.02f;
+    float expected =
+        spec().world.ground.hills ? hit->point.y : hit->point.y + TerrainBuilder::kFlatHeight;
     EXPECT_NEAR(*drawn, expected, 2e-3f) << p.x << ", " << p.y;
     if (hit->point.y > 0.5f) ++sloped;
   }
@@ -167,18 +169,25 @@ TEST_P(DrawnWorld, TheSkyAndTheFogAreTheWorldsOwn) {
   EXPECT_LE(air->fogDensity, 1.98f / snow.world.fog->end + 1e-6f);
 }
 
-// Every scenery solid keeps its collider where the file puts it and the kinds that have a
-// model wear one, stretched to the solid's box (a building) or scaled to its height (a tree).
+// Every scenery solid keeps its collider's box as the file sizes it, standing where the file
+// puts it on the ground drawn there (a rock left at height 0 inside a hill would be a model the
+// bus drives through), and the kinds that have a model wear one, stretched to the solid's box
+// (a building) or scaled to its height (a tree).
 TEST_P(DrawnWorld, TheSceneryWearsItsKindsModelsOverUnchangedColliders) {
   startScene(GetParam());
   std::vector<Collider*> colliders;
   object("Scenery").getComponentsInChildren(colliders);
   ASSERT_EQ(colliders.size(), spec().world.scenery.size());
   std::set<std::string> buildings;
+  GroundHeights heights(spec().world.ground);
+  int onHills = 0;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     const ScenerySpec& s = spec().world.scenery[i];
     const GameObject& o = colliders[i]->gameObject();
-    EXPECT_EQ(o.transform().position(), s.at.position) << o.name();
+    glm::vec3 standing = s.at.position;
+    standing.y += heights.at({standing.x, standing.z});
+    EXPECT_EQ(o.transform().position(), standing) << o.name() << " stands on the ground";
+    if (standing.y > 0.5f) ++onHills;
     EXPECT_EQ(colliders[i]->size, s.size) << o.name();
     EXPECT_FLOAT_EQ(colliders[i]->center.y, 0.5f * s.size.y) << o.name();
     const Look* look = o.getComponent<Look>();
@@ -201,6 +210,9 @@ TEST_P(DrawnWorld, TheSceneryWearsItsKindsModelsOverUnchangedColliders) {
   }
   if (GetParam() == std::string("CityMode")) {
     EXPECT_EQ(buildings.size(), 4u) << "every building model shows somewhere";
+  }
+  if (spec().world.ground.hills) {
+    EXPECT_GT(onHills, 0) << "some solids stand on the hills, raised onto them";
   }
 }
 
