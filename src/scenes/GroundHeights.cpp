@@ -39,6 +39,14 @@ float GroundHeights::height(int column, int row) const {
   return grid_->heights[static_cast<std::size_t>(row) * grid_->columns + column];
 }
 
+glm::vec3 GroundHeights::normal(glm::vec2 p) const {
+  if (!grid_) return {0.0f, 1.0f, 0.0f};
+  constexpr float kStep = 0.5f;
+  float dx = at(p + glm::vec2(kStep, 0.0f)) - at(p - glm::vec2(kStep, 0.0f));
+  float dz = at(p + glm::vec2(0.0f, kStep)) - at(p - glm::vec2(0.0f, kStep));
+  return glm::normalize(glm::vec3(-dx, 2.0f * kStep, -dz));
+}
+
 // The physics cuts each cell along the diagonal from (column + 1, row) to (column, row + 1).
 float GroundHeights::at(glm::vec2 p) const {
   if (!grid_ || grid_->columns < 2 || grid_->rows < 2) return 0.0f;

@@ -18,6 +18,8 @@ class GroundHeights {
 
   /// The height at a point (x, z) of the world.
   float at(glm::vec2 p) const;
+  /// Which way the ground faces there (up on flat ground), over half a metre each way.
+  glm::vec3 normal(glm::vec2 p) const;
   /// The grid (none on a flat ground), centred on `center()`.
   const std::shared_ptr<const HeightGrid>& grid() const { return grid_; }
   glm::vec2 center() const { return center_; }

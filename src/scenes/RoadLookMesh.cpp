@@ -24,8 +24,10 @@ struct Collector {
       const RoadVertex& v = from.vertices[index];
       glm::vec3 p = v.position;
       p.y += ground.at({p.x, p.z}) + lift;
+      // What faces up tilts with the hill under it; the kerbs' upright faces keep their own.
+      glm::vec3 n = v.normal.y > 0.99f ? ground.normal({p.x, p.z}) : v.normal;
       remap[index] = static_cast<std::uint32_t>(mesh.vertices.size());
-      mesh.vertices.push_back({p, v.normal, v.colour});
+      mesh.vertices.push_back({p, n, v.colour});
     }
     mesh.indices.push_back(remap[index]);
   }

@@ -18,7 +18,7 @@ struct RoadLookMeshes {
 
 /// Turns a road mesh into the meshes a `MeshLook` draws, laid on the ground: every corner is
 /// raised by the ground's height under it (and a little more on hills, whose cells bend under
-/// the road's), so the roads follow the terrain the bus drives on.
+/// the road's), so the roads follow the terrain the bus drives on, and lit as it is.
 class RoadLookMesh {
  public:
   static RoadLookMeshes of(const RoadMesh& mesh, const GroundHeights& ground);

@@ -142,6 +142,18 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
   if (spec().world.ground.hills) {
     EXPECT_GT(sloped, 20) << "the samples climb the hills";
   }
+  // The flat ground reaches out to the fog all round and leaves a hole for the hills, so the
+  // two never lie one in the other.
+  MeshFootprint flat(*looks.back()->mesh);
+  for (glm::vec2 far : {glm::vec2(-2900.0f), glm::vec2(2900.0f), glm::vec2(2900.0f, -2900.0f)}) {
+    EXPECT_TRUE(flat.covers(far));
+  }
+  if (spec().world.ground.hills) {
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_FALSE(flat.covers(lo + 0.5f * size)) << "under the hills";
+    EXPECT_FALSE(flat.covers(lo + glm::vec2(0.5f))) << "just inside the hills' corner";
+    EXPECT_TRUE(flat.covers(lo - glm::vec2(0.5f))) << "just outside it";
+  }
   // Each road corner stands on the ground drawn under it, a little above.
   const LookMesh& road = *meshesOf(object("Roads")).front()->mesh;
   for (std::size_t v = 0; v < road.vertices.size(); v += 997) {
