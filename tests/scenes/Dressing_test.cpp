@@ -37,6 +37,12 @@ float nearestLane(const LaneGraph& graph, glm::vec2 p) {
   return best;
 }
 
+bool insideRect(const GroundRect& r, glm::vec2 p, float slack) {
+  glm::vec2 d = p - glm::vec2(r.position.x, r.position.z);
+  return std::abs(glm::dot(d, r.right())) <= 0.5f * r.size.x + slack &&
+         std::abs(glm::dot(d, r.forward())) <= 0.5f * r.size.y + slack;
+}
+
 std::shared_ptr<const RoadSurfaces> roadsOf(const DrivingSceneSpec& scene) {
   Log log;
   RoadSettings settings = RoadSurfaceBuilder::settingsOf(scene.world.style);
@@ -49,9 +55,9 @@ class Dressing : public ::testing::TestWithParam<const char*> {
   const DrivingSceneSpec& scene() { return *test::GameFixture::content().drivingScene(GetParam()); }
 };
 
-// No piece stands within a lane's clearance of any lane, on the road's own surface, or (save
-// the lamps and benches, which stand on pavements) on anything laid beside it; the shipped
-// worlds are dressed, with the pieces their style grows.
+// No piece stands within a lane's clearance of any lane, in a scenery solid, on the road's own
+// surface, or (save the lamps and benches, which stand on pavements) on anything laid beside
+// it; the shipped worlds are dressed, with the pieces their style grows.
 TEST_P(Dressing, NothingStandsOnALaneOrOnTheRoad) {
   auto roads = roadsOf(scene());
   DressingPlan plan(scene(), *roads);
@@ -67,6 +73,10 @@ TEST_P(Dressing, NothingStandsOnALaneOrOnTheRoad) {
     EXPECT_GE(nearestLane(*scene().roads, item.at), DressingPlan::kLaneClearance)
         << item.model << " at " << item.at.x << ", " << item.at.y;
     EXPECT_FALSE(roads->roadway.covers(item.at)) << item.model << " at " << item.at.x;
+    for (const ScenerySpec& solid : scene().world.scenery) {
+      GroundRect box{solid.at.position, solid.at.yaw, {solid.size.x, solid.size.z}};
+      EXPECT_FALSE(insideRect(box, item.at, 0.0f)) << item.model << " in " << solid.kind;
+    }
     bool standsBeside = item.model == "street_lamp" || item.model == "bench";
     if (!standsBeside) {
       EXPECT_FALSE(roads->offLimits.covers(item.at)) << item.model << " at " << item.at.x;
@@ -138,12 +148,6 @@ TEST(RoadCacheReuse, TheSameLanesStyleAndLotsAreBuiltOnce) {
 
 namespace fb {
 namespace {
-
-bool insideRect(const GroundRect& r, glm::vec2 p, float slack) {
-  glm::vec2 d = p - glm::vec2(r.position.x, r.position.z);
-  return std::abs(glm::dot(d, r.right())) <= 0.5f * r.size.x + slack &&
-         std::abs(glm::dot(d, r.forward())) <= 0.5f * r.size.y + slack;
-}
 
 // Each level's lot is paved round its start and every stop's bay, inside its own kerbs; the car
 // bays painted along its edges stay on it and out of the bus's way, numbered on from its stops.
