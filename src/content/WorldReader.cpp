@@ -33,23 +33,53 @@ WorldSpec WorldReader::read(ContentReader& in, const nlohmann::json& j) {
     in.error("", kWorld, "expected an object");
     return world;
   }
+  world.style = style(in, j);
   if (j.contains("ground")) world.ground = ground(in, j["ground"]);
   world.scenery = scenery(in, j);
   world.grip = grip(in, j);
+  world.sky = colour(in, j, "sky", kWorld, std::nullopt);
   world.fog = fog(in, j);
+  world.dressingSeed = dressingSeed(in, j);
   return world;
+}
+
+WorldStyle WorldReader::style(ContentReader& in, const nlohmann::json& j) {
+  std::string name = in.text(j, "style", kWorld, "City", false);
+  for (WorldStyle s :
+       {WorldStyle::City, WorldStyle::OffRoad, WorldStyle::Snow, WorldStyle::Parking}) {
+    if (name == worldStyleName(s)) return s;
+  }
+  in.error(kWorld, "style", "expected \"City\", \"OffRoad\", \"Snow\" or \"Parking\"; City");
+  return WorldStyle::City;
+}
+
+std::optional<glm::vec3> WorldReader::colour(ContentReader& in, const nlohmann::json& j,
+                                             const char* field, const std::string& where,
+                                             std::optional<glm::vec3> fallback) {
+  const nlohmann::json& f = member(j, field);
+  if (f.is_null()) return fallback;
+  if (ContentReader::isPoint(f, 3)) {
+    glm::vec3 c(f[0].get<float>(), f[1].get<float>(), f[2].get<float>());
+    if (glm::all(glm::greaterThanEqual(c, glm::vec3(0.0f))) &&
+        glm::all(glm::lessThanEqual(c, glm::vec3(1.0f)))) {
+      return c;
+    }
+  }
+  in.error(where, field, "expected three shares from 0 to 1; the default colour");
+  return fallback;
 }
 
 GroundSpec WorldReader::ground(ContentReader& in, const nlohmann::json& j) {
   const std::string where = "world: ground";
   GroundSpec flat;
+  flat.colour = *colour(in, j, "colour", where, flat.colour);
   std::string kind = in.text(j, "kind", where, "flat");
   if (kind == "flat") return flat;
   if (kind != "hills") {
     in.error(where, "kind", "expected \"flat\" or \"hills\"; the ground is flat");
     return flat;
   }
-  GroundSpec g;
+  GroundSpec g = flat;
   g.hills = true;
   g.center = in.vec2(j, "center", where, g.center, false);
   g.size = in.vec2(j, "size", where, glm::vec2(400.0f), false);
@@ -137,6 +167,15 @@ float WorldReader::grip(ContentReader& in, const nlohmann::json& j) {
   if (grip > 0.0f && grip <= 2.0f) return grip;
   in.error(kWorld, "grip", "expected a share above 0 and at most 2; a dry road's grip (1)");
   return 1.0f;
+}
+
+std::optional<std::uint32_t> WorldReader::dressingSeed(ContentReader& in, const nlohmann::json& j) {
+  const nlohmann::json& d = member(j, "dressing");
+  if (d.is_null()) return std::nullopt;
+  int seed = in.integer(d, "seed", "world: dressing", 1);
+  if (seed >= 0) return static_cast<std::uint32_t>(seed);
+  in.error("world: dressing", "seed", "expected a whole number of 0 or more; seed 1");
+  return 1u;
 }
 
 std::optional<FogSpec> WorldReader::fog(ContentReader& in, const nlohmann::json& j) {

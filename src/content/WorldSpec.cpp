@@ -41,4 +41,18 @@ float GroundSpec::heightAt(glm::vec2 at) const {
   return h;
 }
 
+const char* worldStyleName(WorldStyle style) {
+  switch (style) {
+    case WorldStyle::City:
+      return "City";
+    case WorldStyle::OffRoad:
+      return "OffRoad";
+    case WorldStyle::Snow:
+      return "Snow";
+    case WorldStyle::Parking:
+      return "Parking";
+  }
+  return "City";
+}
+
 }  // namespace fb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct CorridorSpec {
 /// `size` round `center`, flat outside it and along its corridors.
 struct GroundSpec {
   bool hills = false;
+  /// Linear RGB of the ground away from the roads: grass, snow or tarmac; on hills the grass
+  /// that steep slopes turn to earth.
+  glm::vec3 colour{0.2f, 0.32f, 0.12f};
   glm::vec2 center{0.0f};
   glm::vec2 size{4000.0f};
   float spacing = 4.0f;
@@ -52,14 +56,27 @@ struct FogSpec {
   float end = 300.0f;
 };
 
-/// What a driving scene stands in, shared by all its levels: the ground, the scenery solids,
-/// how well tyres grip its roads and its fog.
+/// How a world's roads and what stands beside them look: a city's streets with pavements, lamps
+/// and trees; dirt tracks through forest; snowy roads between banks and pines; a car park.
+enum class WorldStyle { City, OffRoad, Snow, Parking };
+
+/// What a driving scene stands in, shared by all its levels: its look, the ground, the scenery
+/// solids, how well tyres grip its roads, its sky and its fog.
 struct WorldSpec {
+  WorldStyle style = WorldStyle::City;
   GroundSpec ground;
   std::vector<ScenerySpec> scenery;
   /// Tyre grip as a share of a dry road's (1); lower on snow.
   float grip = 1.0f;
+  /// Linear RGB of the sky, and of the haze far off; without one, the fog's colour.
+  std::optional<glm::vec3> sky;
   std::optional<FogSpec> fog;
+  /// The seed the decor beside the roads (lamps, trees, rocks, benches) is placed from; none
+  /// without one.
+  std::optional<std::uint32_t> dressingSeed;
 };
+
+/// The style's name as level files write it ("OffRoad").
+const char* worldStyleName(WorldStyle style);
 
 }  // namespace fb

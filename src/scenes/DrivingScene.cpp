@@ -1,16 +1,18 @@
 #include "scenes/DrivingScene.h"
 
 #include "content/LevelCatalog.h"
-#include "look/Atmosphere.h"
 #include "look/CameraView.h"
 #include "physics/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "scenes/BusFleet.h"
+#include "scenes/DressingBuilder.h"
 #include "scenes/EffectsBuilder.h"
 #include "scenes/GameplayCanvas.h"
+#include "scenes/GroundHeights.h"
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/RoadSurfaceBuilder.h"
 #include "scenes/SoundRig.h"
 #include "scenes/TrafficBuilder.h"
 #include "scenes/WorldBuilder.h"
@@ -18,21 +20,6 @@
 namespace fb {
 
 namespace {
-// Snow hides the road ahead in white haze; off road the ground is earth.
-void buildWeather(SceneKit& kit, GameObject& ground, const std::string& scene) {
-  Atmosphere& air = kit.object("Atmosphere").addComponent<Atmosphere>();
-  glm::vec4 earth{0.42f, 0.45f, 0.4f, 1.0f};
-  if (scene == "SnowMode") {
-    air.sky = {0.86f, 0.89f, 0.93f};
-    air.fogDensity = 0.014f;
-    earth = {0.92f, 0.94f, 0.97f, 1.0f};
-  } else if (scene == "OffRoadMode") {
-    air.fogDensity = 0.006f;
-    earth = {0.5f, 0.4f, 0.28f, 1.0f};
-  }
-  SceneKit::look(ground, Look::Shape::Colliders, earth);
-}
-
 // Every level's parking-complete view looks at the bus being driven.
 void aimCompleteViews(World& world, GameObject& fleet) {
   world.visit([&fleet](GameObject& o) {
@@ -45,8 +32,9 @@ void aimCompleteViews(World& world, GameObject& fleet) {
 }
 
 // Flat ground under the whole scene at height 0, where the roads are: a height field, since
-// Bullet's rays lose their way on a box kilometres wide, and the wheels are rays.
-GameObject& ground(SceneKit& kit) {
+// Bullet's rays lose their way on a box kilometres wide, and the wheels are rays. It is drawn as
+// the terrain (WorldBuilder), so it has no look of its own.
+void ground(SceneKit& kit) {
   constexpr int kPoints = 41;
   auto grid = std::make_shared<HeightGrid>();
   grid->columns = kPoints;
@@ -56,15 +44,16 @@ GameObject& ground(SceneKit& kit) {
   Collider& c = kit.object("Ground").addComponent<Collider>();
   c.shape = ShapeKind::HeightField;
   c.heightGrid = std::move(grid);
-  return c.gameObject();
 }
 }  // namespace
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
   SceneKit kit(world);
-  buildWeather(kit, ground(kit), scene.scene);
-  WorldBuilder::build(kit, scene.world);
-  EffectsBuilder::weather(kit, scene.scene);
+  ground(kit);
+  GroundHeights heights(scene.world.ground);
+  WorldBuilder::build(kit, scene.world, heights);
+  std::shared_ptr<const RoadSurfaces> roads = RoadSurfaceBuilder::build(kit, scene, heights);
+  EffectsBuilder::weather(kit, scene.world.style);
   SoundRig::buildGameplay(kit);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
@@ -74,6 +63,8 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   gm.PlayerBuses = BusFleet::build(kit, buses, explosion, scene.world.grip);
   LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
   LevelTableBuilder::build(kit, table, scene);
+  RoadSurfaceBuilder::paintBays(kit, scene, table, heights);
+  DressingBuilder::build(kit, scene, *roads, table, heights);
   if (!gm.PlayerBuses.empty()) aimCompleteViews(world, *gm.PlayerBuses.front()->parent());
   GameplayCanvas::build(kit, gm);
   gm.TrafficControl = &TrafficBuilder::build(kit, scene, gm.PlayerBuses);

@@ -101,8 +101,8 @@ void EffectsBuilder::exhaust(SceneKit& kit, GameObject& bus, const glm::vec3& si
   smoke.engine = bus.getComponent<VehicleController>();
 }
 
-void EffectsBuilder::weather(SceneKit& kit, const std::string& scene) {
-  if (scene == "SnowMode") tuned(kit.object("Snowfall"), Kind::Snowfall);
+void EffectsBuilder::weather(SceneKit& kit, WorldStyle style) {
+  if (style == WorldStyle::Snow) tuned(kit.object("Snowfall"), Kind::Snowfall);
 }
 
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "content/WorldSpec.h"
 #include "look/Emitter.h"
 #include "scenes/SceneKit.h"
 
@@ -33,7 +34,7 @@ class EffectsBuilder {
   /// the throttle opens.
   static void exhaust(SceneKit& kit, GameObject& bus, const glm::vec3& size);
   /// Snow round the camera in the Snow scene; nothing in the others.
-  static void weather(SceneKit& kit, const std::string& scene);
+  static void weather(SceneKit& kit, WorldStyle style);
 };
 
 }  // namespace fb

@@ -5,20 +5,20 @@
 
 namespace fb {
 
-struct HeightGrid;
+class GroundHeights;
 
 /// Builds what a driving scene stands in from its world, on the scene's flat ground: the hills
-/// ("Hills", a height field), the scenery solids ("<kind><n>" under "Scenery") and the fog,
-/// which sets the scene's Atmosphere.
+/// ("Hills", a height field), the ground as it is drawn ("Terrain"), the scenery solids
+/// ("<kind><n>" under "Scenery", each wearing its kind's model) and the sky with its fog, which
+/// set the scene's Atmosphere.
 class WorldBuilder {
  public:
-  static void build(SceneKit& kit, const WorldSpec& world);
-  /// The hills as a height field: the ground's heights on its grid, centred on its centre.
-  static HeightGrid heights(const GroundSpec& ground);
+  static void build(SceneKit& kit, const WorldSpec& world, const GroundHeights& ground);
 
  private:
-  static void ground(SceneKit& kit, const GroundSpec& ground);
-  static void scenery(SceneKit& kit, const std::vector<ScenerySpec>& scenery);
+  static void hills(SceneKit& kit, const GroundHeights& ground);
+  static void scenery(SceneKit& kit, const WorldSpec& world, const GroundHeights& ground);
+  static void atmosphere(SceneKit& kit, const WorldSpec& world);
 };
 
 }  // namespace fb

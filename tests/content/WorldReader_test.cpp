@@ -35,6 +35,13 @@ TEST(WorldReader, NamesAndDropsEachBrokenEntry) {
       {R"({"fog": {"colour": [1, 1, 1], "start": 50, "end": 10}})",
        "world: fog: field 'end': expected 0 <= start < end"},
       {R"([1, 2])", "field 'world': expected an object"},
+      {R"({"style": "Moon"})", "world: field 'style': expected \"City\", \"OffRoad\""},
+      {R"({"sky": [0.5, 1.5, 0.5]})", "world: field 'sky': expected three shares from 0 to 1"},
+      {R"({"sky": "blue"})", "world: field 'sky': expected three shares"},
+      {R"({"ground": {"kind": "flat", "colour": [0.1, -0.2, 0.1]}})",
+       "world: ground: field 'colour': expected three shares"},
+      {R"({"dressing": {"seed": -4}})", "world: dressing: field 'seed': expected a whole number"},
+      {R"({"dressing": {"seed": 2.5}})", "world: dressing: field 'seed': expected a whole number"},
   };
   for (const Case& c : cases) {
     Log log;
@@ -48,6 +55,35 @@ TEST(WorldReader, NamesAndDropsEachBrokenEntry) {
     EXPECT_FLOAT_EQ(world.grip, 1.0f);
     EXPECT_FALSE(world.fog.has_value());
   }
+}
+
+// A bad style, colour or seed falls back to what a file without it gets: a City, the default
+// sky and grass, seed 1 (a world that asked for decor keeps it).
+TEST(WorldReader, ABadLookFallsBackToTheDefault) {
+  Log log;
+  ContentReader in(log, "CityMode.json");
+  WorldSpec world = WorldReader::read(in, nlohmann::json::parse(R"({
+      "style": "Moon", "sky": [2, 2, 2], "ground": {"kind": "flat", "colour": [1, 1]},
+      "dressing": {"seed": -1}})"));
+  EXPECT_EQ(log.lines().size(), 4u);
+  const WorldSpec fallback;
+  EXPECT_EQ(world.style, WorldStyle::City);
+  EXPECT_FALSE(world.sky.has_value());
+  EXPECT_EQ(world.ground.colour, fallback.ground.colour);
+  EXPECT_EQ(world.dressingSeed, std::optional<std::uint32_t>(1u));
+
+  Log clean;
+  ContentReader good(clean, "SnowMode.json");
+  world = WorldReader::read(good, nlohmann::json::parse(R"({
+      "style": "Snow", "sky": [0.8, 0.8, 0.9], "dressing": {"seed": 31},
+      "ground": {"kind": "hills", "colour": [0.9, 0.9, 0.95], "size": [40, 40]}})"));
+  EXPECT_TRUE(clean.lines().empty()) << clean.lines().front().text;
+  EXPECT_EQ(world.style, WorldStyle::Snow);
+  EXPECT_EQ(world.sky, std::optional<glm::vec3>(glm::vec3(0.8f, 0.8f, 0.9f)));
+  EXPECT_EQ(world.ground.colour, glm::vec3(0.9f, 0.9f, 0.95f)) << "hills keep the colour";
+  EXPECT_EQ(world.dressingSeed, std::optional<std::uint32_t>(31u));
+  EXPECT_FALSE(WorldReader::read(good, nlohmann::json::object()).dressingSeed)
+      << "no dressing without a seed";
 }
 
 TEST(WorldReader, HillsRiseBesideTheirCorridorsAndLeaveThemFlat) {

@@ -468,7 +468,9 @@ def city_world(streets, rng):
         for z0, z1 in ((-100, -40), (-40, 55), (55, 130), (130, 190)):
             scenery += blocks(streets, rng, [("Building", (14, 22), (12, 40))],
                               (x0 + 8, x0 + 52, z0 + 8, z1 - 8), 3, None)
-    return {"ground": {"kind": "flat"}, "scenery": scenery}
+    return {"style": "City", "ground": {"kind": "flat", "colour": [0.2, 0.33, 0.13]},
+            "scenery": scenery, "fog": {"colour": [0.45, 0.65, 0.92], "start": 200, "end": 1000},
+            "dressing": {"seed": 11}}
 
 
 def offroad_world(streets, rng):
@@ -491,9 +493,11 @@ def offroad_world(streets, rng):
         for x in (180, 420):
             for side in (-6.5, 6.5):
                 scenery.append(body("Bridge", (x + side, z), 0, (0.4, 1.1, 20)))
-    return {"ground": {"kind": "hills", "center": [270, 60], "size": [760, 360], "spacing": 4,
-                       "hills": hills, "corridors": corridors},
-            "scenery": scenery, "fog": {"colour": [0.78, 0.72, 0.62], "start": 90, "end": 420}}
+    return {"style": "OffRoad",
+            "ground": {"kind": "hills", "colour": [0.22, 0.34, 0.13], "center": [270, 60],
+                       "size": [760, 360], "spacing": 4, "hills": hills, "corridors": corridors},
+            "scenery": scenery, "fog": {"colour": [0.78, 0.72, 0.62], "start": 90, "end": 420},
+            "dressing": {"seed": 23}}
 
 
 def snow_world(streets, rng):
@@ -511,8 +515,9 @@ def snow_world(streets, rng):
     for x0 in range(-60, 600, 60):
         scenery += blocks(streets, rng, [("Tree", (1, 1.4), (6, 10)), ("SnowPile", (3, 6), (1, 2.5))],
                           (x0 + 5, x0 + 55, -80, 200), 10, None)
-    return {"ground": {"kind": "flat"}, "scenery": scenery, "grip": 0.7,
-            "fog": {"colour": [0.86, 0.89, 0.93], "start": 30, "end": 220}}
+    return {"style": "Snow", "ground": {"kind": "flat", "colour": [0.9, 0.92, 0.95]},
+            "scenery": scenery, "grip": 0.7,
+            "fog": {"colour": [0.86, 0.89, 0.93], "start": 30, "end": 220}, "dressing": {"seed": 31}}
 
 
 # --- lanes round the waiting passengers ---------------------------------------------------------
@@ -719,7 +724,8 @@ def main():
         new.append(level)
         kerbs += lot
     doc["modes"][0]["levels"] = new
-    doc["world"] = {"ground": {"kind": "flat"}, "scenery": kerbs}
+    doc["world"] = {"style": "Parking", "ground": {"kind": "flat", "colour": [0.16, 0.16, 0.17]},
+                    "scenery": kerbs, "sky": [0.5, 0.68, 0.9]}
     write("ParkingMode.json", {k: doc[k] for k in ("scene", "modes", "world") if k in doc})
 
 
