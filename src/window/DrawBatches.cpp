@@ -14,7 +14,10 @@ float distance2(const DrawInstance& copy, const glm::vec3& eye) {
 }  // namespace
 
 void DrawBatches::clear() {
-  for (int part : used_) copies_[static_cast<std::size_t>(part)].clear();
+  for (int part : used_) {
+    copies_[static_cast<std::size_t>(part)].clear();
+    mirrored_[static_cast<std::size_t>(part)] = 0;
+  }
   used_.clear();
   solid_.clear();
   seeThrough_.clear();
@@ -25,6 +28,7 @@ void DrawBatches::add(int part, const DrawInstance& copy) {
   if (at >= copies_.size()) {
     copies_.resize(at + 1);
     key_.resize(at + 1);
+    mirrored_.resize(at + 1, 0);
   }
   if (copies_[at].empty()) used_.push_back(part);
   copies_[at].push_back(copy);

@@ -20,6 +20,10 @@ class DrawBatches {
  public:
   void clear();
   void add(int part, const DrawInstance& copy);
+  /// A copy of `part` is mirrored (a node scaled by a negative factor): its faces wind the
+  /// other way on the screen, so the part is drawn with both sides this frame.
+  void mirrored(int part) { mirrored_[static_cast<std::size_t>(part)] = 1; }
+  bool isMirrored(int part) const { return mirrored_[static_cast<std::size_t>(part)] != 0; }
   const std::vector<DrawInstance>& of(int part) const {
     return copies_[static_cast<std::size_t>(part)];
   }
@@ -33,7 +37,8 @@ class DrawBatches {
 
  private:
   std::vector<std::vector<DrawInstance>> copies_;
-  std::vector<float> key_;  // each used part's distance for the order
+  std::vector<float> key_;
+  std::vector<char> mirrored_;  // each used part's distance for the order
   std::vector<int> used_;
   std::vector<int> solid_;
   std::vector<int> seeThrough_;

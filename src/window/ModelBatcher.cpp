@@ -44,8 +44,11 @@ void ModelBatcher::add(const Model& model, const ModelDraw& draw, DrawParts& par
       if (draw.pose && part.emissive != glm::vec3(0.0f) && !draw.pose->lit(part.material)) {
         copy.lit = 0.0f;
       }
+      const bool mirrored = glm::determinant(glm::mat3(copy.model)) < 0.0f;
       for (DrawBatches* batches : into) {
-        if (batches) batches->add(id, copy);
+        if (!batches) continue;
+        batches->add(id, copy);
+        if (mirrored) batches->mirrored(id);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "look/Look.h"
 #include "look/MeshLook.h"
@@ -38,32 +39,33 @@ float stretchOf(const glm::mat4& m) {
 }
 }  // namespace
 
-SceneRenderer::SceneUniforms::SceneUniforms(const GlProgram& p)
-    : viewProjection(p.uniform("uViewProjection")),
-      light(p.uniform("uLight")),
-      toSun(p.uniform("uToSun")),
-      sky(p.uniform("uSky")),
-      ground(p.uniform("uGround")),
-      horizon(p.uniform("uHorizon")),
-      eye(p.uniform("uEye")),
-      fog(p.uniform("uFog")),
-      shadowBias(p.uniform("uShadowBias")),
-      base(p.uniform("uBase")),
-      emissive(p.uniform("uEmissive")),
-      textured(p.uniform("uTextured")),
-      checker(p.uniform("uChecker")),
-      texture(p.uniform("uTexture")),
-      shadowMap(p.uniform("uShadowMap")) {}
+SceneRenderer::SceneProgram::SceneProgram(bool shadows, bool textured)
+    : program(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment,
+              std::string(shadows ? "#define SHADOWS\n" : "") +
+                  (textured ? "#define TEXTURED\n" : "")),
+      viewProjection(program.uniform("uViewProjection")),
+      light(program.uniform("uLight")),
+      toSun(program.uniform("uToSun")),
+      sky(program.uniform("uSky")),
+      ground(program.uniform("uGround")),
+      horizon(program.uniform("uHorizon")),
+      eye(program.uniform("uEye")),
+      fog(program.uniform("uFog")),
+      shadowBias(program.uniform("uShadowBias")),
+      base(program.uniform("uBase")),
+      emissive(program.uniform("uEmissive")),
+      checker(program.uniform("uChecker")),
+      texture(program.uniform("uTexture")),
+      shadowMap(program.uniform("uShadowMap")) {}
 
 SceneRenderer::SceneRenderer(const std::filesystem::path& models, Log& log)
     : models_(models, log),
-      scene_(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment),
-      shadowed_(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment, "#define SHADOWS\n"),
+      scene_{std::make_unique<SceneProgram>(false, false),
+             std::make_unique<SceneProgram>(false, true),
+             std::make_unique<SceneProgram>(true, false), std::make_unique<SceneProgram>(true, true)},
       sky_(SceneShaders::kSkyVertex, SceneShaders::kSkyFragment),
       depth_(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment),
-      ids_(SceneShaders::kPickVertex, SceneShaders::kPickFragment),
-      sceneAt_(scene_),
-      shadowedAt_(shadowed_) {
+      ids_(SceneShaders::kPickVertex, SceneShaders::kPickFragment) {
   glGenBuffers(1, &instances_);
 }
 
@@ -92,7 +94,8 @@ SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot
   const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
   frame.viewProjection = shot.projection(aspect) * shot.view();
   frame.shadows = shadows && frame.quality.shadowSize > 0;
-  shadow_.resize(frame.shadows ? frame.quality.shadowSize : shadow_.size());
+  if (frame.shadows || frame.quality.shadowSize == 0)
+    shadow_.resize(frame.quality.shadowSize, frame.quality.softShadows);
   const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
   ViewCull view(frame.viewProjection, shot.eye, farthest);
   view.cull(list, visible_);
@@ -170,7 +173,8 @@ void SceneRenderer::upload(const DrawList* colliders) {
       const auto mesh = static_cast<MeshKind>(i);
       for (const auto* copies : {&colliders->solid[i], &colliders->seeThrough[i]}) {
         if (copies->empty()) continue;
-        overlaySpans_.push_back(Span{DrawParts::shape(mesh, true), upload_.size(), copies->size()});
+        overlaySpans_.push_back(
+            Span{DrawParts::shape(mesh, true), upload_.size(), copies->size(), true});
         upload_.insert(upload_.end(), copies->begin(), copies->end());
       }
     }
@@ -189,7 +193,8 @@ void SceneRenderer::spans(const DrawBatches& batches, const std::vector<int>& or
                           std::vector<Span>& out) {
   for (int part : order) {
     const auto& copies = batches.of(part);
-    out.push_back(Span{part, upload_.size(), copies.size()});
+    out.push_back(Span{part, upload_.size(), copies.size(),
+                       parts_[part].doubleSided || batches.isMirrored(part)});
     upload_.insert(upload_.end(), copies.begin(), copies.end());
   }
 }
@@ -207,7 +212,9 @@ void SceneRenderer::shadowPass(const Frame& frame) {
   for (const Span& span : shadowSpans_) {
     const GlMesh* mesh = gpu_.mesh(span.part);
     if (!mesh || parts_[span.part].blend) continue;
+    if (span.twoSided) glDisable(GL_CULL_FACE);
     mesh->draw(span.first, span.count);
+    if (span.twoSided) glEnable(GL_CULL_FACE);
     ++drawCalls_;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -229,7 +236,6 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
   glDisable(GL_CULL_FACE);
   skyPass(frame, list, shot);
   // See-through parts over the solids and the sky, without hiding each other.
-  sceneUniforms(frame, list, shot);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -244,32 +250,43 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
   glUseProgram(0);
 }
 
+// Both variants of the frame's shadowing get the frame's uniforms; the textured one is used
+// for a textured part alone.
 void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
                                   const CameraShot& shot) {
-  const GlProgram& program = frame.shadows ? shadowed_ : scene_;
-  at_ = frame.shadows ? &shadowedAt_ : &sceneAt_;
-  program.use();
+  shadowed_ = frame.shadows;
   const glm::vec3 horizon = horizonOf(list.sky);
   const glm::vec3 toSun = SunShadow::toSun();
-  glUniformMatrix4fv(at_->viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-  glUniformMatrix4fv(at_->light, 1, GL_FALSE, glm::value_ptr(frame.light));
-  glUniform3fv(at_->toSun, 1, glm::value_ptr(toSun));
-  glUniform3fv(at_->sky, 1, glm::value_ptr(list.sky));
-  glUniform3fv(at_->ground, 1, glm::value_ptr(kGround));
-  glUniform3fv(at_->horizon, 1, glm::value_ptr(horizon));
-  glUniform3fv(at_->eye, 1, glm::value_ptr(shot.eye));
-  glUniform1f(at_->fog, list.fogDensity * list.fogDensity * kLog2E);
   // A texel and a half of the map, along the normal.
   const float texel =
       frame.quality.shadowSize > 0
           ? 2.4f * frame.quality.shadowDistance / static_cast<float>(frame.quality.shadowSize)
           : 0.0f;
-  glUniform1f(at_->shadowBias, texel);
-  glUniform1i(at_->texture, 0);
-  glUniform1i(at_->shadowMap, 1);
+  for (int textured = 1; textured >= 0; --textured) {
+    const SceneProgram& p = *scene_[static_cast<std::size_t>(2 * shadowed_ + textured)];
+    p.program.use();
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniformMatrix4fv(p.light, 1, GL_FALSE, glm::value_ptr(frame.light));
+    glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(p.sky, 1, glm::value_ptr(list.sky));
+    glUniform3fv(p.ground, 1, glm::value_ptr(kGround));
+    glUniform3fv(p.horizon, 1, glm::value_ptr(horizon));
+    glUniform3fv(p.eye, 1, glm::value_ptr(shot.eye));
+    glUniform1f(p.fog, list.fogDensity * list.fogDensity * kLog2E);
+    glUniform1f(p.shadowBias, texel);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    at_ = &p;
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, frame.shadows ? shadow_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::use(const SceneProgram& program) {
+  if (at_ == &program) return;
+  program.program.use();
+  at_ = &program;
 }
 
 void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
@@ -278,15 +295,15 @@ void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
     const GlMesh* mesh = gpu_.mesh(span.part);
     if (!mesh) continue;
     const DrawPart& part = parts_[span.part];
+    const unsigned texture = gpu_.texture(span.part);
+    use(*scene_[static_cast<std::size_t>(2 * shadowed_ + (texture != 0))]);
     glUniform4fv(at_->base, 1, glm::value_ptr(part.base));
     glUniform3fv(at_->emissive, 1, glm::value_ptr(part.emissive));
-    const unsigned texture = gpu_.texture(span.part);
-    glUniform1i(at_->textured, texture != 0);
     glUniform1i(at_->checker, part.checker);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-    if (cull && part.doubleSided) glDisable(GL_CULL_FACE);
+    if (cull && span.twoSided) glDisable(GL_CULL_FACE);
     mesh->draw(span.first, span.count);
-    if (cull && part.doubleSided) glEnable(GL_CULL_FACE);
+    if (cull && span.twoSided) glEnable(GL_CULL_FACE);
     ++drawCalls_;
   }
 }
@@ -294,6 +311,7 @@ void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
 // Drawn after the solids at the far plane, so only the pixels they left are shaded.
 void SceneRenderer::skyPass(const Frame& frame, const DrawList& list, const CameraShot& shot) {
   sky_.use();
+  at_ = nullptr;
   const glm::vec3 horizon = horizonOf(list.sky);
   const glm::vec3 toSun = SunShadow::toSun();
   glUniformMatrix4fv(sky_.uniform("uViewProjection"), 1, GL_FALSE,

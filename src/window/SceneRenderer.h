@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -53,6 +55,7 @@ class SceneRenderer {
     int part;
     std::size_t first;
     std::size_t count;
+    bool twoSided;
   };
   struct Frame {
     glm::mat4 viewProjection{1.0f};
@@ -60,11 +63,13 @@ class SceneRenderer {
     RenderQuality quality;
     bool shadows = false;
   };
-  /// Where a scene program's uniforms are.
-  struct SceneUniforms {
-    explicit SceneUniforms(const GlProgram& program);
+  /// A variant of the scene's program (in the sun's shadow or not, textured or not) and where
+  /// its uniforms are.
+  struct SceneProgram {
+    SceneProgram(bool shadows, bool textured);
+    GlProgram program;
     int viewProjection, light, toSun, sky, ground, horizon, eye, fog, shadowBias;
-    int base, emissive, textured, checker, texture, shadowMap;
+    int base, emissive, checker, texture, shadowMap;
   };
 
   Frame batch(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport, int level,
@@ -78,19 +83,19 @@ class SceneRenderer {
   void scenePass(const Frame& frame, const DrawList& list, const CameraShot& shot,
                  glm::ivec2 viewport, bool overlay);
   void sceneUniforms(const Frame& frame, const DrawList& list, const CameraShot& shot);
+  void use(const SceneProgram& program);
   void drawSpans(const std::vector<Span>& spans, bool cull);
   void drawIds(const std::vector<Span>& spans);
   void skyPass(const Frame& frame, const DrawList& list, const CameraShot& shot);
 
   ModelLibrary models_;
-  GlProgram scene_;
-  GlProgram shadowed_;
+  /// By shadows * 2 + textured.
+  std::array<std::unique_ptr<SceneProgram>, 4> scene_;
   GlProgram sky_;
   GlProgram depth_;
   GlProgram ids_;
-  SceneUniforms sceneAt_;
-  SceneUniforms shadowedAt_;
-  const SceneUniforms* at_ = nullptr;
+  const SceneProgram* at_ = nullptr;
+  bool shadowed_ = false;
   SkyDome dome_;
   unsigned instances_ = 0;
   std::size_t capacity_ = 0;

@@ -2,8 +2,10 @@
 
 namespace fb {
 
-// The colour leaves the corners already lit by the sky and by the sun apart, so a pixel only
-// takes the sun's part out where the map says it is shadowed.
+// The colour leaves the corners already lit (by the sky and the sun apart under SHADOWS, so a
+// pixel only takes the sun's part out where the map says it is shadowed), with its glow: every
+// value a pixel interpolates costs a software rasteriser, so there are few. TEXTURED adds the
+// texture's coordinates.
 const char* const SceneShaders::kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,23 +24,33 @@ uniform vec4 uBase;
 uniform vec3 uEmissive;
 uniform float uShadowBias;
 out vec4 vBase;
-out vec3 vSun;
-out vec3 vGlow;
 out vec3 vAway;
-out vec2 vUv;
-out vec3 vShadow;
 flat out float vTop;
+#ifdef SHADOWS
+out vec3 vSun;
+out vec3 vShadow;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(aModel) * aNormal);
   vec4 albedo = aColor * uBase * aTint;
-  vBase = vec4(albedo.rgb * mix(uGround, uSky, 0.5 + 0.5 * n.y) * 0.75, albedo.a);
-  vSun = albedo.rgb * vec3(1.0, 0.95, 0.86) * (0.65 * max(dot(n, uToSun), 0.0));
-  vGlow = uEmissive * aLit;
-  vAway = world.xyz - uEye;
-  vUv = aUv;
+  vec3 sky = albedo.rgb * mix(uGround, uSky, 0.5 + 0.5 * n.y) * 0.75 + uEmissive * aLit;
+  vec3 sun = albedo.rgb * vec3(1.0, 0.95, 0.86) * (0.65 * max(dot(n, uToSun), 0.0));
+#ifdef SHADOWS
+  vBase = vec4(sky, albedo.a);
+  vSun = sun;
   // Pushed off the surface along its normal, so a face does not shadow itself.
   vShadow = (uLight * vec4(world.xyz + n * uShadowBias, 1.0)).xyz * 0.5 + 0.5;
+#else
+  vBase = vec4(sky + sun, albedo.a);
+#endif
+#ifdef TEXTURED
+  vUv = aUv;
+#endif
+  vAway = world.xyz - uEye;
   vTop = n.y > 0.9 ? 1.0 : 0.0;
   gl_Position = uViewProjection * world;
 }
@@ -49,43 +61,38 @@ void main() {
 // so motion shows over a flat ground.
 const char* const SceneShaders::kSceneFragment = R"(
 in vec4 vBase;
-in vec3 vSun;
-in vec3 vGlow;
 in vec3 vAway;
-in vec2 vUv;
-in vec3 vShadow;
 flat in float vTop;
 uniform vec3 uEye;
 uniform vec3 uHorizon;
 uniform float uFog;
-uniform bool uTextured;
 uniform bool uChecker;
-uniform sampler2D uTexture;
 #ifdef SHADOWS
+in vec3 vSun;
+in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
-  vec3 base = vBase.rgb;
+  vec4 color = vBase;
+#ifdef SHADOWS
+  // Faces turned from the sun have no sun to lose: no lookup.
   vec3 sun = vSun;
-  float alpha = vBase.a;
-  if (uTextured) {
-    vec4 texel = texture(uTexture, vUv);
-    base *= texel.rgb;
-    sun *= texel.rgb;
-    alpha *= texel.a;
-  }
+  if (sun.r + sun.g + sun.b > 0.0) sun *= texture(uShadowMap, vShadow);
+  color.rgb += sun;
+#endif
+#ifdef TEXTURED
+  color *= texture(uTexture, vUv);
+#endif
   if (uChecker && vTop > 0.5) {
     vec2 cell = floor((vAway.xz + uEye.xz) * 0.25);
-    float k = 0.93 + 0.07 * mod(cell.x + cell.y, 2.0);
-    base *= k;
-    sun *= k;
+    color.rgb *= 0.93 + 0.07 * mod(cell.x + cell.y, 2.0);
   }
-#ifdef SHADOWS
-  sun *= texture(uShadowMap, vShadow);
-#endif
-  vec3 color = base + sun + vGlow;
-  fragColor = vec4(mix(uHorizon, color, exp2(-uFog * dot(vAway, vAway))), alpha);
+  fragColor = vec4(mix(uHorizon, color.rgb, exp2(-uFog * dot(vAway, vAway))), color.a);
 }
 )";
 

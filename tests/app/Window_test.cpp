@@ -209,25 +209,25 @@ TEST_F(Window, PicksTheBusAtTheMiddleAndTheSkyAboveTheHorizonAtEveryLevel) {
     const std::string at = std::to_string(level);
     std::filesystem::path drive = artefacts() / ("pick-city-" + at + ".png");
     std::filesystem::path debug = artefacts() / ("pick-city-colliders-" + at + ".png");
-    Result r = farebox("--windowed 320x180 --mode 0 --level 0 --data-dir " +
+    Result r = farebox("--windowed 568x320 --mode 0 --level 0 --data-dir " +
                            quoted(dir.path() / ("data" + at)) + " --script " +
                            quoted(dir.write("pick" + at + ".txt",
                                             "0 set-pref int graphicsQuality " + at +
                                                 "\n1.2 click LetsGoButton\n1.4 drive 1 0 0\n"
-                                                "2.4 dump bus\n2.4 pick 160 90\n2.4 pick 160 2\n"
+                                                "2.4 dump bus\n2.4 pick 284 160\n2.4 pick 284 2\n"
                                                 "2.4 screenshot " +
                                                 drive.string() +
                                                 "\n2.5 key-down F3\n2.55 key-up F3\n"
-                                                "2.7 pick 160 90\n2.7 screenshot " +
+                                                "2.7 pick 284 160\n2.7 screenshot " +
                                                 debug.string() + "\n2.8 quit\n")),
                        offscreen());
     ASSERT_EQ(r.status, 0) << r.output;
     std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
     ASSERT_EQ(bus.size(), 1u) << r.output;
     const std::string name = bus[0].substr(6, bus[0].find(" active=") - 6);
-    EXPECT_EQ(
-        test::linesStartingWith(r.output, "pick "),
-        (std::vector<std::string>{"pick 160,90 " + name, "pick 160,2 sky", "pick 160,90 " + name}))
+    EXPECT_EQ(test::linesStartingWith(r.output, "pick "),
+              (std::vector<std::string>{"pick 284,160 " + name, "pick 284,2 sky",
+                                        "pick 284,160 " + name}))
         << r.output;
     for (const auto& png : {drive, debug}) {
       std::optional<Screenshot> shot = loadPng(png);
@@ -237,7 +237,7 @@ TEST_F(Window, PicksTheBusAtTheMiddleAndTheSkyAboveTheHorizonAtEveryLevel) {
     }
     std::optional<Screenshot> shot = loadPng(drive);
     ASSERT_TRUE(shot);
-    const std::uint8_t* top = &shot->rgb[3 * (2 * 320 + 160)];
+    const std::uint8_t* top = &shot->rgb[3 * (2 * 568 + 284)];
     EXPECT_GT(top[2], top[0]) << "the sky is blue above the horizon";
     EXPECT_GT(top[2], 150);
   }

@@ -123,7 +123,8 @@ TEST_F(ModelBatcherTest, APosedNodeCarriesItsTurnAndShiftUnderItsParent) {
   const auto& lamp = view.of(parts.model(model, 1, 0));
   ASSERT_EQ(lamp.size(), 1u);
   expectNear(lamp[0].model, expected);
-  expectNear(view.of(parts.model(model, 0, 0))[0].model, at * body) << "the body is not turned";
+  SCOPED_TRACE("the body is not turned");
+  expectNear(view.of(parts.model(model, 0, 0))[0].model, at * body);
 }
 
 TEST_F(ModelBatcherTest, TheLiveryAloneIsTintedAndALampGlowsAsThePoseSays) {
@@ -140,6 +141,19 @@ TEST_F(ModelBatcherTest, TheLiveryAloneIsTintedAndALampGlowsAsThePoseSays) {
   EXPECT_EQ(lamp[0].lit, 1.0f) << "no pose: as the file says";
   EXPECT_EQ(lamp[1].lit, 0.0f) << "the pose put the brake lamp out";
   EXPECT_TRUE(parts[parts.model(model, 0, 1)].blend) << "glass is drawn see-through";
+}
+
+// A node scaled by a negative factor winds its faces the other way round on the screen: its
+// part is drawn with both sides, that frame only.
+TEST_F(ModelBatcherTest, AMirroredNodesPartIsDrawnWithBothSides) {
+  model.nodes[1].scale = {-0.5f, 0.5f, 0.5f};
+  batcher.add(model, ModelDraw{look, nullptr, glm::mat4(1.0f), 1}, parts, {&view});
+  EXPECT_TRUE(view.isMirrored(parts.model(model, 1, 0)));
+  EXPECT_FALSE(view.isMirrored(parts.model(model, 0, 0)));
+  view.clear();
+  model.nodes[1].scale = glm::vec3(0.5f);
+  batcher.add(model, ModelDraw{look, nullptr, glm::mat4(1.0f), 1}, parts, {&view});
+  EXPECT_FALSE(view.isMirrored(parts.model(model, 1, 0)));
 }
 
 TEST_F(ModelBatcherTest, TheShadowsBatchesTakeTheSameCopies) {

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ALampsModelTakenOff",
                [](SmallScene& s, GameEngine&) { s.lamp->getComponent<Look>()->model.clear(); }},
         Change{"ARoadsMeshLookSwitchedOff",
-               [](SmallScene& s, GameEngine& e) {
+               [](SmallScene&, GameEngine& e) {
                  e.world().find("Ground")->getComponent<MeshLook>()->setEnabled(false);
                }},
         Change{"AColliderSwitchedOffAndOn",
