@@ -11,8 +11,6 @@ struct RenderQuality {
   float drawDistance = 0.0f;
   /// Metres from the camera the shadow map covers.
   float shadowDistance = 0.0f;
-  /// The map's four nearest texels compared and blended (soft edges), else the nearest alone.
-  bool softShadows = false;
 
   static RenderQuality forLevel(int level);
 };

@@ -40,10 +40,13 @@ float stretchOf(const glm::mat4& m) {
 }  // namespace
 
 SceneRenderer::SceneProgram::SceneProgram(bool shadows, bool textured)
-    : program(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment,
-              std::string(shadows ? "#define SHADOWS\n" : "") +
-                  (textured ? "#define TEXTURED\n" : "")),
-      viewProjection(program.uniform("uViewProjection")),
+    : program(
+          SceneShaders::kSceneVertex, SceneShaders::kSceneFragment,
+          std::string(shadows ? "#define SHADOWS\n" : "") + (textured ? "#define TEXTURED\n" : "")),
+      at(program) {}
+
+SceneRenderer::Uniforms::Uniforms(const GlProgram& program)
+    : viewProjection(program.uniform("uViewProjection")),
       light(program.uniform("uLight")),
       toSun(program.uniform("uToSun")),
       sky(program.uniform("uSky")),
@@ -60,12 +63,15 @@ SceneRenderer::SceneProgram::SceneProgram(bool shadows, bool textured)
 
 SceneRenderer::SceneRenderer(const std::filesystem::path& models, Log& log)
     : models_(models, log),
-      scene_{std::make_unique<SceneProgram>(false, false),
-             std::make_unique<SceneProgram>(false, true),
-             std::make_unique<SceneProgram>(true, false), std::make_unique<SceneProgram>(true, true)},
+      scene_{
+          std::make_unique<SceneProgram>(false, false), std::make_unique<SceneProgram>(false, true),
+          std::make_unique<SceneProgram>(true, false), std::make_unique<SceneProgram>(true, true)},
       sky_(SceneShaders::kSkyVertex, SceneShaders::kSkyFragment),
       depth_(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment),
-      ids_(SceneShaders::kPickVertex, SceneShaders::kPickFragment) {
+      ids_(SceneShaders::kPickVertex, SceneShaders::kPickFragment),
+      skyAt_(sky_),
+      depthAt_(depth_),
+      idsAt_(ids_) {
   glGenBuffers(1, &instances_);
 }
 
@@ -94,8 +100,7 @@ SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot
   const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
   frame.viewProjection = shot.projection(aspect) * shot.view();
   frame.shadows = shadows && frame.quality.shadowSize > 0;
-  if (frame.shadows || frame.quality.shadowSize == 0)
-    shadow_.resize(frame.quality.shadowSize, frame.quality.softShadows);
+  if (frame.shadows || frame.quality.shadowSize == 0) shadow_.resize(frame.quality.shadowSize);
   const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
   ViewCull view(frame.viewProjection, shot.eye, farthest);
   view.cull(list, visible_);
@@ -202,7 +207,7 @@ void SceneRenderer::spans(const DrawBatches& batches, const std::vector<int>& or
 void SceneRenderer::shadowPass(const Frame& frame) {
   shadow_.begin();
   depth_.use();
-  glUniformMatrix4fv(depth_.uniform("uLight"), 1, GL_FALSE, glm::value_ptr(frame.light));
+  glUniformMatrix4fv(depthAt_.light, 1, GL_FALSE, glm::value_ptr(frame.light));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -263,8 +268,9 @@ void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
           ? 2.4f * frame.quality.shadowDistance / static_cast<float>(frame.quality.shadowSize)
           : 0.0f;
   for (int textured = 1; textured >= 0; --textured) {
-    const SceneProgram& p = *scene_[static_cast<std::size_t>(2 * shadowed_ + textured)];
-    p.program.use();
+    const SceneProgram& program = *scene_[static_cast<std::size_t>(2 * shadowed_ + textured)];
+    program.program.use();
+    const Uniforms& p = program.at;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniformMatrix4fv(p.light, 1, GL_FALSE, glm::value_ptr(frame.light));
     glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
@@ -276,6 +282,7 @@ void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
     glUniform1f(p.shadowBias, texel);
     glUniform1i(p.texture, 0);
     glUniform1i(p.shadowMap, 1);
+    using_ = &program;
     at_ = &p;
   }
   glActiveTexture(GL_TEXTURE1);
@@ -284,9 +291,10 @@ void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
 }
 
 void SceneRenderer::use(const SceneProgram& program) {
-  if (at_ == &program) return;
+  if (using_ == &program) return;
   program.program.use();
-  at_ = &program;
+  using_ = &program;
+  at_ = &program.at;
 }
 
 void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
@@ -311,16 +319,15 @@ void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
 // Drawn after the solids at the far plane, so only the pixels they left are shaded.
 void SceneRenderer::skyPass(const Frame& frame, const DrawList& list, const CameraShot& shot) {
   sky_.use();
-  at_ = nullptr;
+  using_ = nullptr;
   const glm::vec3 horizon = horizonOf(list.sky);
   const glm::vec3 toSun = SunShadow::toSun();
-  glUniformMatrix4fv(sky_.uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(frame.viewProjection));
-  glUniform3fv(sky_.uniform("uEye"), 1, glm::value_ptr(shot.eye));
-  glUniform3fv(sky_.uniform("uSky"), 1, glm::value_ptr(list.sky));
-  glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(horizon));
-  glUniform3fv(sky_.uniform("uGround"), 1, glm::value_ptr(kGround));
-  glUniform3fv(sky_.uniform("uToSun"), 1, glm::value_ptr(toSun));
+  glUniformMatrix4fv(skyAt_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(skyAt_.eye, 1, glm::value_ptr(shot.eye));
+  glUniform3fv(skyAt_.sky, 1, glm::value_ptr(list.sky));
+  glUniform3fv(skyAt_.horizon, 1, glm::value_ptr(horizon));
+  glUniform3fv(skyAt_.ground, 1, glm::value_ptr(kGround));
+  glUniform3fv(skyAt_.toSun, 1, glm::value_ptr(toSun));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   dome_.draw();
@@ -354,8 +361,7 @@ std::uint32_t SceneRenderer::pick(const DrawList& list, const CameraShot& shot, 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   ids_.use();
-  glUniformMatrix4fv(ids_.uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(frame.viewProjection));
+  glUniformMatrix4fv(idsAt_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   drawIds(solidSpans_);
   drawIds(blendSpans_);
   std::uint32_t id = 0;

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "model/ModelLibrary.h"
@@ -63,13 +63,17 @@ class SceneRenderer {
     RenderQuality quality;
     bool shadows = false;
   };
-  /// A variant of the scene's program (in the sun's shadow or not, textured or not) and where
-  /// its uniforms are.
+  /// Where a program's uniforms are (-1 for those it has not), looked up once.
+  struct Uniforms {
+    explicit Uniforms(const GlProgram& program);
+    int viewProjection, light, toSun, sky, ground, horizon, eye, fog, shadowBias;
+    int base, emissive, checker, texture, shadowMap;
+  };
+  /// A variant of the scene's program: in the sun's shadow or not, textured or not.
   struct SceneProgram {
     SceneProgram(bool shadows, bool textured);
     GlProgram program;
-    int viewProjection, light, toSun, sky, ground, horizon, eye, fog, shadowBias;
-    int base, emissive, checker, texture, shadowMap;
+    Uniforms at;
   };
 
   Frame batch(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport, int level,
@@ -94,7 +98,11 @@ class SceneRenderer {
   GlProgram sky_;
   GlProgram depth_;
   GlProgram ids_;
-  const SceneProgram* at_ = nullptr;
+  Uniforms skyAt_;
+  Uniforms depthAt_;
+  Uniforms idsAt_;
+  const SceneProgram* using_ = nullptr;
+  const Uniforms* at_ = nullptr;
   bool shadowed_ = false;
   SkyDome dome_;
   unsigned instances_ = 0;

@@ -2,9 +2,9 @@
 
 namespace fb {
 
-/// The sun's depth texture and the framebuffer that draws into it, compared when sampled (soft:
-/// with the hardware's 2x2 filter, the cheapest soft edge there is). Remade only when its size
-/// changes (the graphics level), freed at 0.
+/// The sun's depth texture and the framebuffer that draws into it, compared when sampled with
+/// the hardware's 2x2 filter (percentage-closer, the cheapest soft edge there is). Remade only
+/// when its size changes (the graphics level), freed at 0.
 class ShadowMap {
  public:
   ShadowMap() = default;
@@ -12,9 +12,8 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  /// A map of `size` texels a side (none at 0), compared with its four nearest texels blended
-  /// when `soft`, else the nearest.
-  void resize(int size, bool soft);
+  /// A map of `size` texels a side, none at 0.
+  void resize(int size);
   int size() const { return size_; }
   /// Draws into the map from here on, cleared.
   void begin() const;
@@ -24,7 +23,6 @@ class ShadowMap {
   void release();
 
   int size_ = 0;
-  bool soft_ = false;
   unsigned texture_ = 0;
   unsigned framebuffer_ = 0;
 };
