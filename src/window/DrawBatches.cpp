@@ -34,6 +34,12 @@ void DrawBatches::add(int part, const DrawInstance& copy) {
   copies_[at].push_back(copy);
 }
 
+const std::vector<DrawInstance>& DrawBatches::of(int part) const {
+  static const std::vector<DrawInstance> kNone;
+  auto at = static_cast<std::size_t>(part);
+  return at < copies_.size() ? copies_[at] : kNone;
+}
+
 std::size_t DrawBatches::copies() const {
   std::size_t n = 0;
   for (int part : used_) n += of(part).size();

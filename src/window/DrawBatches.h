@@ -23,10 +23,12 @@ class DrawBatches {
   /// A copy of `part` is mirrored (a node scaled by a negative factor): its faces wind the
   /// other way on the screen, so the part is drawn with both sides this frame.
   void mirrored(int part) { mirrored_[static_cast<std::size_t>(part)] = 1; }
-  bool isMirrored(int part) const { return mirrored_[static_cast<std::size_t>(part)] != 0; }
-  const std::vector<DrawInstance>& of(int part) const {
-    return copies_[static_cast<std::size_t>(part)];
+  bool isMirrored(int part) const {
+    auto at = static_cast<std::size_t>(part);
+    return at < mirrored_.size() && mirrored_[at] != 0;
   }
+  /// The part's copies this frame (none for a part never added).
+  const std::vector<DrawInstance>& of(int part) const;
   /// Parts with copies this frame, in the order they were first added.
   const std::vector<int>& used() const { return used_; }
   std::size_t copies() const;

@@ -14,6 +14,18 @@ namespace fb {
 namespace {
 // Doors swing and arms lift past the bounds the file's pose gives.
 constexpr float kMovingReach = 1.25f;
+
+float stretchOf(const glm::mat4& m) {
+  return std::max(
+      {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+bool tooSmall(const ModelBounds& bounds, const glm::mat4& at, const PartDetail& detail) {
+  if (bounds.empty()) return true;
+  const glm::vec3 centre(at * glm::vec4(0.5f * (bounds.min + bounds.max), 1.0f));
+  const float radius = 0.5f * glm::length(bounds.max - bounds.min) * stretchOf(at);
+  return radius < detail.ratio * glm::length(centre - detail.eye);
+}
 }  // namespace
 
 void ModelBatcher::bounds(const Model& model, const glm::mat4& at, glm::vec3& centre,
@@ -24,13 +36,11 @@ void ModelBatcher::bounds(const Model& model, const glm::mat4& at, glm::vec3& ce
     return;
   }
   centre = glm::vec3(at * glm::vec4(0.5f * (model.bounds.min + model.bounds.max), 1.0f));
-  float stretch = std::max({glm::length(glm::vec3(at[0])), glm::length(glm::vec3(at[1])),
-                            glm::length(glm::vec3(at[2]))});
-  radius = kMovingReach * stretch * 0.5f * glm::length(model.bounds.max - model.bounds.min);
+  radius = kMovingReach * stretchOf(at) * 0.5f * glm::length(model.bounds.max - model.bounds.min);
 }
 
 void ModelBatcher::add(const Model& model, const ModelDraw& draw, DrawParts& parts,
-                       std::initializer_list<DrawBatches*> into) {
+                       std::initializer_list<DrawBatches*> into, const PartDetail& detail) {
   ModelNodes::place(model, draw.pose, draw.at, world_, stack_);
   const glm::vec4 tint(glm::vec3(draw.look->color), 1.0f);
   for (std::size_t n = 0; n < model.nodes.size(); ++n) {
@@ -38,6 +48,7 @@ void ModelBatcher::add(const Model& model, const ModelDraw& draw, DrawParts& par
     if (mesh < 0) continue;
     const auto& primitives = model.meshes[static_cast<std::size_t>(mesh)].primitives;
     for (std::size_t p = 0; p < primitives.size(); ++p) {
+      if (detail.ratio > 0.0f && tooSmall(primitives[p].bounds, world_[n], detail)) continue;
       const int id = parts.model(model, mesh, static_cast<int>(p));
       const DrawPart& part = parts[id];
       DrawInstance copy{world_[n], part.livery ? tint : glm::vec4(1.0f), 1.0f, draw.id};

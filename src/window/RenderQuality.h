@@ -11,6 +11,10 @@ struct RenderQuality {
   float drawDistance = 0.0f;
   /// Metres from the camera the shadow map covers.
   float shadowDistance = 0.0f;
+  /// A model's part whose radius is less than this many times its distance from the camera is
+  /// left out: a pixel or two across on a 720-line screen (a software rasteriser shades its
+  /// corners on one thread, however small it is).
+  float detail = 0.0f;
 
   static RenderQuality forLevel(int level);
 };

@@ -114,7 +114,7 @@ SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot
   }
   const ViewCull* caster = sun ? &*sun : nullptr;
   batchShapes(list, caster);
-  batchModels(list, view, caster);
+  batchModels(list, view, caster, PartDetail{shot.eye, frame.quality.detail});
   batchBuilt(list, view);
   parts_.sweep();
   gpu_.update(parts_);
@@ -137,7 +137,8 @@ void SceneRenderer::batchShapes(const DrawList& list, const ViewCull* sun) {
   }
 }
 
-void SceneRenderer::batchModels(const DrawList& list, const ViewCull& view, const ViewCull* sun) {
+void SceneRenderer::batchModels(const DrawList& list, const ViewCull& view, const ViewCull* sun,
+                                const PartDetail& detail) {
   for (const ModelDraw& draw : list.models) {
     const Model& model = models_.get(draw.look->model);
     glm::vec3 centre;
@@ -146,7 +147,8 @@ void SceneRenderer::batchModels(const DrawList& list, const ViewCull& view, cons
     const bool seen = view.sees(centre, radius);
     const bool casts = sun && sun->sees(centre, radius);
     if (!seen && !casts) continue;
-    batcher_.add(model, draw, parts_, {seen ? &view_ : nullptr, casts ? &casters_ : nullptr});
+    batcher_.add(model, draw, parts_, {seen ? &view_ : nullptr, casts ? &casters_ : nullptr},
+                 detail);
   }
 }
 

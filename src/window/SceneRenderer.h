@@ -79,7 +79,8 @@ class SceneRenderer {
   Frame batch(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport, int level,
               bool shadows);
   void batchShapes(const DrawList& list, const ViewCull* sun);
-  void batchModels(const DrawList& list, const ViewCull& view, const ViewCull* sun);
+  void batchModels(const DrawList& list, const ViewCull& view, const ViewCull* sun,
+                   const PartDetail& detail);
   void batchBuilt(const DrawList& list, const ViewCull& view);
   void upload(const DrawList* colliders);
   void spans(const DrawBatches& batches, const std::vector<int>& order, std::vector<Span>& out);

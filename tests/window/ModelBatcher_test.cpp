@@ -156,6 +156,18 @@ TEST_F(ModelBatcherTest, AMirroredNodesPartIsDrawnWithBothSides) {
   EXPECT_FALSE(view.isMirrored(parts.model(model, 1, 0)));
 }
 
+// A part a pixel across is left out; the same part nearer is drawn.
+TEST_F(ModelBatcherTest, APartTooSmallForItsDistanceIsLeftOut) {
+  const PartDetail detail{glm::vec3(0.0f), 0.002f};
+  const glm::mat4 far = glm::translate(glm::mat4(1.0f), {0, 0, 300});
+  batcher.add(model, ModelDraw{look, nullptr, far, 1}, parts, {&view}, detail);
+  EXPECT_EQ(view.of(parts.model(model, 0, 0)).size(), 1u)
+      << "the body, 0.7 m in radius, shows at 300 m";
+  EXPECT_TRUE(view.of(parts.model(model, 1, 0)).empty()) << "the wheel's lamp, half that, not";
+  batcher.add(model, ModelDraw{look, nullptr, glm::mat4(1.0f), 2}, parts, {&view}, detail);
+  EXPECT_EQ(view.of(parts.model(model, 1, 0)).size(), 1u) << "near the camera it shows";
+}
+
 TEST_F(ModelBatcherTest, TheShadowsBatchesTakeTheSameCopies) {
   DrawBatches shadow;
   batcher.add(model, ModelDraw{look, nullptr, glm::mat4(1.0f), 1}, parts, {nullptr, &shadow});

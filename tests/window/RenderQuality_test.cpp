@@ -29,6 +29,9 @@ TEST(RenderQuality, EachLevelsShadowMapAndDrawDistance) {
   EXPECT_LT(RenderQuality::forLevel(0).drawDistance, RenderQuality::forLevel(1).drawDistance);
   EXPECT_LT(RenderQuality::forLevel(1).drawDistance, RenderQuality::forLevel(2).drawDistance);
   EXPECT_LT(RenderQuality::forLevel(1).shadowDistance, RenderQuality::forLevel(2).drawDistance);
+  EXPECT_GT(RenderQuality::forLevel(0).detail, RenderQuality::forLevel(1).detail)
+      << "Low leaves more small parts out";
+  EXPECT_GT(RenderQuality::forLevel(1).detail, RenderQuality::forLevel(2).detail);
 }
 
 // The map covers what the camera sees of its nearest metres, whichever way it looks, and what
