@@ -96,10 +96,10 @@ void main() {
 }
 )";
 
-// The dome's corners are directions; it is drawn round the eye at the far plane. The gradient
-// and the sun's glow are worked out at the corners, the disc itself a pixel.
+// The dome's corners are directions (w marks the sun's disc); it is drawn round the eye at the
+// far plane. The gradient and the sun's glow are worked out at the corners.
 const char* const SceneShaders::kSkyVertex = R"(
-layout(location = 0) in vec3 aDirection;
+layout(location = 0) in vec4 aDirection;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uSky;
@@ -107,26 +107,22 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uToSun;
 out vec3 vColor;
-out vec3 vRay;
 void main() {
-  float up = aDirection.y;
-  vec3 color = up > 0.0 ? mix(uHorizon, uSky, sqrt(up)) : mix(uHorizon, uGround, min(-up * 4.0, 1.0));
-  float sun = max(dot(aDirection, uToSun), 0.0);
-  vColor = color + vec3(1.0, 0.9, 0.7) * (0.3 * pow(sun, 12.0));
-  vRay = aDirection;
-  vec4 at = uViewProjection * vec4(uEye + aDirection * 100.0, 1.0);
+  vec3 d = aDirection.xyz;
+  vec3 color = d.y > 0.0 ? mix(uHorizon, uSky, sqrt(d.y)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
+  float sun = max(dot(d, uToSun), 0.0);
+  color += vec3(1.0, 0.9, 0.7) * (0.3 * pow(sun, 12.0));
+  vColor = aDirection.w > 0.5 ? vec3(1.0, 0.98, 0.9) : color;
+  vec4 at = uViewProjection * vec4(uEye + d * 100.0, 1.0);
   gl_Position = at.xyww;
 }
 )";
 
 const char* const SceneShaders::kSkyFragment = R"(
 in vec3 vColor;
-in vec3 vRay;
-uniform vec3 uToSun;
 out vec4 fragColor;
 void main() {
-  float sun = dot(normalize(vRay), uToSun);
-  fragColor = vec4(mix(vColor, vec3(1.0, 0.98, 0.9), smoothstep(0.9985, 0.9992, sun)), 1.0);
+  fragColor = vec4(vColor, 1.0);
 }
 )";
 
