@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/AllocationCounter.h"
+#include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "scenes/MainMenuScene.h"
 #include "script/Dump.h"
@@ -60,6 +61,7 @@ bool WindowFrames::attach(Engine& engine) {
     engine.log().info("farebox: no display ($DISPLAY and $WAYLAND_DISPLAY are empty)");
     return false;
   }
+  options_.models = GameContent::defaultDir() / "models";
   session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
   if (!session_) return false;
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
@@ -136,6 +138,10 @@ void WindowFrames::mouse(Mouse what, float x, float y) {
                             : what == Mouse::Up ? WindowSession::Mouse::Up
                                                 : WindowSession::Mouse::Move;
   session_->pushMouse(as, glm::vec2(x, y));
+}
+
+std::string WindowFrames::pick(float x, float y) {
+  return session_->pick(glm::vec2(x, y));
 }
 
 }  // namespace fb

@@ -40,6 +40,7 @@ enum class Verb {
   MouseDown,
   MouseUp,
   MouseMove,
+  Pick,
   Drive,
   Load,
   Quit,
@@ -61,7 +62,7 @@ struct ScriptCommand {
   PrefStore::Value value;
   /// The controls a `drive` line holds.
   DriveInput drive;
-  /// Where a mouse line puts the pointer, in window pixels.
+  /// Where a mouse line puts the pointer (or a pick line looks), in window pixels.
   float x = 0.0f;
   float y = 0.0f;
 };

@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 19> kVerbs{{
+constexpr std::array<VerbForm, 20> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -36,6 +36,7 @@ constexpr std::array<VerbForm, 19> kVerbs{{
     {"mouse-down", Verb::MouseDown, "X Y", 2, 2},
     {"mouse-up", Verb::MouseUp, "X Y", 2, 2},
     {"mouse-move", Verb::MouseMove, "X Y", 2, 2},
+    {"pick", Verb::Pick, "X Y", 2, 2},
     {"quit", Verb::Quit, "", 0, 0},
 }};
 
@@ -100,7 +101,7 @@ std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord
   if (form->verb == Verb::Drive) return drive(words, error);
   if (form->verb == Verb::DumpObject) return dump(words);
   if (form->verb == Verb::MouseDown || form->verb == Verb::MouseUp ||
-      form->verb == Verb::MouseMove) {
+      form->verb == Verb::MouseMove || form->verb == Verb::Pick) {
     return mouse(form->verb, words, error);
   }
   ScriptCommand command;

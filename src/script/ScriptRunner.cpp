@@ -1,6 +1,7 @@
 #include "script/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/AdManager.h"
 #include "device/MemoryAdvisor.h"
@@ -88,6 +89,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::MouseDown:
     case Verb::MouseUp:
     case Verb::MouseMove:
+    case Verb::Pick:
     case Verb::DumpFps:
     case Verb::DumpFrames:
     case Verb::DumpAllocations:
@@ -175,6 +177,9 @@ bool ScriptRunner::windowed(const ScriptCommand& c) {
                    : c.verb == Verb::MouseUp ? ScriptWindow::Mouse::Up
                                              : ScriptWindow::Mouse::Move,
                    c.x, c.y);
+  } else if (c.verb == Verb::Pick) {
+    log.info("pick " + std::to_string(std::lround(c.x)) + "," + std::to_string(std::lround(c.y)) +
+             " " + window_->pick(c.x, c.y));
   } else if (c.verb == Verb::DumpFps) {
     log.info("fps " + Dump::number(window_->fps()));
   } else if (c.verb == Verb::DumpFrames) {

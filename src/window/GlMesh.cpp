@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
+
+#include "look/MeshLook.h"
+#include "model/ModelMesh.h"
+#include "window/DrawList.h"
 
 namespace fb {
 
@@ -40,6 +45,13 @@ GlMesh rounded(float stretch) {
   }
   return GlMesh(vertices, indices);
 }
+
+// Attributes 0 to 3 are the vertex's; 4 to 9 the copy's (its matrix in 4 to 7, its tint in 8,
+// its glow in 9), 10 its object's id.
+void vertexAttribute(GLuint index, GLint size, std::size_t at) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(GlMesh::Vertex), offset(at));
+}
 }  // namespace
 
 GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices)
@@ -50,47 +62,50 @@ GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<std::uint3
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(sizeof(glm::vec3)));
+  vertexAttribute(0, 3, offsetof(Vertex, position));
+  vertexAttribute(1, 3, offsetof(Vertex, normal));
+  vertexAttribute(2, 2, offsetof(Vertex, uv));
+  vertexAttribute(3, 4, offsetof(Vertex, color));
   glGenBuffers(1, &indices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
-  // Per copy: the model matrix in attributes 2 to 5, the colour in 6.
-  glGenBuffers(1, &copies_);
-  glBindBuffer(GL_ARRAY_BUFFER, copies_);
-  for (GLuint column = 0; column < 4; ++column) {
-    glEnableVertexAttribArray(2 + column);
-    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                          offset(column * sizeof(glm::vec4)));
-    glVertexAttribDivisor(2 + column, 1);
+  for (GLuint i = 4; i <= 10; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribDivisor(i, 1);
   }
-  glEnableVertexAttribArray(6);
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                        offset(offsetof(DrawInstance, color)));
-  glVertexAttribDivisor(6, 1);
   glBindVertexArray(0);
 }
 
+GlMesh::GlMesh(GlMesh&& other) noexcept
+    : vao_(std::exchange(other.vao_, 0)),
+      vertices_(std::exchange(other.vertices_, 0)),
+      indices_(std::exchange(other.indices_, 0)),
+      indexCount_(std::exchange(other.indexCount_, 0)) {}
+
 GlMesh::~GlMesh() {
-  glDeleteBuffers(1, &copies_);
   glDeleteBuffers(1, &indices_);
   glDeleteBuffers(1, &vertices_);
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::draw(const std::vector<DrawInstance>& copies) {
-  if (copies.empty()) return;
+void GlMesh::draw(std::size_t first, std::size_t count) const {
+  if (count == 0 || indexCount_ == 0) return;
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, copies_);
-  // Orphaned each frame, so the driver need not wait for last frame's draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies.size() * sizeof(DrawInstance)),
-               copies.data(), GL_STREAM_DRAW);
+  const std::size_t base = first * sizeof(DrawInstance);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          offset(base + column * sizeof(glm::vec4)));
+  }
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                        offset(base + offsetof(DrawInstance, color)));
+  glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
+                        offset(base + offsetof(DrawInstance, lit)));
+  glVertexAttribIPointer(10, 1, GL_UNSIGNED_INT, stride, offset(base + offsetof(DrawInstance, id)));
   glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, offset(0),
-                          static_cast<GLsizei>(copies.size()));
+                          static_cast<GLsizei>(count));
   glBindVertexArray(0);
 }
 
@@ -122,6 +137,36 @@ GlMesh GlMesh::sphere() {
 
 GlMesh GlMesh::capsule() {
   return rounded(1.0f);
+}
+
+GlMesh GlMesh::of(const ModelPrimitive& primitive) {
+  std::vector<Vertex> vertices(primitive.positions.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = primitive.positions[i];
+    vertices[i].normal = primitive.normals[i];
+    if (i < primitive.uvs.size()) vertices[i].uv = primitive.uvs[i];
+  }
+  return GlMesh(vertices, primitive.indices);
+}
+
+GlMesh GlMesh::of(const LookMesh& mesh) {
+  std::vector<Vertex> vertices(mesh.vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {mesh.vertices[i].position, mesh.vertices[i].normal, glm::vec2(0.0f),
+                   mesh.vertices[i].color};
+  }
+  // A scene's own mesh is checked as it goes up: a triangle with a corner past the vertices
+  // is left out rather than read out of the buffer.
+  std::vector<std::uint32_t> indices;
+  indices.reserve(mesh.indices.size());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t* corner = &mesh.indices[t];
+    if (corner[0] >= vertices.size() || corner[1] >= vertices.size() ||
+        corner[2] >= vertices.size())
+      continue;
+    indices.insert(indices.end(), corner, corner + 3);
+  }
+  return GlMesh(vertices, indices);
 }
 
 }  // namespace fb

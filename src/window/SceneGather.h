@@ -9,20 +9,23 @@ namespace fb {
 
 class World;
 
-/// Reads the scene for the renderer, never changing it: every enabled look on an active object,
-/// or an active object's colliders when it has no look (solids grey, trigger volumes a
-/// see-through white), and the scene's atmosphere. It walks the World's lists of enabled looks,
-/// colliders and atmospheres (their classes are `listed()`), never the whole tree: looks first,
-/// then colliders, each in the order they were enabled; of several atmospheres the one enabled
-/// last gives the sky.
+/// Reads the scene for the renderer, never changing it: every enabled look on an active object
+/// (its model, else its shape, else its colliders in its colour), every enabled mesh look, and
+/// the scene's atmosphere. An object with no look is not drawn, but on the designers' debug
+/// view (`colliders`). It walks the World's lists of enabled looks, mesh looks, colliders and
+/// atmospheres (their classes are `listed()`), never the whole tree: looks first, then
+/// colliders, then mesh looks, each in the order they were enabled; of several atmospheres the
+/// one enabled last gives the sky.
 class SceneGather {
  public:
-  /// The colours of the colliders of an object without a look.
-  static constexpr glm::vec4 kSolid{0.6f, 0.6f, 0.6f, 1.0f};
+  /// The colours of the debug view's colliders: solids grey, trigger volumes white.
+  static constexpr glm::vec4 kSolid{0.6f, 0.6f, 0.6f, 0.25f};
   static constexpr glm::vec4 kVolume{1.0f, 1.0f, 1.0f, 0.3f};
 
   /// Fills `out` for a frame at game time `time` seen from `shot`.
   static void gather(const World& world, const CameraShot& shot, double time, DrawList& out);
+  /// Fills `out` with every enabled collider on an active object, see-through: the debug view.
+  static void colliders(const World& world, DrawList& out);
 };
 
 }  // namespace fb

@@ -2,133 +2,389 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
-#include <stdexcept>
+#include <limits>
+#include <optional>
 #include <string>
 
-#include "window/ViewCull.h"
+#include "look/Look.h"
+#include "look/MeshLook.h"
+#include "window/SceneShaders.h"
+#include "window/SunShadow.h"
 
 namespace fb {
 
 namespace {
 constexpr float kLog2E = 1.44269504f;
+constexpr float kEndless = std::numeric_limits<float>::infinity();
 
-// The sun high in the south-west. Every face of a box is flat, so lighting its corners lights
-// it as well as lighting every pixel would, at a fraction of a software rasteriser's time.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec4 vColor;
-flat out float vTop;
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(mat3(aModel) * aNormal);
-  vec3 sun = normalize(vec3(-0.4, 0.8, -0.45));
-  vWorld = world.xyz;
-  vColor = vec4(aColor.rgb * (0.4 + 0.6 * max(dot(n, sun), 0.0)), aColor.a);
-  vTop = n.y > 0.9 ? 1.0 : 0.0;
-  gl_Position = uViewProjection * world;
+// The haze at the horizon is the sky's colour washed towards white; the light from below is
+// the ground's.
+glm::vec3 horizonOf(const glm::vec3& sky) {
+  return glm::mix(sky, glm::vec3(1.0f), 0.35f);
 }
-)";
+constexpr glm::vec3 kGround{0.36f, 0.34f, 0.3f};
 
-// Tops get a faint 4 m checker so motion shows. The fog is exp(-(density * distance)^2), taken
-// as exp2 of the squared distance times a factor made once a frame: no square root a pixel.
-const char* kFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec4 vColor;
-flat in float vTop;
-uniform vec3 uEye;
-uniform vec3 uSky;
-uniform float uFog;
-out vec4 fragColor;
-void main() {
-  vec3 color = vColor.rgb;
-  if (vTop > 0.5) {
-    vec2 cell = floor(vWorld.xz * 0.25);
-    color *= 0.93 + 0.07 * mod(cell.x + cell.y, 2.0);
-  }
-  vec3 away = vWorld - uEye;
-  fragColor = vec4(mix(uSky, color, exp2(-uFog * dot(away, away))), vColor.a);
+// The ground's slab and whatever else is flat shadows nothing but itself: left out of the
+// shadow pass, where it would fill the whole map.
+bool flat(const glm::mat4& m) {
+  return glm::length(glm::vec3(m[1])) <
+         0.02f * std::max(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[2])));
 }
-)";
 
-unsigned compile(GLenum kind, const char* source) {
-  unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  int ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("scene shader: ") + log);
-  }
-  return shader;
+float stretchOf(const glm::mat4& m) {
+  return std::max(
+      {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
-  unsigned vertex = compile(GL_VERTEX_SHADER, kVertex);
-  unsigned fragment = compile(GL_FRAGMENT_SHADER, kFragment);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
-  eye_ = glGetUniformLocation(program_, "uEye");
-  sky_ = glGetUniformLocation(program_, "uSky");
-  fog_ = glGetUniformLocation(program_, "uFog");
+SceneRenderer::SceneProgram::SceneProgram(bool shadows, bool textured)
+    : program(
+          SceneShaders::kSceneVertex, SceneShaders::kSceneFragment,
+          std::string(shadows ? "#define SHADOWS\n" : "") + (textured ? "#define TEXTURED\n" : "")),
+      at(program) {}
+
+SceneRenderer::Uniforms::Uniforms(const GlProgram& program)
+    : viewProjection(program.uniform("uViewProjection")),
+      light(program.uniform("uLight")),
+      toSun(program.uniform("uToSun")),
+      sky(program.uniform("uSky")),
+      ground(program.uniform("uGround")),
+      horizon(program.uniform("uHorizon")),
+      eye(program.uniform("uEye")),
+      fog(program.uniform("uFog")),
+      shadowBias(program.uniform("uShadowBias")),
+      base(program.uniform("uBase")),
+      emissive(program.uniform("uEmissive")),
+      checker(program.uniform("uChecker")),
+      texture(program.uniform("uTexture")),
+      shadowMap(program.uniform("uShadowMap")) {}
+
+SceneRenderer::SceneRenderer(const std::filesystem::path& models, Log& log)
+    : models_(models, log),
+      scene_{
+          std::make_unique<SceneProgram>(false, false), std::make_unique<SceneProgram>(false, true),
+          std::make_unique<SceneProgram>(true, false), std::make_unique<SceneProgram>(true, true)},
+      sky_(SceneShaders::kSkyVertex, SceneShaders::kSkyFragment),
+      depth_(SceneShaders::kShadowVertex, SceneShaders::kShadowFragment),
+      ids_(SceneShaders::kPickVertex, SceneShaders::kPickFragment),
+      skyAt_(sky_),
+      depthAt_(depth_),
+      idsAt_(ids_) {
+  glGenBuffers(1, &instances_);
 }
 
 SceneRenderer::~SceneRenderer() {
-  glDeleteProgram(program_);
+  glDeleteBuffers(1, &instances_);
 }
 
-void SceneRenderer::draw(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport) {
+void SceneRenderer::draw(const DrawList& list, const DrawList* colliders, const CameraShot& shot,
+                         glm::ivec2 viewport, int level) {
   drawCalls_ = 0;
+  glViewport(0, 0, viewport.x, viewport.y);
+  if (viewport.x <= 0 || viewport.y <= 0) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  Frame frame = batch(list, shot, viewport, level, true);
+  upload(colliders);
+  if (frame.shadows) shadowPass(frame);
+  scenePass(frame, list, shot, viewport, colliders != nullptr);
+}
+
+SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot& shot,
+                                          glm::ivec2 viewport, int level, bool shadows) {
+  Frame frame;
+  frame.quality = RenderQuality::forLevel(level);
+  const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
+  frame.viewProjection = shot.projection(aspect) * shot.view();
+  frame.shadows = shadows && frame.quality.shadowSize > 0;
+  if (frame.shadows || frame.quality.shadowSize == 0) shadow_.resize(frame.quality.shadowSize);
+  const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
+  ViewCull view(frame.viewProjection, shot.eye, farthest);
+  view.cull(list, visible_);
+  view_.clear();
+  casters_.clear();
+  std::optional<ViewCull> sun;
+  if (frame.shadows) {
+    frame.light =
+        SunShadow::fit(shot, aspect, frame.quality.shadowDistance, frame.quality.shadowSize);
+    sun.emplace(frame.light, shot.eye, kEndless);
+  }
+  const ViewCull* caster = sun ? &*sun : nullptr;
+  batchShapes(list, caster);
+  batchModels(list, view, caster, PartDetail{shot.eye, frame.quality.detail});
+  batchBuilt(list, view);
+  parts_.sweep();
+  gpu_.update(parts_);
+  view_.order(shot.eye, parts_);
+  return frame;
+}
+
+void SceneRenderer::batchShapes(const DrawList& list, const ViewCull* sun) {
+  for (std::size_t i = 0; i < kMeshKinds; ++i) {
+    const auto mesh = static_cast<MeshKind>(i);
+    for (const DrawInstance& copy : visible_.solid[i])
+      view_.add(DrawParts::shape(mesh, false), copy);
+    for (const DrawInstance& copy : visible_.seeThrough[i])
+      view_.add(DrawParts::shape(mesh, true), copy);
+    if (!sun) continue;
+    for (const DrawInstance& copy : list.solid[i]) {
+      if (!flat(copy.model) && sun->sees(mesh, copy))
+        casters_.add(DrawParts::shape(mesh, false), copy);
+    }
+  }
+}
+
+void SceneRenderer::batchModels(const DrawList& list, const ViewCull& view, const ViewCull* sun,
+                                const PartDetail& detail) {
+  for (const ModelDraw& draw : list.models) {
+    const Model& model = models_.get(draw.look->model);
+    glm::vec3 centre;
+    float radius = 0.0f;
+    ModelBatcher::bounds(model, draw.at, centre, radius);
+    const bool seen = view.sees(centre, radius);
+    const bool casts = sun && sun->sees(centre, radius);
+    if (!seen && !casts) continue;
+    batcher_.add(model, draw, parts_, {seen ? &view_ : nullptr, casts ? &casters_ : nullptr},
+                 detail);
+  }
+}
+
+// A scene's own meshes are its ground (roads, terrain): they cast no shadow worth drawing the
+// whole map for.
+void SceneRenderer::batchBuilt(const DrawList& list, const ViewCull& view) {
+  for (const MeshDraw& draw : list.meshes) {
+    const int id = parts_.built(draw.look->mesh);
+    const DrawPart& part = parts_[id];
+    const glm::vec3 centre(draw.at * glm::vec4(part.centre, 1.0f));
+    const float radius = part.radius * stretchOf(draw.at);
+    const DrawInstance copy{draw.at, glm::vec4(1.0f), 1.0f, draw.id};
+    if (view.sees(centre, radius)) view_.add(id, copy);
+  }
+}
+
+// One buffer for every copy of the frame, in the order the passes draw them; it only grows.
+void SceneRenderer::upload(const DrawList* colliders) {
+  upload_.clear();
+  shadowSpans_.clear();
+  solidSpans_.clear();
+  blendSpans_.clear();
+  overlaySpans_.clear();
+  spans(casters_, casters_.used(), shadowSpans_);
+  spans(view_, view_.solid(), solidSpans_);
+  spans(view_, view_.seeThrough(), blendSpans_);
+  if (colliders) {
+    for (std::size_t i = 0; i < kMeshKinds; ++i) {
+      const auto mesh = static_cast<MeshKind>(i);
+      for (const auto* copies : {&colliders->solid[i], &colliders->seeThrough[i]}) {
+        if (copies->empty()) continue;
+        overlaySpans_.push_back(
+            Span{DrawParts::shape(mesh, true), upload_.size(), copies->size(), true});
+        upload_.insert(upload_.end(), copies->begin(), copies->end());
+      }
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const std::size_t bytes = upload_.size() * sizeof(DrawInstance);
+  if (bytes > capacity_) {
+    capacity_ = std::max(bytes, 2 * capacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes > 0)
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+}
+
+void SceneRenderer::spans(const DrawBatches& batches, const std::vector<int>& order,
+                          std::vector<Span>& out) {
+  for (int part : order) {
+    const auto& copies = batches.of(part);
+    out.push_back(Span{part, upload_.size(), copies.size(),
+                       parts_[part].doubleSided || batches.isMirrored(part)});
+    upload_.insert(upload_.end(), copies.begin(), copies.end());
+  }
+}
+
+void SceneRenderer::shadowPass(const Frame& frame) {
+  shadow_.begin();
+  depth_.use();
+  glUniformMatrix4fv(depthAt_.light, 1, GL_FALSE, glm::value_ptr(frame.light));
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (const Span& span : shadowSpans_) {
+    const GlMesh* mesh = gpu_.mesh(span.part);
+    if (!mesh || parts_[span.part].blend) continue;
+    if (span.twoSided) glDisable(GL_CULL_FACE);
+    mesh->draw(span.first, span.count);
+    if (span.twoSided) glEnable(GL_CULL_FACE);
+    ++drawCalls_;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const CameraShot& shot,
+                              glm::ivec2 viewport, bool overlay) {
   glViewport(0, 0, viewport.x, viewport.y);
   glClearColor(list.sky.r, list.sky.g, list.sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (viewport.x <= 0 || viewport.y <= 0) return;
-  float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
-  glm::mat4 viewProjection = shot.projection(aspect) * shot.view();
-  glUseProgram(program_);
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(eye_, 1, glm::value_ptr(shot.eye));
-  glUniform3fv(sky_, 1, glm::value_ptr(list.sky));
-  glUniform1f(fog_, list.fogDensity * list.fogDensity * kLog2E);
-  ViewCull(viewProjection, shot.eye, ViewCull::fogEnd(list.fogDensity)).cull(list, visible_);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  sceneUniforms(frame, list, shot);
   // A solid's inside never shows: its back faces would only be shaded to be hidden.
   glEnable(GL_CULL_FACE);
-  pass(visible_.solid);
+  drawSpans(solidSpans_, true);
   glDisable(GL_CULL_FACE);
-  // See-through volumes over the solids, without hiding each other, their far sides showing.
+  skyPass(frame, list, shot);
+  // See-through parts over the solids and the sky, without hiding each other.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  pass(visible_.seeThrough);
+  drawSpans(blendSpans_, false);
+  const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
   particles_.draw(shot.view(), shot.projection(aspect), shot.eye, list.sky, list.fogDensity);
+  // The particles use a program and a blend of their own.
+  using_ = nullptr;
+  if (overlay) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    drawSpans(overlaySpans_, false);
+  }
   glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(0);
 }
 
-void SceneRenderer::pass(const std::array<std::vector<DrawInstance>, kMeshKinds>& lists) {
-  GlMesh* meshes[kMeshKinds] = {&cube_, &sphere_, &capsule_};
-  for (std::size_t i = 0; i < kMeshKinds; ++i) {
-    if (lists[i].empty()) continue;
-    meshes[i]->draw(lists[i]);
+// Both variants of the frame's shadowing get the frame's uniforms; the textured one is used
+// for a textured part alone.
+void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
+                                  const CameraShot& shot) {
+  shadowed_ = frame.shadows;
+  const glm::vec3 horizon = horizonOf(list.sky);
+  const glm::vec3 toSun = SunShadow::toSun();
+  // A texel and a half of the map, along the normal.
+  const float texel =
+      frame.quality.shadowSize > 0
+          ? 2.4f * frame.quality.shadowDistance / static_cast<float>(frame.quality.shadowSize)
+          : 0.0f;
+  for (int textured = 1; textured >= 0; --textured) {
+    const SceneProgram& program = *scene_[static_cast<std::size_t>(2 * shadowed_ + textured)];
+    program.program.use();
+    const Uniforms& p = program.at;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniformMatrix4fv(p.light, 1, GL_FALSE, glm::value_ptr(frame.light));
+    glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(p.sky, 1, glm::value_ptr(list.sky));
+    glUniform3fv(p.ground, 1, glm::value_ptr(kGround));
+    glUniform3fv(p.horizon, 1, glm::value_ptr(horizon));
+    glUniform3fv(p.eye, 1, glm::value_ptr(shot.eye));
+    glUniform1f(p.fog, list.fogDensity * list.fogDensity * kLog2E);
+    glUniform1f(p.shadowBias, texel);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    using_ = &program;
+    at_ = &p;
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, frame.shadows ? shadow_.texture() : 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::use(const SceneProgram& program) {
+  if (using_ == &program) return;
+  program.program.use();
+  using_ = &program;
+  at_ = &program.at;
+}
+
+void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (const Span& span : spans) {
+    const GlMesh* mesh = gpu_.mesh(span.part);
+    if (!mesh) continue;
+    const DrawPart& part = parts_[span.part];
+    const unsigned texture = gpu_.texture(span.part);
+    use(*scene_[static_cast<std::size_t>(2 * shadowed_ + (texture != 0))]);
+    glUniform4fv(at_->base, 1, glm::value_ptr(part.base));
+    glUniform3fv(at_->emissive, 1, glm::value_ptr(part.emissive));
+    glUniform1i(at_->checker, part.checker);
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
+    if (cull && span.twoSided) glDisable(GL_CULL_FACE);
+    mesh->draw(span.first, span.count);
+    if (cull && span.twoSided) glEnable(GL_CULL_FACE);
     ++drawCalls_;
+  }
+}
+
+// Drawn after the solids at the far plane, so only the pixels they left are shaded.
+void SceneRenderer::skyPass(const Frame& frame, const DrawList& list, const CameraShot& shot) {
+  sky_.use();
+  using_ = nullptr;
+  const glm::vec3 horizon = horizonOf(list.sky);
+  const glm::vec3 toSun = SunShadow::toSun();
+  glUniformMatrix4fv(skyAt_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(skyAt_.eye, 1, glm::value_ptr(shot.eye));
+  glUniform3fv(skyAt_.sky, 1, glm::value_ptr(list.sky));
+  glUniform3fv(skyAt_.horizon, 1, glm::value_ptr(horizon));
+  glUniform3fv(skyAt_.ground, 1, glm::value_ptr(kGround));
+  glUniform3fv(skyAt_.toSun, 1, glm::value_ptr(toSun));
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  dome_.draw();
+  glDepthFunc(GL_LESS);
+  ++drawCalls_;
+}
+
+std::uint32_t SceneRenderer::pick(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport,
+                                  glm::ivec2 at, int level) {
+  if (viewport.x <= 0 || viewport.y <= 0 || at.x < 0 || at.y < 0 || at.x >= viewport.x ||
+      at.y >= viewport.y)
+    return 0;
+  Frame frame = batch(list, shot, viewport, level, false);
+  upload(nullptr);
+  unsigned framebuffer = 0;
+  unsigned buffers[2] = {0, 0};
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glGenRenderbuffers(2, buffers);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_R32UI, viewport.x, viewport.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewport.x, viewport.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  glViewport(0, 0, viewport.x, viewport.y);
+  const GLuint sky[4] = {0, 0, 0, 0};
+  glClearBufferuiv(GL_COLOR, 0, sky);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  ids_.use();
+  glUniformMatrix4fv(idsAt_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  drawIds(solidSpans_);
+  drawIds(blendSpans_);
+  std::uint32_t id = 0;
+  glReadPixels(at.x, viewport.y - 1 - at.y, 1, 1, GL_RED_INTEGER, GL_UNSIGNED_INT, &id);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteRenderbuffers(2, buffers);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(0);
+  return id;
+}
+
+void SceneRenderer::drawIds(const std::vector<Span>& spans) {
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (const Span& span : spans) {
+    if (const GlMesh* mesh = gpu_.mesh(span.part)) mesh->draw(span.first, span.count);
   }
 }
 

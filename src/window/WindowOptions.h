@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 namespace fb {
@@ -15,6 +16,8 @@ struct WindowOptions {
   /// The most frames a second, kept by waiting when the swap does not (no vsync, offscreen).
   int frameCap = 60;
   std::string title = "Farebox";
+  /// The folder of the models the scenes' looks name (`data/models`).
+  std::filesystem::path models = "models";
   /// When the program started, for the start-up times the window logs.
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };

@@ -62,7 +62,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
     : engine_(engine),
       window_(std::move(window)),
       imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext())),
-      scene_(std::make_unique<SceneRenderer>()),
+      scene_(std::make_unique<SceneRenderer>(options.models, engine.log())),
       names_(std::move(names)),
       screenshotDir_(std::move(screenshotDir)),
       keys_(KeyBindings::load(engine.service<PrefStore>(), engine.log())),
@@ -149,6 +149,11 @@ void WindowSession::onMouse(const SDL_Event& e) {
 
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
   bool down = key.state == SDL_PRESSED;
+  // The designers' key, never rebound: not a player's.
+  if (key.keysym.scancode == SDL_SCANCODE_F3) {
+    if (down && !key.repeat) showColliders_ = !showColliders_;
+    return;
+  }
   if (down && !key.repeat && rebinder_.key(key.keysym.scancode, keys_)) {
     keys_.save(engine_.service<PrefStore>());
     return;
@@ -267,7 +272,9 @@ void WindowSession::draw(double dt) {
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),
                                        engine_.clock().deltaTime(), shot);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
-  scene_->draw(drawList_, shot, pixels);
+  if (showColliders_) SceneGather::colliders(engine_.world(), colliders_);
+  scene_->draw(drawList_, showColliders_ ? &colliders_ : nullptr, shot, pixels,
+               engine_.device().qualityLevel());
   glm::vec2 size = windowSize();
   layoutUi(size);
   UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
@@ -352,6 +359,19 @@ void WindowSession::pushMouse(Mouse what, glm::vec2 at) {
     e.button.y = y;
   }
   SDL_PushEvent(&e);
+}
+
+// Gathered afresh: what the list of the last frame pointed to may be gone since.
+std::string WindowSession::pick(glm::vec2 at) {
+  CameraShot shot = camera_.aim(engine_.world(), 0.0);
+  SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
+  glm::ivec2 pixels = window_->drawableSize();
+  glm::vec2 scale = glm::vec2(pixels) / glm::max(windowSize(), glm::vec2(1.0f));
+  glm::ivec2 pixel(static_cast<int>(std::floor(at.x * scale.x)),
+                   static_cast<int>(std::floor(at.y * scale.y)));
+  std::uint32_t id = scene_->pick(drawList_, shot, pixels, pixel, engine_.device().qualityLevel());
+  const GameObject* o = drawList_.owner(id);
+  return o ? o->name() : "sky";
 }
 
 int WindowSession::drawCalls() const {

@@ -79,6 +79,8 @@ class WindowSession {
   void pushMouse(Mouse what, glm::vec2 at);
   /// Draw calls of the scene in the last frame.
   int drawCalls() const;
+  /// The name of the object drawn at window pixel `at` from the camera as it is now, or `sky`.
+  std::string pick(glm::vec2 at);
 
  private:
   WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,
@@ -111,6 +113,9 @@ class WindowSession {
   FrameTimer timer_;
   CameraRig camera_;
   DrawList drawList_;
+  DrawList colliders_;
+  /// The designers' debug view (F3): every collider drawn over the scene.
+  bool showColliders_ = false;
   std::vector<UiNode> nodes_;
   std::vector<UiRecord> drawn_;
   UiPointer pointer_;

@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "MainMenuManager.OnclickBtn takes an int, got no argument"},
         BadLine{"CallNoneWithAnArgument", "1 call GameManager.Pause 1", 4,
                 "GameManager.Pause takes no argument, got '1'"},
+        BadLine{"PickWithOneWord", "1 pick 160", 4, "expected 'pick X Y', got 1 word after 'pick'"},
+        BadLine{"PickOffTheWindow", "1 pick -1 20", 4,
+                "bad place '-1 20': expected window pixels, 0 or more"},
         BadLine{"CallStringWithoutArgument", "1 call LoadingController.DisplayLoading", 4,
                 "LoadingController.DisplayLoading takes a string, got no argument"}),
     [](const auto& test) { return std::string(test.param.name); });

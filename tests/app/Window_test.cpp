@@ -190,6 +190,60 @@ TEST_F(Window, ABlockAtTheBussRightIsDrawnOnTheScreensRight) {
   EXPECT_GT(onLeft.left, 4 * onLeft.right) << onLeft.right << " changed at the right";
 }
 
+// The fraction of a frame's pixels that are black: a shader that works out NaN or nothing at
+// all leaves them so.
+double blackShare(const Screenshot& shot) {
+  std::size_t black = 0;
+  for (std::size_t i = 0; i + 2 < shot.rgb.size(); i += 3) {
+    if (shot.rgb[i] == 0 && shot.rgb[i + 1] == 0 && shot.rgb[i + 2] == 0) ++black;
+  }
+  return static_cast<double>(black) / static_cast<double>(shot.rgb.size() / 3);
+}
+
+// The object-id buffer under the chase camera in City level 1: the bus at the screen's middle,
+// the sky at its top, at every graphics level, and on the designers' collider view too. Every
+// frame is lit: none black, the sky's blue above the horizon.
+TEST_F(Window, PicksTheBusAtTheMiddleAndTheSkyAboveTheHorizonAtEveryLevel) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  for (int level : {0, 1, 2}) {
+    SCOPED_TRACE("graphics level " + std::to_string(level));
+    const std::string at = std::to_string(level);
+    std::filesystem::path drive = artefacts() / ("pick-city-" + at + ".png");
+    std::filesystem::path debug = artefacts() / ("pick-city-colliders-" + at + ".png");
+    Result r = farebox("--windowed 568x320 --mode 0 --level 0 --data-dir " +
+                           quoted(dir.path() / ("data" + at)) + " --script " +
+                           quoted(dir.write("pick" + at + ".txt",
+                                            "0 set-pref int graphicsQuality " + at +
+                                                "\n1.2 click LetsGoButton\n1.4 drive 1 0 0\n"
+                                                "2.4 dump bus\n2.4 pick 284 160\n2.4 pick 284 2\n"
+                                                "2.4 screenshot " +
+                                                drive.string() +
+                                                "\n2.5 key-down F3\n2.55 key-up F3\n"
+                                                "2.7 pick 284 160\n2.7 screenshot " +
+                                                debug.string() + "\n2.8 quit\n")),
+                       offscreen());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> bus = test::linesStartingWith(r.output, "bus 0 ");
+    ASSERT_EQ(bus.size(), 1u) << r.output;
+    const std::string name = bus[0].substr(6, bus[0].find(" active=") - 6);
+    EXPECT_EQ(test::linesStartingWith(r.output, "pick "),
+              (std::vector<std::string>{"pick 284,160 " + name, "pick 284,2 sky",
+                                        "pick 284,160 " + name}))
+        << r.output;
+    for (const auto& png : {drive, debug}) {
+      std::optional<Screenshot> shot = loadPng(png);
+      ASSERT_TRUE(shot) << png;
+      EXPECT_GT(shot->variance(), 50.0) << png;
+      EXPECT_LT(blackShare(*shot), 0.02) << png;
+    }
+    std::optional<Screenshot> shot = loadPng(drive);
+    ASSERT_TRUE(shot);
+    const std::uint8_t* top = &shot->rgb[3 * (2 * 568 + 284)];
+    EXPECT_GT(top[2], top[0]) << "the sky is blue above the horizon";
+    EXPECT_GT(top[2], 150);
+  }
+}
+
 // While the bus is washed the game hides its driving controls, and the keys drive no more than
 // they: the up key held through the wash drives only once the controls are back.
 TEST_F(Window, KeysDoNotDriveWhileTheWashHidesTheDrivingControls) {

@@ -1,6 +1,6 @@
-// The window reads a frame's scene from the World's lists of enabled looks, colliders and
-// atmospheres: it must draw what a walk over every object draws, whatever was switched on, off,
-// moved, copied or destroyed since the scene was built.
+// The window reads a frame's scene from the World's lists of enabled looks, mesh looks,
+// colliders and atmospheres: it must draw what a walk over every object draws, whatever was
+// switched on, off, moved, copied or destroyed since the scene was built.
 
 #include "window/SceneGather.h"
 
@@ -17,6 +17,7 @@
 #include "host/GameEngine.h"
 #include "look/Atmosphere.h"
 #include "look/Look.h"
+#include "look/MeshLook.h"
 #include "physics/Collider.h"
 #include "support/GameFixture.h"
 #include "ui/Button.h"
@@ -30,7 +31,9 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 // The reference: every active object in hierarchy order, drawn by its first look while that is
-// enabled, else by its enabled colliders; the last active atmosphere in that order is the sky.
+// enabled (its model, its shape, else its enabled colliders in its colour), and by its enabled
+// mesh looks; an object without a look is not drawn. The last active atmosphere in that order
+// is the sky.
 void walkEveryObject(const World& world, const CameraShot& shot, double time, DrawList& out) {
   out.clear();
   world.visit([&](GameObject& o) {
@@ -39,20 +42,45 @@ void walkEveryObject(const World& world, const CameraShot& shot, double time, Dr
       out.sky = air->sky;
       out.fogDensity = air->fogDensity;
     }
-    const Look* look = o.getComponent<Look>();
-    if (look && !look->enabled()) look = nullptr;
-    if (look && look->shape != Look::Shape::Colliders) {
-      ShapeInstances::look(o, *look, shot, time, out);
-      return;
+    for (const auto& c : o.components()) {
+      const auto* mesh = dynamic_cast<const MeshLook*>(c.get());
+      if (mesh && mesh->enabled() && mesh->mesh) out.meshes.push_back(MeshDraw{mesh});
     }
+    const Look* look = o.getComponent<Look>();
+    if (!look || !look->enabled()) return;
+    if (!look->model.empty()) {
+      out.models.push_back(ModelDraw{look});
+    } else if (look->shape != Look::Shape::Colliders) {
+      ShapeInstances::look(o, *look, shot, time, out);
+    } else {
+      for (const auto& c : o.components()) {
+        const auto* col = dynamic_cast<const Collider*>(c.get());
+        if (col && col->enabled()) ShapeInstances::collider(o, *col, look->color, out);
+      }
+    }
+  });
+}
+
+// The debug view's reference: every enabled collider of every active object.
+void walkEveryCollider(const World& world, DrawList& out) {
+  out.clear();
+  world.visit([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
     for (const auto& c : o.components()) {
       const auto* col = dynamic_cast<const Collider*>(c.get());
       if (!col || !col->enabled()) continue;
-      glm::vec4 color =
-          look ? look->color : (col->isTrigger ? SceneGather::kVolume : SceneGather::kSolid);
-      ShapeInstances::collider(o, *col, color, out);
+      ShapeInstances::collider(o, *col, col->isTrigger ? SceneGather::kVolume : SceneGather::kSolid,
+                               out);
     }
   });
+}
+
+template <class Draw>
+std::vector<const void*> sortedLooks(const std::vector<Draw>& draws) {
+  std::vector<const void*> looks;
+  for (const Draw& d : draws) looks.push_back(d.look);
+  std::sort(looks.begin(), looks.end());
+  return looks;
 }
 
 // Each mesh's copies, solid and see-through apart, as sorted rows of their 20 numbers: the
@@ -87,17 +115,26 @@ void expectAsTheWalkDraws(const World& world, double time) {
   EXPECT_EQ(sortedCopies(listed), sortedCopies(walked));
   EXPECT_EQ(listed.sky, walked.sky);
   EXPECT_EQ(listed.fogDensity, walked.fogDensity);
+  EXPECT_EQ(sortedLooks(listed.models), sortedLooks(walked.models));
+  EXPECT_EQ(sortedLooks(listed.meshes), sortedLooks(walked.meshes));
+  DrawList debug;
+  DrawList every;
+  SceneGather::colliders(world, debug);
+  walkEveryCollider(world, every);
+  EXPECT_EQ(sortedCopies(debug), sortedCopies(every)) << "the debug view's colliders";
 }
 
-// A depot with a gate volume tinted by its look and a sign, coins, a walker whose figure hides
-// its collider, confetti over the view, the ground, a wall whose first look is off, a parked bus
-// (off), a switched-off ball and a row of bollards, built as a scene is.
+// A depot drawn by its collider with a gate volume tinted by its look and a sign, coins, a
+// walker whose figure hides its collider, confetti over the view, the ground (no look), a road
+// built for it, a bench and a lamp drawn by models, a wall whose first look is off, a parked bus
+// (off), a switched-off ball and a row of bollards (no look), built as a scene is.
 struct SmallScene {
   explicit SmallScene(World& world) {
     world.beginBuild();
     depot = &world.create("Depot");
     depot->transform().setLocalScale({2, 1, 1});
     depot->addComponent<Collider>().size = {4, 3, 6};
+    depot->addComponent<Look>();
     gate = &world.create("Gate", depot);
     gate->transform().setLocalPosition({0, 0, 3});
     gate->addComponent<Collider>().isTrigger = true;
@@ -124,6 +161,12 @@ struct SmallScene {
     field.shape = ShapeKind::HeightField;
     field.heightGrid =
         std::make_shared<HeightGrid>(HeightGrid{3, 3, 2.0f, {0, 0, 0, 0, 1, 0, 0, 0, 0}});
+    ground.addComponent<MeshLook>().mesh = std::make_shared<LookMesh>();
+    GameObject& bench = world.create("Bench");
+    bench.addComponent<Collider>();
+    bench.addComponent<Look>().model = "bench";
+    lamp = &world.create("Lamp", depot);
+    lamp->addComponent<Look>().model = "street_lamp";
     wall = &world.create("Wall");
     wall->addComponent<Collider>();
     wall->addComponent<Collider>().shape = ShapeKind::Sphere;
@@ -152,6 +195,7 @@ struct SmallScene {
   GameObject* coin;
   GameObject* walker;
   Look* figure;
+  GameObject* lamp;
   GameObject* wall;
   GameObject* parked;
   GameObject* ball;
@@ -192,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                [](SmallScene& s, GameEngine&) { s.figure->setEnabled(false); }},
         Change{"AWallsLookEnabled",
                [](SmallScene& s, GameEngine&) { s.wall->getComponent<Look>()->setEnabled(true); }},
+        Change{"ALampsModelTakenOff",
+               [](SmallScene& s, GameEngine&) { s.lamp->getComponent<Look>()->model.clear(); }},
+        Change{"ARoadsMeshLookSwitchedOff",
+               [](SmallScene&, GameEngine& e) {
+                 e.world().find("Ground")->getComponent<MeshLook>()->setEnabled(false);
+               }},
         Change{"AColliderSwitchedOffAndOn",
                [](SmallScene& s, GameEngine&) {
                  Collider& c = *s.depot->getComponent<Collider>();

@@ -160,6 +160,7 @@ TEST_F(SceneTest, CollidersAndLooksBecomeInstancesAndTheAtmosphereIsRead) {
   GameObject& box = world.create("Box");
   box.transform().setLocalScale({2, 1, 1});
   box.addComponent<Collider>().size = {1, 2, 3};
+  box.addComponent<Look>();  // drawn as its colliders
   GameObject& volume = world.create("Volume");
   volume.addComponent<Collider>().isTrigger = true;
   GameObject& coin = world.create("Coin");
@@ -177,17 +178,32 @@ TEST_F(SceneTest, CollidersAndLooksBecomeInstancesAndTheAtmosphereIsRead) {
   DrawList list;
   SceneGather::gather(world, CameraShot{}, 0.0, list);
   const auto& cubes = list.solid[static_cast<std::size_t>(MeshKind::Cube)];
-  ASSERT_EQ(cubes.size(), 2u) << "the box and the tinted coin; the inactive one is not drawn";
+  ASSERT_EQ(cubes.size(), 2u) << "the box and the tinted coin; the inactive one is not drawn, "
+                                 "nor the volume without a look";
   EXPECT_FLOAT_EQ(cubes[0].model[0][0], 2.0f) << "size times scale";
   EXPECT_FLOAT_EQ(cubes[0].model[2][2], 3.0f);
   EXPECT_EQ(cubes[1].color, glm::vec4(1, 0.8f, 0, 1)) << "a look tints a volume";
-  EXPECT_EQ(list.seeThrough[static_cast<std::size_t>(MeshKind::Cube)].size(), 1u);
+  EXPECT_EQ(list.owner(cubes[0].id), &box);
+  EXPECT_EQ(list.owner(cubes[1].id), &coin) << "each copy names its object, for a pick";
+  EXPECT_TRUE(list.seeThrough[static_cast<std::size_t>(MeshKind::Cube)].empty());
   EXPECT_EQ(list.solid[static_cast<std::size_t>(MeshKind::Capsule)].size(), 1u);
   EXPECT_FLOAT_EQ(list.fogDensity, 0.02f);
 
+  DrawList debug;
+  SceneGather::colliders(world, debug);
+  const auto& shown = debug.seeThrough[static_cast<std::size_t>(MeshKind::Cube)];
+  ASSERT_EQ(shown.size(), 3u) << "the debug view: every active collider, see-through";
+  EXPECT_EQ(shown[0].color, SceneGather::kSolid);
+  EXPECT_EQ(shown[1].color, SceneGather::kVolume);
+  EXPECT_EQ(debug.owner(shown[1].id), &volume);
+
   figure.shape = Look::Shape::Burst;
   SceneGather::gather(world, CameraShot{}, 0.3, list);
-  EXPECT_EQ(list.size(), 4u + 24u - 1u) << "a burst of sparks in place of the figure";
+  EXPECT_EQ(list.size(), 3u + 24u - 1u) << "a burst of sparks in place of the figure";
+  const auto& sparks = list.seeThrough[static_cast<std::size_t>(MeshKind::Cube)];
+  ASSERT_EQ(sparks.size(), 24u) << "fading as they fly";
+  for (const DrawInstance& spark : sparks)
+    EXPECT_EQ(spark.id, 0u) << "sparks belong to no object: a pick sees through them";
 }
 
 }  // namespace
