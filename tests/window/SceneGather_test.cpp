@@ -351,7 +351,8 @@ TEST_F(CityGather, DrawsWhatAWalkOverEveryObjectDraws) {
   }
   DrawList list;
   SceneGather::gather(engine.world(), CameraShot{}, 0.0, list);
-  EXPECT_GT(list.size(), 50u) << "the level is drawn";
+  EXPECT_GT(list.models.size(), 200u) << "the level's models are drawn";
+  EXPECT_GE(list.meshes.size(), 2u) << "its roads and its ground are drawn";
 }
 
 }  // namespace
