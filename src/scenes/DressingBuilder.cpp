@@ -6,6 +6,7 @@
 #include "play/LevelManager.h"
 #include "scenes/DressingPlan.h"
 #include "scenes/GroundHeights.h"
+#include "scenes/SceneKit.h"
 
 namespace fb {
 
@@ -20,6 +21,7 @@ void stand(SceneKit& kit, GameObject& parent, const std::vector<DecorItem>& item
     Look& look =
         SceneKit::look(o, Look::Shape::Box, {1.0f, 1.0f, 1.0f, 1.0f}, glm::vec3(item.scale));
     look.model = item.model;
+    SceneKit::daylight(o);
   }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "audio/ButtonSound.h"
+#include "look/ModelPose.h"
 
 namespace fb {
 
@@ -166,6 +167,12 @@ Look& SceneKit::model(GameObject& o, const std::string& name, const glm::vec4& c
   l->size = glm::vec3(1.0f);
   l->offset = offset;
   return *l;
+}
+
+void SceneKit::daylight(GameObject& o) {
+  ModelPose* pose = o.getComponent<ModelPose>();
+  if (!pose) pose = &o.addComponent<ModelPose>();
+  pose->light("lamp", false);
 }
 
 GameObject& SceneKit::unscaled(const std::string& name, GameObject& parent, const glm::vec3& at) {

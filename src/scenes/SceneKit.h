@@ -55,6 +55,9 @@ class SceneKit {
   /// `offset` in the object's axes, its `livery` tinted `color` (white leaves it as made).
   static Look& model(GameObject& o, const std::string& name,
                      const glm::vec4& color = glm::vec4(1.0f), const glm::vec3& offset = {});
+  /// Puts out the glow of the model's `lamp` material (lit windows, street lamps): the worlds are
+  /// all played by day.
+  static void daylight(GameObject& o);
   /// A child at `at` metres from its parent's point (in the parent's axes), with the parent's
   /// scale undone: a model on a solid that is scaled to its size stays as it was made.
   GameObject& unscaled(const std::string& name, GameObject& parent, const glm::vec3& at);

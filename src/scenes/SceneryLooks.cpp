@@ -58,6 +58,7 @@ void SceneryLooks::dress(GameObject& o, const ScenerySpec& s, WorldStyle style) 
   glm::vec3 scale = keepsProportions(s.kind) ? glm::vec3(s.size.y / m.size.y) : s.size / m.size;
   Look& look = SceneKit::look(o, Look::Shape::Colliders, {1.0f, 1.0f, 1.0f, 1.0f}, scale);
   look.model = m.name;
+  SceneKit::daylight(o);
 }
 
 }  // namespace fb
