@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's screenshots, taken by the game itself in its window at 1280x720: the main menu,
-# City level 1 driving in its traffic, and Parking level 1's complete panel (the shipped
+# City level 1 driving in its traffic and its first stop's passengers boarding, the first levels
+# of OffRoad and Snow, and Parking level 1's complete panel (the shipped
 # data/scripts/parking-level1.txt played to the win, about 40 s). Under SDL's offscreen driver
 # by default; `SDL_VIDEODRIVER=x11 xvfb-run -a tools/screenshots.sh` takes them under Xvfb.
 #   tools/screenshots.sh [FAREBOX]   (default: build/release/src/app/farebox)
@@ -29,6 +30,25 @@ shoot city-driving "--mode 0 --level 0" "1.2 click LetsGoButton
 6 screenshot $out/city-driving.png
 6.2 quit
 "
+# The bus brakes into the Depot Gate's bay; the doors open and the first passenger walks in.
+shoot city-boarding "--mode 0 --level 0" "1.2 click LetsGoButton
+1.3 call GameManager.ActivateTraffic
+1.5 drive 1 0 0
+5.5 drive 0 0 1
+7 enter ParkBus1
+7.5 click StartButtton
+8 click DoorButton
+14 screenshot $out/city-boarding.png
+14.2 quit
+"
+for world in "1 offroad" "2 snow"; do
+  set -- $world
+  shoot "$2-driving" "--mode $1 --level 0" "1.2 click LetsGoButton
+1.5 drive 1 0 0
+6 screenshot $out/$2-driving.png
+6.2 quit
+"
+done
 # The shipped script without its dumps, then the panel once the viewer has closed the
 # interstitial the win brings.
 parking=$(grep -vE '^[0-9.]+ (dump|quit)' data/scripts/parking-level1.txt)
