@@ -244,6 +244,26 @@ TEST_F(Window, PicksTheBusAtTheMiddleAndTheSkyAboveTheHorizonAtEveryLevel) {
   }
 }
 
+// Under the chase camera the road the bus drives on fills the bottom of the screen, in every
+// world: the roads are drawn from the lanes, not left to the ground.
+TEST_F(Window, TheRoadIsDrawnUnderTheBusInEveryWorld) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  for (int mode : {0, 1, 2, 3}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const std::string m = std::to_string(mode);
+    Result r = farebox("--windowed 568x320 --mode " + m + " --level 0 --data-dir " +
+                           quoted(dir.path() / ("road" + m)) + " --script " +
+                           quoted(dir.write("road" + m + ".txt",
+                                            "1.2 click LetsGoButton\n1.4 drive 1 0 0\n"
+                                            "2.4 pick 284 310\n2.4 pick 284 250\n2.5 quit\n")),
+                       offscreen());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(test::linesStartingWith(r.output, "pick "),
+              (std::vector<std::string>{"pick 284,310 Roads", "pick 284,250 Roads"}))
+        << r.output;
+  }
+}
+
 // While the bus is washed the game hides its driving controls, and the keys drive no more than
 // they: the up key held through the wash drives only once the controls are back.
 TEST_F(Window, KeysDoNotDriveWhileTheWashHidesTheDrivingControls) {
