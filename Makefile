@@ -80,17 +80,17 @@ package-test: package
 
 # Every level played three times over in one process, each round's leftover memory within a
 # small margin of the first's; then the open world driven for eight game hours, its memory at
-# the end within a small margin of its memory at 10 minutes; then every level once in the
-# window (offscreen, small), 3 game seconds each and 10 of the open world, in one game, the
-# memory left after the last within a small margin of the first's (about 3 minutes). No error
-# line anywhere.
+# the end within a small margin of its memory at 10 minutes; then every level twice in the
+# window (offscreen, small), 1 game second each and 5 of the open world, in one game, the
+# memory left after the second round within a small margin of the first's (about 2 minutes).
+# No error line anywhere.
 soak: release
 	tests/app/soak-rounds.sh $(FAREBOX_RELEASE) 3
 	tests/app/soak.sh $(FAREBOX_RELEASE) 28800
-	tests/app/soak-window.sh $(FAREBOX_RELEASE) 3 10
+	tests/app/soak-window.sh $(FAREBOX_RELEASE) 1 5
 
-# The window soak with every level played to its end and ten minutes of the open world (about
-# two hours: the window runs at the wall clock's pace): not in CI.
+# The window soak with every level played to its end and ten minutes of the open world, twice
+# (about four hours: the window runs at the wall clock's pace): not in CI.
 soak-window-long: release
 	tests/app/soak-window.sh $(FAREBOX_RELEASE) full 600
 

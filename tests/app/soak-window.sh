@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
-# Plays every level once in the game's window (SDL's offscreen driver, 480x320, no frame cap),
-# all in one game as a player goes from level to level: the autopilot drives each for SECONDS
-# game seconds (`full`: to its end) and the open world for OPEN_WORLD seconds. Fails on an error
-# line, a level lost or not played, or when the memory left once back in the main menu after
-# the last level is more than 10% plus 8 MiB (resident) above what the first level left.
+# Plays every level in the game's window (SDL's offscreen driver, 480x320, no frame cap), all in
+# one game as a player goes from level to level, in two rounds: the autopilot drives each for
+# SECONDS game seconds (`full`: to its end) and the open world for OPEN_WORLD seconds. Fails on an
+# error line, a level lost or not played, or when the memory left once back in the main menu
+# after the second round is more than 4 MiB (resident) or 1 MiB (heap in use) above what the
+# first round left.
 #
-# The margin: the first levels raise a few caches to their size for good (the allocator's and
-# the driver's), a step of about 9 MiB on 130 MiB seen here, flat after that. A leak in the
-# window of any one scene load (its textures, buffers or models) repeats 48 times: even 0.5 MiB
-# a load is 24 MiB, past the margin.
+# Two rounds, because the first is not a baseline: the window keeps what it has loaded once for
+# the next time (every model it has drawn, the roads of the last four worlds, the driver's and
+# the allocator's caches), and the first round raises all of that to its size for good, about
+# 30 MiB over its 48 scenes here. The second round loads every scene again on full caches; a
+# leak in any one scene load (its textures, buffers or models) repeats 49 times there: even
+# 100 kB a load is past the margin.
 #
 #   soak-window.sh FAREBOX [SECONDS|full] [OPEN_WORLD]   plays, then judges
 #   soak-window.sh --judge FILE                            judges a run's saved output
 set -euo pipefail
-levels=49  # City 10, OffRoad 10, Snow 10, Parking 18 and the open world
+levels=49  # City 10, OffRoad 10, Snow 10, Parking 18 and the open world, a round
 
 fail() { echo "soak-window: $1" >&2; exit 1; }
 
-rss() { echo "$1" | sed "s/.* rss=\([0-9]*\)kB.*/\1/"; }
+field() { echo "$1" | sed "s/.* $2=\([0-9]*\)kB.*/\1/"; }
 
 judge() {
-  local out=$1 after played first last limit
+  local out=$1 after played first last
   if echo "$out" | grep -q '^error: '; then
     echo "$out" | grep '^error: ' | head -5 >&2
     fail "error lines"
@@ -31,13 +34,18 @@ judge() {
   fi
   after=$(echo "$out" | grep '^after ' || true)
   played=$(echo "$after" | grep -c . || true)
-  [ "$played" -eq "$levels" ] || fail "$played of $levels levels were played to the menu"
+  [ "$played" -eq $((2 * levels)) ] || fail "$played of $((2 * levels)) levels were played to the menu"
   echo "$out" | grep -q '^autoplay ' || fail "the run did not finish its sweep"
-  first=$(rss "$(echo "$after" | head -1)")
-  last=$(rss "$(echo "$after" | tail -1)")
-  limit=$((first + first / 10 + 8192))
-  echo "soak-window: rss ${first}kB after the first level, ${last}kB after the last (limit ${limit}kB)"
-  [ "$last" -le "$limit" ] || fail "memory grew: ${last}kB after the last level, above ${limit}kB"
+  first=$(echo "$out" | grep '^round 1 ')
+  last=$(echo "$out" | grep '^round 2 ')
+  [ -n "$first" ] && [ -n "$last" ] || fail "the run did not report both rounds"
+  local rss1 rss2 heap1 heap2
+  rss1=$(field "$first" rss) rss2=$(field "$last" rss)
+  heap1=$(field "$first" heap) heap2=$(field "$last" heap)
+  echo "soak-window: after round 1 rss=${rss1}kB heap=${heap1}kB," \
+    "after round 2 rss=${rss2}kB heap=${heap2}kB"
+  [ "$rss2" -le $((rss1 + 4096)) ] || fail "memory grew: ${rss2}kB after round 2, ${rss1}kB after round 1"
+  [ "$heap2" -le $((heap1 + 1024)) ] || fail "the heap grew: ${heap2}kB after round 2, ${heap1}kB after round 1"
 }
 
 if [ "${1:-}" = --judge ]; then
@@ -45,16 +53,16 @@ if [ "${1:-}" = --judge ]; then
   exit 0
 fi
 farebox=$1
-seconds=${2:-3}
-open_world=${3:-10}
+seconds=${2:-1}
+open_world=${3:-5}
 drive=(--level-seconds "$seconds")
 [ "$seconds" = full ] && drive=()
 started=$(date +%s)
 status=0
 out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$farebox" --autoplay all --in-window \
-  --windowed 480x320 --no-vsync --fps-cap 0 "${drive[@]}" --open-world-seconds "$open_world") ||
-  status=$?
+  --windowed 480x320 --no-vsync --fps-cap 0 --rounds 2 "${drive[@]}" \
+  --open-world-seconds "$open_world") || status=$?
 [ "$status" -eq 0 ] || echo "soak-window: $farebox exited with status $status" >&2
-{ echo "$out" | grep '^after ' | sed -n '1p;$p'; echo "$out" | grep '^autoplay '; } || true
+{ echo "$out" | grep -E '^(round|autoplay) '; } || true
 echo "soak-window: $(( $(date +%s) - started )) s"
 judge "$out"
