@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/AllocationCounter.h"
 #include "content/GameContent.h"
@@ -142,6 +144,14 @@ void WindowFrames::mouse(Mouse what, float x, float y) {
 
 std::string WindowFrames::pick(float x, float y) {
   return session_->pick(glm::vec2(x, y));
+}
+
+std::string WindowFrames::locate(const std::string& name) {
+  std::optional<WindowSession::Seen> seen = session_->locate(name);
+  if (!seen) return "hidden";
+  auto whole = [](float v) { return std::to_string(std::lround(v)); };
+  return whole(seen->at.x) + "," + whole(seen->at.y) + "," + whole(seen->size.x) + "," +
+         whole(seen->size.y) + " pixels=" + std::to_string(seen->pixels);
 }
 
 }  // namespace fb

@@ -14,21 +14,17 @@ struct VolumeShape {
   glm::vec3 size;  // width, height, length, standing on the volume's point
 };
 
-// How the window tints each kind of volume, see-through: stops green, money gold, danger red.
+// How the window tints each kind of volume, see-through: stops green, money gold, danger red. A
+// toll plaza has none: its barrier, down across the lane, shows where the bus must stop.
 struct VolumeTint {
   std::string_view tag;
   glm::vec4 color;
 };
 constexpr VolumeTint kVolumeTints[] = {
-    {"ParkBus", {0.2f, 0.9f, 0.3f, 0.35f}},
-    {"TollPlaza", {1.0f, 0.85f, 0.1f, 0.35f}},
-    {"ServiceShopPark", {0.2f, 0.6f, 1.0f, 0.35f}},
-    {"RepairTrigger", {1.0f, 0.5f, 0.1f, 0.35f}},
-    {"CheckPoint", {0.9f, 0.9f, 1.0f, 0.35f}},
-    {"Inspection", {0.3f, 0.3f, 1.0f, 0.35f}},
-    {"Moveable", {0.7f, 0.7f, 0.7f, 0.35f}},
-    {"CrashFromHill", {1.0f, 0.15f, 0.1f, 0.3f}},
-    {"Coin", {1.0f, 0.8f, 0.1f, 0.8f}},
+    {"ParkBus", {0.2f, 0.9f, 0.3f, 0.35f}},       {"ServiceShopPark", {0.2f, 0.6f, 1.0f, 0.35f}},
+    {"RepairTrigger", {1.0f, 0.5f, 0.1f, 0.35f}}, {"CheckPoint", {0.9f, 0.9f, 1.0f, 0.35f}},
+    {"Inspection", {0.3f, 0.3f, 1.0f, 0.35f}},    {"Moveable", {0.7f, 0.7f, 0.7f, 0.35f}},
+    {"CrashFromHill", {1.0f, 0.15f, 0.1f, 0.3f}}, {"Coin", {1.0f, 0.8f, 0.1f, 0.8f}},
     {"Diamond", {0.2f, 0.95f, 1.0f, 0.8f}},
 };
 

@@ -41,6 +41,7 @@ enum class Verb {
   MouseUp,
   MouseMove,
   Pick,
+  Locate,
   Drive,
   Load,
   Quit,

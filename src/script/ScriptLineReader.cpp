@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 20> kVerbs{{
+constexpr std::array<VerbForm, 21> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -37,6 +37,7 @@ constexpr std::array<VerbForm, 20> kVerbs{{
     {"mouse-up", Verb::MouseUp, "X Y", 2, 2},
     {"mouse-move", Verb::MouseMove, "X Y", 2, 2},
     {"pick", Verb::Pick, "X Y", 2, 2},
+    {"locate", Verb::Locate, "NAME", 1, 1},
     {"quit", Verb::Quit, "", 0, 0},
 }};
 

@@ -46,6 +46,9 @@ class ScriptWindow {
   /// The name of the object drawn at window pixel (`x`, `y`) from the camera as it is now, or
   /// `sky` where nothing is.
   virtual std::string pick(float x, float y) = 0;
+  /// Where the objects named `name` show from the camera as it is now: `X,Y,W,H pixels=N`, the
+  /// window pixels' rectangle round what is drawn of them and the pixels drawn, or `hidden`.
+  virtual std::string locate(const std::string& name) = 0;
 };
 
 }  // namespace fb

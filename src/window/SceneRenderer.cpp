@@ -344,9 +344,34 @@ void SceneRenderer::skyPass(const Frame& frame, const DrawList& list, const Came
 
 std::uint32_t SceneRenderer::pick(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport,
                                   glm::ivec2 at, int level) {
-  if (viewport.x <= 0 || viewport.y <= 0 || at.x < 0 || at.y < 0 || at.x >= viewport.x ||
-      at.y >= viewport.y)
-    return 0;
+  if (at.x < 0 || at.y < 0 || at.x >= viewport.x || at.y >= viewport.y) return 0;
+  std::uint32_t id = 0;
+  drawIdBuffer(list, shot, viewport, level, [&] {
+    glReadPixels(at.x, viewport.y - 1 - at.y, 1, 1, GL_RED_INTEGER, GL_UNSIGNED_INT, &id);
+  });
+  return id;
+}
+
+std::vector<std::uint32_t> SceneRenderer::ids(const DrawList& list, const CameraShot& shot,
+                                              glm::ivec2 viewport, int level) {
+  std::vector<std::uint32_t> out;
+  drawIdBuffer(list, shot, viewport, level, [&] {
+    out.resize(static_cast<std::size_t>(viewport.x) * static_cast<std::size_t>(viewport.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, viewport.x, viewport.y, GL_RED_INTEGER, GL_UNSIGNED_INT, out.data());
+  });
+  // Rows from the top, as the window counts them.
+  for (int y = 0; y < viewport.y / 2; ++y) {
+    auto top = out.begin() + static_cast<std::ptrdiff_t>(y) * viewport.x;
+    auto bottom = out.begin() + static_cast<std::ptrdiff_t>(viewport.y - 1 - y) * viewport.x;
+    std::swap_ranges(top, top + viewport.x, bottom);
+  }
+  return out;
+}
+
+void SceneRenderer::drawIdBuffer(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport,
+                                 int level, const std::function<void()>& read) {
+  if (viewport.x <= 0 || viewport.y <= 0) return;
   Frame frame = batch(list, shot, viewport, level, false);
   upload(nullptr);
   unsigned framebuffer = 0;
@@ -371,14 +396,12 @@ std::uint32_t SceneRenderer::pick(const DrawList& list, const CameraShot& shot, 
   glUniformMatrix4fv(idsAt_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   drawIds(solidSpans_);
   drawIds(blendSpans_);
-  std::uint32_t id = 0;
-  glReadPixels(at.x, viewport.y - 1 - at.y, 1, 1, GL_RED_INTEGER, GL_UNSIGNED_INT, &id);
+  read();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteRenderbuffers(2, buffers);
   glDeleteFramebuffers(1, &framebuffer);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(0);
-  return id;
 }
 
 void SceneRenderer::drawIds(const std::vector<Span>& spans) {

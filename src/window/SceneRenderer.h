@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -48,6 +49,9 @@ class SceneRenderer {
   /// seen from `shot`; 0 for the sky. Draws to a framebuffer of its own, not the window's.
   std::uint32_t pick(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport,
                      glm::ivec2 at, int level);
+  /// Every pixel's id as `pick` finds it, row by row from the top left.
+  std::vector<std::uint32_t> ids(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport,
+                                 int level);
   /// Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
   ParticleRenderer& particles() { return particles_; }
@@ -93,6 +97,9 @@ class SceneRenderer {
   void use(const SceneProgram& program);
   void drawSpans(const std::vector<Span>& spans, bool cull);
   void drawIds(const std::vector<Span>& spans);
+  /// Draws every object's id into a framebuffer of its own and calls `read` while it is bound.
+  void drawIdBuffer(const DrawList& list, const CameraShot& shot, glm::ivec2 viewport, int level,
+                    const std::function<void()>& read);
   void skyPass(const Frame& frame, const DrawList& list, const CameraShot& shot);
 
   ModelLibrary models_;

@@ -374,6 +374,33 @@ std::string WindowSession::pick(glm::vec2 at) {
   return o ? o->name() : "sky";
 }
 
+std::optional<WindowSession::Seen> WindowSession::locate(const std::string& name) {
+  CameraShot shot = camera_.aim(engine_.world(), 0.0);
+  SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
+  glm::ivec2 pixels = window_->drawableSize();
+  std::vector<std::uint32_t> ids =
+      scene_->ids(drawList_, shot, pixels, engine_.device().qualityLevel());
+  std::vector<bool> named(drawList_.owners.size() + 1, false);
+  for (std::size_t i = 0; i < drawList_.owners.size(); ++i) {
+    named[i + 1] = drawList_.owners[i]->name() == name;
+  }
+  glm::ivec2 low(pixels);
+  glm::ivec2 high(-1);
+  int count = 0;
+  for (int y = 0; y < pixels.y; ++y) {
+    for (int x = 0; x < pixels.x; ++x) {
+      std::uint32_t id = ids[static_cast<std::size_t>(y) * pixels.x + x];
+      if (id >= named.size() || !named[id]) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+      ++count;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  glm::vec2 scale = glm::max(windowSize(), glm::vec2(1.0f)) / glm::vec2(pixels);
+  return Seen{glm::vec2(low) * scale, glm::vec2(high - low + 1) * scale, count};
+}
+
 int WindowSession::drawCalls() const {
   return scene_->drawCalls();
 }

@@ -81,6 +81,15 @@ class WindowSession {
   int drawCalls() const;
   /// The name of the object drawn at window pixel `at` from the camera as it is now, or `sky`.
   std::string pick(glm::vec2 at);
+  /// Where the objects of a name show on the screen from the camera as it is now: the window
+  /// pixels' rectangle round what is drawn of them, and how many pixels of the drawable that is.
+  struct Seen {
+    glm::vec2 at;
+    glm::vec2 size;
+    int pixels = 0;
+  };
+  /// Nothing when none of them shows.
+  std::optional<Seen> locate(const std::string& name);
 
  private:
   WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,

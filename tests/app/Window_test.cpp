@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,66 +9,20 @@
 #include <string>
 
 #include "app/AppTest.h"
+#include "app/WindowRun.h"
 #include "window/AdOverlay.h"
 #include "window/Screenshot.h"
 
 namespace fb {
 namespace {
 
+using test::artefacts;
 using test::farebox;
+using test::leakChecking;
+using test::loadPng;
+using test::offscreen;
 using test::quoted;
 using Result = test::RunResult;
-
-// Screenshots stay in the build folder, for a person to look at after a run.
-std::filesystem::path artefacts() {
-  std::filesystem::path dir = std::filesystem::path(FAREBOX_BINARY_DIR) / "window-screenshots";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// The path of the loaded library whose file name starts with `prefix`, if any.
-std::string loaded(const std::string& prefix) {
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    std::size_t at = line.find('/');
-    if (at == std::string::npos) continue;
-    std::filesystem::path file = line.substr(at);
-    if (file.filename().string().rfind(prefix, 0) == 0) return file.string();
-  }
-  return {};
-}
-
-// The leak checker is told of Mesa's and SDL's own allocations, which they keep until the
-// process ends. Mesa's driver is unloaded when the window closes, after which the checker could
-// not name it: under AddressSanitizer (whose library must come first) it is kept loaded.
-std::string leakChecking() {
-  std::string env =
-      "LSAN_OPTIONS=suppressions=" +
-      quoted(std::filesystem::path(FAREBOX_SOURCE_DIR) / "tests" / "lsan-window.supp");
-  std::string asan = loaded("libasan.so");
-  const char* driver = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
-  const char* glx = "/usr/lib/x86_64-linux-gnu/libGLX_mesa.so.0";
-  if (!asan.empty() && std::filesystem::exists(driver) && std::filesystem::exists(glx)) {
-    env += " LD_PRELOAD='" + asan + " " + driver + " " + glx + "'";
-  }
-  return env;
-}
-
-// The offscreen driver renders through EGL with no display at all.
-std::string offscreen() {
-  return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + leakChecking();
-}
-
-std::optional<Screenshot> loadPng(const std::filesystem::path& png) {
-  int w = 0;
-  int h = 0;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &channels, 3);
-  if (!pixels) return std::nullopt;
-  Screenshot shot{{w, h}, std::vector<std::uint8_t>(pixels, pixels + 3 * w * h)};
-  stbi_image_free(pixels);
-  return shot;
-}
 
 // Pixels that differ clearly between two frames of the same size, counted in the left and the
 // right half of the screen.
@@ -103,12 +56,7 @@ class Window : public ::testing::Test {
                        " --script " + quoted(dir.write("script.txt", script)),
                    env);
   }
-  // A machine whose Mesa has no offscreen EGL cannot run these: they skip, saying why.
-  bool windowOpens(const std::string& env) {
-    Result r = farebox("--windowed 640x360 --seconds 0.05 --data-dir " + quoted(dir.path()), env);
-    return r.output.find("no window could open") == std::string::npos &&
-           r.output.find("window: 640x360") != std::string::npos;
-  }
+  bool windowOpens(const std::string& env) { return test::windowOpens(dir.path(), env); }
   static bool has(const Result& r, const std::string& text) {
     return r.output.find(text) != std::string::npos;
   }

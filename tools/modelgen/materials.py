@@ -57,9 +57,11 @@ LAMP_HEAD = Material("lamp_head", "#fff6d8", roughness=0.2, emissive="#fff1c9")
 LAMP_BRAKE = Material("lamp_brake", "#b3121b", roughness=0.3, emissive="#5a0508")
 LAMP_REVERSE = Material("lamp_reverse", "#f4f4f4", roughness=0.3, emissive="#303030")
 LAMP_INDICATOR = Material("indicator", "#f39c12", roughness=0.3)
-LAMP_RED = Material("lamp_red", "#e53935", roughness=0.3, emissive="#e53935")
-LAMP_YELLOW = Material("lamp_yellow", "#fbc02d", roughness=0.3, emissive="#fbc02d")
-LAMP_GREEN = Material("lamp_green", "#43a047", roughness=0.3, emissive="#43a047")
+# A traffic light's lenses are dark until lit, and glow past the daylight when they are: a
+# driver tells the lit one at a glance.
+LAMP_RED = Material("lamp_red", "#4a1512", roughness=0.3, emissive="#ff2a1f")
+LAMP_YELLOW = Material("lamp_yellow", "#4a3a10", roughness=0.3, emissive="#ffbf1a")
+LAMP_GREEN = Material("lamp_green", "#123d1c", roughness=0.3, emissive="#1fff6a")
 LAMP = Material("lamp", "#fdf3c4", roughness=0.3, emissive="#ffd98a")
 WINDOW_DARK = Material("window", "#33485a", metallic=0.2, roughness=0.15)
 

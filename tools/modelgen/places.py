@@ -110,7 +110,9 @@ def toll_booth():
 
 
 def toll_barrier():
-    """A striped post housing and its arm; `Barrier` pivots at the post and lifts about Z."""
+    """A striped post housing and its arm; `Barrier` pivots at the post and lifts about Z. The arm
+    fills the solid that stops the bus (0.35 m tall over a pivot 1 m up), so a driver sees it
+    from down the road."""
     mesh = Mesh()
     mesh.add(TOLL_RED, box((0.4, 1.0, 0.4), (0.0, 0.5, 0.0)))
     mesh.add(m.WHITE, box((0.42, 0.12, 0.42), (0.0, 0.7, 0.0)))
@@ -119,10 +121,10 @@ def toll_barrier():
     arm = Mesh()
     length, seg = 4.2, 0.42
     for i in range(int(length / seg + 0.5)):
-        arm.add(TOLL_RED if i % 2 else m.WHITE, box((seg, 0.1, 0.08), (0.2 + seg * (i + 0.5), 0.0, 0.0)))
-    arm.add(m.BLACK, box((0.5, 0.16, 0.16), (-0.3, 0.0, 0.0)))
-    arm.add(m.METAL, cylinder_z(0.07, 0.5, 8))
-    return _model("toll_barrier", mesh, Node("Barrier", (0.0, 0.9, 0.0), arm))
+        arm.add(TOLL_RED if i % 2 else m.WHITE, box((seg, 0.3, 0.16), (0.2 + seg * (i + 0.5), 0.175, 0.0)))
+    arm.add(m.BLACK, box((0.5, 0.36, 0.24), (-0.3, 0.175, 0.0)))
+    arm.add(m.METAL, cylinder_z(0.1, 0.5, 8).moved(0.0, 0.175, 0.0))
+    return _model("toll_barrier", mesh, Node("Barrier", (0.0, 1.0, 0.0), arm))
 
 
 def wash():
