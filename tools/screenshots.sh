@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The README's screenshots, taken by the game itself in its window at 1280x720: the main menu,
-# City level 1 driving in its traffic and its first stop's passengers boarding, the first levels
-# of OffRoad and Snow, and Parking level 1's complete panel (the shipped
+# City level 1 driving in its traffic, its first stop's passengers boarding and its toll paid,
+# the first levels of OffRoad and Snow, and Parking level 1's complete panel (the shipped
 # data/scripts/parking-level1.txt played to the win, about 40 s). Under SDL's offscreen driver
 # by default; `SDL_VIDEODRIVER=x11 xvfb-run -a tools/screenshots.sh` takes them under Xvfb.
 #   tools/screenshots.sh [FAREBOX]   (default: build/release/src/app/farebox)
@@ -40,6 +40,22 @@ shoot city-boarding "--mode 0 --level 0" "1.2 click LetsGoButton
 8 click DoorButton
 14 screenshot $out/city-boarding.png
 14.2 quit
+"
+# On from the Depot Gate to the toll plaza, paid in coins: its barrier rises. Offline, so that no
+# interstitial comes up on the way.
+shoot city-toll "--offline --mode 0 --level 0" "0 set-pref int coins 4000
+1.2 click LetsGoButton
+1.3 call GameManager.ActivateTraffic
+1.5 drive 1 0 0
+6.6 drive 0 0 1
+9 click StartButtton
+9.5 click DoorButton
+20.5 click DoorButton
+21 drive 0.6 0 0
+25.6 drive 0 0 0.3
+27.5 click TollPayCashButton
+28.3 screenshot $out/city-toll.png
+28.5 quit
 "
 for world in "1 offroad" "2 snow"; do
   set -- $world
