@@ -64,9 +64,18 @@ fuzz-smoke: fuzz-build
 fuzz: fuzz-build
 	$(call run-fuzzers,600)
 
-# The autopilot plays every level and the open world on the release build: won or exit 1.
+# The autopilot plays every level and the open world on the release build: won or exit 1. Then
+# again with no coins and an ad network that fails every load, or now and then: every level must
+# still be finished, the services declined or paid by what the route's pick-ups bring. (Each
+# level is also played under the sanitizers by `make test`; these sweeps take a minute here
+# where they took nine there.)
 autoplay-test: release
 	$(FAREBOX_RELEASE) --autoplay all
+	@for ads in nofill flaky; do echo "autoplay-test: no coins, ads $$ads"; \
+	  $(FAREBOX_RELEASE) --autoplay all --ads $$ads --coins 0 --open-world-seconds 30 \
+	    | tee build/release/autoplay-$$ads.txt | grep -E '^autoplay '; \
+	  grep -q '^autoplay won=48 lost=0 ' build/release/autoplay-$$ads.txt || exit 1; \
+	done
 
 # The release build as a Debian package, build/release/farebox_VERSION_ARCH.deb, of what
 # `cmake --install` puts in place; `package-test` unpacks it into a throwaway root, validates its
