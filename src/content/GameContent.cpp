@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/PlayerTextsFile.h"
 #include "engine/Log.h"
 #include "store/InstallDir.h"
 
@@ -31,19 +32,23 @@ int GameContent::errors() const {
 }
 
 GameContent GameContent::load(const std::filesystem::path& dir, Log& log) {
-  return read(
+  GameContent content = read(
       dir / "buses.json",
       [&dir](const std::string& scene) { return dir / "levels" / (scene + ".json"); }, log);
+  content.texts = PlayerTextsFile::load(dir / "ui", log);
+  return content;
 }
 
 GameContent GameContent::loadOver(const std::filesystem::path& dir, Log& log) {
-  return read(
+  GameContent content = read(
       over(dir, {"buses.json"}, "buses.json"),
       [&dir](const std::string& scene) {
         fs::path name = scene + ".json";
         return over(dir, {fs::path("levels") / name, name}, fs::path("levels") / name);
       },
       log);
+  content.texts = PlayerTextsFile::load(defaultDir() / "ui", log);
+  return content;
 }
 
 GameContent GameContent::read(

@@ -8,6 +8,7 @@
 
 #include "content/BusCatalog.h"
 #include "content/LevelCatalog.h"
+#include "content/PlayerTexts.h"
 
 namespace fb {
 
@@ -22,6 +23,7 @@ struct GameContent {
 
   BusCatalog buses;
   std::vector<DrivingSceneSpec> drivingScenes;
+  PlayerTexts texts;
   /// Level files whose `scene` names another scene.
   int misnamed = 0;
 
@@ -31,11 +33,12 @@ struct GameContent {
   /// The level file of a driving scene, or nullptr.
   const DrivingSceneSpec* drivingScene(std::string_view name) const;
 
-  /// Reads "buses.json" and "levels/<Scene>.json" for every driving scene from `dir`.
+  /// Reads "buses.json", "levels/<Scene>.json" for every driving scene and the player's texts
+  /// of "ui/" from `dir`.
   static GameContent load(const std::filesystem::path& dir, Log& log);
   /// As `load`, but each file that `dir` holds is read from there: a level file from
-  /// `dir/levels/<Scene>.json` or else `dir/<Scene>.json`, and `dir/buses.json`; the others
-  /// from the shipped content.
+  /// `dir/levels/<Scene>.json` or else `dir/<Scene>.json`, and `dir/buses.json`; the others,
+  /// and the player's texts, from the shipped content.
   static GameContent loadOver(const std::filesystem::path& dir, Log& log);
   /// The content folder of this build (the repository's data folder).
   static std::filesystem::path defaultDir();

@@ -54,6 +54,8 @@ void InventoryController::showOwned(bool owned) {
   setActive(Buy, !owned);
   setActive(WatchVideo, !owned);
   setActive(Next, owned);
+  setActive(LockIcon, !owned);
+  if (PriceText && owned) PriceText->text = "Owned";
 }
 
 bool InventoryController::hasBus(int bus) const {
@@ -82,6 +84,7 @@ void InventoryController::show(int bus) {
   }
   for (const Ref<GameObject>& item : Items) setActive(item, false);
   setActive(Items[t], true);
+  if (BusName && t < BusNames.size()) BusName->text = BusNames[t];
   const InventoryItemStats& stats = WeaponsStates[t];
   const float fills[] = {stats.Damage, stats.Recoil, stats.MagClip};
   for (std::size_t i = 0; i < WeaponsStatsFillBar.size() && i < 3; ++i) {

@@ -29,6 +29,11 @@ class InventoryController : public Behaviour<InventoryController> {
   Ref<GameObject> WatchVideo;
   Ref<Text> PriceText;
   std::vector<Ref<Image>> WeaponsStatsFillBar;
+  /// The browsed bus's name, and the name of each bus in the garage's order.
+  Ref<Text> BusName;
+  std::vector<std::string> BusNames;
+  /// The lock shown beside the price of a bus not owned yet.
+  Ref<GameObject> LockIcon;
   bool isBuyVehicle = false;
 
   void Display();

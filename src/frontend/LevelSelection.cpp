@@ -70,6 +70,11 @@ void LevelSelection::UnlockingLevel() {
   }
   DataController* store = dataController ? dataController.get() : DataController::instance();
   int shown = shownLevels(DataController::lastSelectedGameMode());
+  for (int i = 0; i < levelButtonsLength; ++i) {
+    GameObject* b = button[static_cast<std::size_t>(i)].get();
+    // Won: the level after it is open.
+    if (b) showChild(*b, 3, store && store->GetUnlockLevel(i + 1));
+  }
   for (int i = 1; i < levelButtonsLength; ++i) {
     GameObject* b = button[static_cast<std::size_t>(i)].get();
     bool unlocked = store && store->GetUnlockLevel(i);

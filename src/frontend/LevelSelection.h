@@ -22,7 +22,7 @@ class LevelSelection : public Behaviour<LevelSelection> {
   int NumberOfLevels = 18;
   /// How many of the buttons each mode shows.
   std::vector<int> ModeLevels{10, 10, 10, 0, 18};
-  /// Children: 0 the selected marker, 1 the number label, 2 the lock icon.
+  /// Children: 0 the selected marker, 1 the number label, 2 the lock icon, 3 the won tick.
   Ref<GameObject> buttonPrefab;
   Ref<GameObject> panelToAttachButtonsTo;
   std::vector<Ref<GameObject>> button;

@@ -138,6 +138,10 @@ class GameManager : public Behaviour<GameManager> {
   void showDrivingControls();
   /// The panel at `slot`, or nullptr.
   GameObject* panel(int slot) const;
+  /// The data of the level being played, or nullptr.
+  const LevelsData* currentLevel() const;
+  /// Whether the bus's doors stand open at a stop.
+  bool doorOpen() const { return isDoorOpen; }
 
   void onCreate() override;
   void onDestroy() override;
@@ -158,7 +162,6 @@ class GameManager : public Behaviour<GameManager> {
   void startOpenWorld(GameObject* bus);
   GameObject* chosenBus();
   void showControlScheme();
-  const LevelsData* currentLevel() const;
   int stopCount() const;
   bool payWithCoins(int price);
   void openToll();

@@ -106,6 +106,13 @@ int DataController::graphicsQuality() {
 void DataController::setGraphicsQuality(int choice) {
   prefs().setInt("graphicsQuality", choice);
 }
+// Any stored value counts: the key only has to be there, as an edited save may hold another.
+bool DataController::hintSeen(const std::string& id) {
+  return prefs().hasKey("hintSeen." + id);
+}
+void DataController::setHintSeen(const std::string& id) {
+  prefs().setInt("hintSeen." + id, 1);
+}
 void DataController::save() {
   prefs().save();
 }

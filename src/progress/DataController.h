@@ -46,6 +46,9 @@ class DataController : public Behaviour<DataController> {
   /// (a stored value out of range is an error line and Auto).
   static int graphicsQuality();
   static void setGraphicsQuality(int choice);
+  /// Whether the player has done what the first level's hint of moment `id` tells, once shown.
+  static bool hintSeen(const std::string& id);
+  static void setHintSeen(const std::string& id);
   /// Writes the store to its file now, as the player quits.
   static void save();
 

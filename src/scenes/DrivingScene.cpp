@@ -1,6 +1,7 @@
 #include "scenes/DrivingScene.h"
 
 #include "content/LevelCatalog.h"
+#include "content/PlayerTexts.h"
 #include "look/CameraView.h"
 #include "physics/Collider.h"
 #include "play/GameManager.h"
@@ -8,6 +9,7 @@
 #include "scenes/BusFleet.h"
 #include "scenes/DressingBuilder.h"
 #include "scenes/EffectsBuilder.h"
+#include "scenes/FirstHintsBuilder.h"
 #include "scenes/GameplayCanvas.h"
 #include "scenes/GroundHeights.h"
 #include "scenes/LevelTableBuilder.h"
@@ -47,7 +49,8 @@ void ground(SceneKit& kit) {
 }
 }  // namespace
 
-void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses) {
+void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses,
+                         const PlayerTexts& texts) {
   SceneKit kit(world);
   ground(kit);
   GroundHeights heights(scene.world.ground);
@@ -67,8 +70,9 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   DressingBuilder::build(kit, scene, *roads, table, heights);
   if (!gm.PlayerBuses.empty()) aimCompleteViews(world, *gm.PlayerBuses.front()->parent());
   GameplayCanvas::build(kit, gm);
+  FirstHintsBuilder::build(kit, gm, texts);
   gm.TrafficControl = &TrafficBuilder::build(kit, scene, gm.PlayerBuses);
-  LoadingScreen::build(kit);
+  LoadingScreen::build(kit, texts.tips);
 }
 
 }  // namespace fb

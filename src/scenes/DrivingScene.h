@@ -3,14 +3,17 @@
 namespace fb {
 
 class BusCatalog;
+struct PlayerTexts;
 class World;
 struct DrivingSceneSpec;
 
 /// Builds a driving scene: the level controller with its UI, the level table, the buses with the
-/// shared explosion effect, the traffic and the loading screen.
+/// shared explosion effect, the traffic, the
+/// first level's hints and the loading screen.
 class DrivingScene {
  public:
-  static void build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses);
+  static void build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses,
+                    const PlayerTexts& texts);
 };
 
 }  // namespace fb

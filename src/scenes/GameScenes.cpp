@@ -45,14 +45,16 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
       MenuSettingsFile::load(GameContent::defaultDir() / "settings.json", engine.log());
   scenes.add("Splash", buildSplash);
   const BusCatalog* garage = &content.buses;
-  scenes.add("MainMenu", [garage](World& world) { MainMenuScene::build(world, *garage); });
+  const PlayerTexts* texts = &content.texts;
+  scenes.add("MainMenu",
+             [garage, texts](World& world) { MainMenuScene::build(world, *garage, *texts); });
   for (const char* name : GameContent::kDrivingScenes) {
     const DrivingSceneSpec* levels = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;
-    scenes.add(name, [levels, buses, name](World& world) {
+    scenes.add(name, [levels, buses, texts, name](World& world) {
       DrivingSceneSpec empty;
       empty.scene = name;
-      DrivingScene::build(world, levels ? *levels : empty, *buses);
+      DrivingScene::build(world, levels ? *levels : empty, *buses, *texts);
     });
   }
 }

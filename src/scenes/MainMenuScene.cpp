@@ -4,6 +4,7 @@
 
 #include "ads/RewardOffer.h"
 #include "content/BusCatalog.h"
+#include "content/PlayerTexts.h"
 #include "engine/Engine.h"
 #include "frontend/ExitController.h"
 #include "frontend/InventoryController.h"
@@ -11,12 +12,13 @@
 #include "frontend/MainMenuManager.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/OnButtonClick.h"
+#include "frontend/ParkedBus.h"
 #include "frontend/SettingsController.h"
-#include "look/CameraView.h"
 #include "look/ModelPose.h"
 #include "play/Banner.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/MenuDepot.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenAnchors.h"
 #include "scenes/SoundRig.h"
@@ -102,6 +104,21 @@ void buildModeSelection(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
   backButton(kit, menu, panel);
 }
 
+// A level button's markers, drawn over it in its corners: in the child order LevelSelection
+// reads (0 selected, 1 number, 2 lock, 3 completed).
+struct Marker {
+  const char* name;
+  const char* sprite;
+  glm::vec2 anchor;
+  glm::vec2 at;
+  glm::vec2 size;
+};
+constexpr Marker kLevelMarkers[] = {
+    {"Selected", "icon.selected", kCentre, {0, 0}, {130, 110}},
+    {"Lock", "icon.lock", kCentre, {0, 0}, {48, 48}},
+    {"Done", "icon.tick", kTopRight, {-6, 6}, {34, 34}},
+};
+
 void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, LevelSelection& grid,
                     InventoryController& garage) {
   GameObject& container = kit.object("LevelGrid", &panel);
@@ -111,9 +128,15 @@ void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, Lev
   cells.spacing = 18;
   grid.panelToAttachButtonsTo = &container;
   GameObject& prefab = kit.object("LevelButtonTemplate", &panel, false);
-  kit.object("Selected", &prefab, false);
+  auto marker = [&](const Marker& m) {
+    GameObject& o = kit.image(m.name, &prefab, m.sprite).gameObject();
+    SceneKit::layout(o, m.anchor, m.at, m.size);
+    o.setActive(false);
+  };
+  marker(kLevelMarkers[0]);
   kit.text("Number", &prefab, "0");
-  kit.object("Lock", &prefab, false);
+  marker(kLevelMarkers[1]);
+  marker(kLevelMarkers[2]);
   prefab.addComponent<Image>().sprite = "LevelButton";
   Button& b = prefab.addComponent<Button>();
   SceneKit::clickSound(prefab, /*gameplayClick=*/false);
@@ -123,23 +146,61 @@ void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, Lev
   backButton(kit, menu, panel);
 }
 
-// The browsed bus stands on a turntable floor, seen from the front corner.
-void buildShowroom(SceneKit& kit, GameObject& panel, GameObject& showroom) {
-  GameObject& floor = kit.object("ShowroomFloor", &panel);
-  floor.transform().setLocalPosition({0.0f, -0.2f, 0.0f});
-  SceneKit::look(floor, Look::Shape::Box, {0.35f, 0.37f, 0.42f, 1.0f}, {30.0f, 0.2f, 30.0f});
-  GameObject& eye = kit.object("ShowroomCamera", &panel);
-  eye.transform().setLocalPosition({9.0f, 4.5f, 11.0f});
-  CameraView& view = eye.addComponent<CameraView>();
-  view.mode = CameraView::Mode::LookAt;
-  view.target = &showroom;
-  view.fieldOfView = 50.0f;
+// The garage's screen, round the turntable in the middle: the bus's name on top, its stats as
+// labelled bars bottom left, its price (or "Owned", or a lock) bottom centre, buying and
+// driving bottom right.
+struct Placed {
+  const char* name;
+  const char* caption;
+  glm::vec2 anchor;
+  glm::vec2 at;
+  glm::vec2 size;
+};
+constexpr Placed kGarageName{"BusName", "", kTop, {0, 24}, {640, 72}};
+constexpr Placed kGaragePrice{"PriceText", "0", kBottom, {0, -40}, {260, 56}};
+constexpr Placed kGarageLock{"LockIcon", "icon.lock", kBottom, {-160, -44}, {48, 48}};
+constexpr Placed kGarageStats[] = {
+    {"SpeedBar", "Speed", kBottomLeft, {40, -160}, {320, 34}},
+    {"HandlingBar", "Handling", kBottomLeft, {40, -114}, {320, 34}},
+    {"CapacityBar", "Capacity", kBottomLeft, {40, -68}, {320, 34}},
+};
+constexpr float kStatLabelWidth = 170;
+constexpr Placed kGarageButtons[] = {
+    {"NextBusButton", ">", kRight, {-30, 0}, {96, 96}},
+    {"PreviousBusButton", "<", kLeft, {30, 0}, {96, 96}},
+    {"Buy", "Buy", kBottomRight, {-30, -30}, {260, 84}},
+    {"WatchVideo", "Watch Video", kBottomRight, {-30, -126}, {260, 72}},
+    {"Next", "Drive", kBottomRight, {-30, -30}, {260, 84}},
+    {"BackButton", "Back", kTopLeft, {30, 24}, {150, 60}},
+};
+
+Button& garageButton(SceneKit& kit, GameObject& panel, int index) {
+  const Placed& p = kGarageButtons[index];
+  return placedButton(kit, p.name, panel, p.caption, p.anchor, p.at, p.size);
+}
+
+Text& placedText(SceneKit& kit, GameObject& panel, const Placed& p) {
+  Text& t = kit.text(p.name, &panel, p.caption);
+  SceneKit::layout(t.gameObject(), p.anchor, p.at, p.size);
+  return t;
+}
+
+void buildStatBars(SceneKit& kit, GameObject& panel, InventoryController& garage) {
+  for (const Placed& stat : kGarageStats) {
+    Text& label = kit.text(std::string(stat.name) + "Label", &panel, stat.caption);
+    SceneKit::layout(label.gameObject(), stat.anchor, stat.at, {kStatLabelWidth, stat.size.y});
+    Image& fill = kit.image(stat.name, &panel, "StatBar");
+    SceneKit::layout(fill.gameObject(), stat.anchor, stat.at + glm::vec2(kStatLabelWidth, 0),
+                     stat.size);
+    garage.WeaponsStatsFillBar.emplace_back(&fill);
+  }
 }
 
 void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
                  InventoryController& garage, LevelSelection& grid, const BusCatalog& buses) {
-  GameObject& showroom = kit.object("Showroom", &panel);
-  buildShowroom(kit, panel, showroom);
+  GameObject& showroom = kit.object("Showroom");
+  showroom.addComponent<ParkedBus>().garage = &garage;
+  MenuDepot::build(kit, showroom, panel);
   for (std::size_t i = 0; i < buses.buses().size(); ++i) {
     const BusSpec& bus = buses.buses()[i];
     GameObject& item = kit.object(bus.name, &showroom, false);
@@ -148,35 +209,30 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
     SceneKit::model(item, bus.model);
     item.addComponent<ModelPose>().light("lamp_head", true);
     garage.Items.emplace_back(&item);
+    garage.BusNames.push_back(bus.name);
     garage.InventoryItems.push_back(InventoryItem{&kit.object("Selected", &item, false),
                                                   &kit.object("Lock", &item, false), bus.price});
     garage.WeaponsStates.push_back(
         InventoryItemStats{bus.stats[0], bus.stats[1], bus.stats[2], 0.0f});
   }
-  float row = -160.0f;
-  for (const char* bar : {"SpeedBar", "HandlingBar", "CapacityBar"}) {
-    Image& fill = kit.image(bar, &panel, "StatBar");
-    SceneKit::layout(fill.gameObject(), kBottomLeft, {40, row}, {340, 34});
-    garage.WeaponsStatsFillBar.emplace_back(&fill);
-    row += 46.0f;
-  }
-  bindOp(placedButton(kit, "NextBusButton", panel, ">", kRight, {-30, 0}, {96, 96}), garage,
-         "SelectInventoryItem", 1);
-  bindOp(placedButton(kit, "PreviousBusButton", panel, "<", kLeft, {30, 0}, {96, 96}), garage,
-         "SelectInventoryItem", -1);
-  Button& buy = placedButton(kit, "Buy", panel, "Buy", kBottomRight, {-30, -30}, {260, 84});
+  garage.BusName = &placedText(kit, panel, kGarageName);
+  buildStatBars(kit, panel, garage);
+  bindOp(garageButton(kit, panel, 0), garage, "SelectInventoryItem", 1);
+  bindOp(garageButton(kit, panel, 1), garage, "SelectInventoryItem", -1);
+  Button& buy = garageButton(kit, panel, 2);
   bindOp(buy, garage, "BuyInventoryItem", std::string("cash"));
-  Button& video =
-      placedButton(kit, "WatchVideo", panel, "Watch Video", kBottomRight, {-30, -126}, {260, 72});
+  Button& video = garageButton(kit, panel, 3);
   bindOp(video, garage, "BuyInventoryItem", std::string("ad"));
-  Button& next = placedButton(kit, "Next", panel, "Drive", kBottomRight, {-30, -30}, {260, 84});
+  Button& next = garageButton(kit, panel, 4);
   bindOp(next, grid, "Play");
   garage.Buy = &buy.gameObject();
   garage.WatchVideo = &video.gameObject();
   garage.Next = &next.gameObject();
-  garage.PriceText = &kit.text("PriceText", &panel, "0");
-  SceneKit::layout(garage.PriceText->gameObject(), kBottom, {0, -40}, {320, 56});
-  Button& back = placedButton(kit, "BackButton", panel, "Back", kTopLeft, {30, 24}, {150, 60});
+  garage.PriceText = &placedText(kit, panel, kGaragePrice);
+  Image& lock = kit.image(kGarageLock.name, &panel, kGarageLock.caption);
+  SceneKit::layout(lock.gameObject(), kGarageLock.anchor, kGarageLock.at, kGarageLock.size);
+  garage.LockIcon = &lock.gameObject();
+  Button& back = garageButton(kit, panel, 5);
   bindOp(back, garage, "cancelInventoryItem");
   bindOp(back, menu, "BackBTnClik");
 }
@@ -247,7 +303,7 @@ void buildExit(SceneKit& kit, GameObject& panel) {
 }
 }  // namespace
 
-void MainMenuScene::build(World& world, const BusCatalog& buses) {
+void MainMenuScene::build(World& world, const BusCatalog& buses, const PlayerTexts& texts) {
   SceneKit kit(world);
   SoundRig::buildMenu(kit);
   GameObject& canvas = kit.object("MainMenuCanvas");
@@ -280,7 +336,7 @@ void MainMenuScene::build(World& world, const BusCatalog& buses) {
     SceneKit::layout(title.gameObject(), kCentre, {0, 0}, {800, 90});
   }
 
-  LoadingScreen::build(kit);
+  LoadingScreen::build(kit, texts.tips);
 }
 
 }  // namespace fb

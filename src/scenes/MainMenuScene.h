@@ -3,6 +3,7 @@
 namespace fb {
 
 class BusCatalog;
+struct PlayerTexts;
 class World;
 
 /// Builds the main menu: the panel stack (root, mode select, level grid, settings, the garage
@@ -14,7 +15,7 @@ class World;
 class MainMenuScene {
  public:
   static constexpr const char* kRebindPrefix = "Rebind.";
-  static void build(World& world, const BusCatalog& buses);
+  static void build(World& world, const BusCatalog& buses, const PlayerTexts& texts);
 };
 
 }  // namespace fb

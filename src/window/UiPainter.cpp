@@ -12,6 +12,7 @@
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "window/UiPictures.h"
 
 namespace fb {
 
@@ -108,6 +109,10 @@ void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
   const Image& image = *o.getComponent<Image>();
   out.push_back({UiRecord::Kind::Image, o.name(), image.sprite, node.rect});
   const UiRect& r = node.rect;
+  if (UiPictures::knows(image.sprite)) {
+    UiPictures::draw(draw, image.sprite, r, node.alpha, scale_);
+    return;
+  }
   if (image.sprite.empty()) {  // a backdrop: a card behind what it holds
     draw.AddRectFilled(v(r.min), v(r.max()), rgba(0.06f, 0.08f, 0.14f, 0.82f * node.alpha),
                        2.0f * kRounding * scale_);

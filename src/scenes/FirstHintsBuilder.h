@@ -1,0 +1,17 @@
+#pragma once
+
+namespace fb {
+
+class GameManager;
+class SceneKit;
+struct PlayerTexts;
+
+/// Puts the player's texts on a driving scene: the first level's hints (`play/FirstHints` on
+/// the HUD's "HintPanel", a card under the level's goal) and the level start's line on how to
+/// drive ("HowToDrive").
+class FirstHintsBuilder {
+ public:
+  static void build(SceneKit& kit, GameManager& gm, const PlayerTexts& texts);
+};
+
+}  // namespace fb
