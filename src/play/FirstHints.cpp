@@ -16,6 +16,11 @@ bool shownObject(const Ref<GameObject>& o) {
   return object && object->activeInHierarchy();
 }
 
+bool shownPanel(const GameManager& gm, int slot) {
+  const GameObject* panel = gm.panel(slot);
+  return panel && panel->activeInHierarchy();
+}
+
 std::size_t indexOf(FirstHints::Moment m) {
   return static_cast<std::size_t>(m);
 }
@@ -31,11 +36,12 @@ void FirstHints::onFirstFrame() {
   for (std::size_t i = 0; i < kMoments; ++i) seen_[i] = DataController::hintSeen(kIds[i]);
 }
 
+// The stop the bus is driving to: the leg's target.
 bool FirstHints::nearActiveBay(const GameManager& gm, const PlayerBusBridge& bus) const {
   const LevelsData* played = gm.currentLevel();
   if (!played) return false;
   glm::vec3 at = bus.transform().position();
-  for (const Ref<GameObject>& bay : played->EndPoints) {
+  for (const Ref<GameObject>& bay : played->Destinations) {
     if (shownObject(bay) && glm::distance(bay->transform().position(), at) < kNearBay) return true;
   }
   return false;
@@ -52,8 +58,7 @@ bool FirstHints::due(Moment m, const GameManager& gm, const PlayerBusBridge& bus
     case Moment::CloseDoors:
       return gm.doorOpen() && shownObject(gm.DoorButton);
     case Moment::PayToll:
-      return gm.panel(GameManager::TollPanel) &&
-             gm.panel(GameManager::TollPanel)->activeInHierarchy();
+      return shownPanel(gm, GameManager::TollPanel);
   }
   return false;
 }
@@ -78,7 +83,10 @@ bool FirstHints::done(Moment m, const GameManager& gm, const PlayerBusBridge& bu
 void FirstHints::onFrame() {
   const GameManager* gm = GameManager::Instance();
   const PlayerBusBridge* bus = PlayerBusBridge::Instance();
-  if (!gm || !bus || gm->levelHasEnded()) return hide();
+  // Nothing over the level's start card, nor once the level is over.
+  if (!gm || !bus || gm->levelHasEnded() || shownPanel(*gm, GameManager::LevelStartPanel)) {
+    return hide();
+  }
   if (shown_) {
     if (done(showing_, *gm, *bus)) {
       seen_[indexOf(showing_)] = true;
