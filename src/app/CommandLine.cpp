@@ -75,6 +75,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     if (!line.given_.insert(flag).second) line.noteRepeated(flag, args[i]);
   }
   if (!line.checkAutoplay(error)) return std::nullopt;
+  for (const char* flag : {"--windowed", "--fullscreen", "--no-vsync", "--fps-cap"}) {
+    if (line.given_.contains(flag)) line.window.storedDisplay = false;
+  }
   line.noteIgnored();
   line.options.dataDir = DataDir::resolve(line.options.dataDir);
   return line;

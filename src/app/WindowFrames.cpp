@@ -45,7 +45,8 @@ WindowGameNames gameNames() {
                          {"BackButton", "ResumeButton", "PauseButton"},
                          "GameManager.Pause",
                          {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"},
-                         MainMenuScene::kRebindPrefix};
+                         MainMenuScene::kRebindPrefix,
+                         MainMenuScene::kDisplayPrefix};
 }
 }  // namespace
 

@@ -281,6 +281,27 @@ void buildControls(SceneKit& kit, GameObject& panel) {
   }
 }
 
+// Across the top, under the back button and the coins: the window's settings, which the window
+// captions and steps (`DisplayMenu`); without a window they say what they set and do nothing.
+constexpr Placed kDisplayRow{"DisplaySection", "", kTop, {0, 96}, {1220, 76}};
+constexpr float kDisplayButtonWidth = 285;
+constexpr float kDisplayGap = 10;
+constexpr const char* kDisplaySettings[][2] = {{"size", "Window size"},
+                                               {"fullscreen", "Full screen"},
+                                               {"vsync", "Vsync"},
+                                               {"frameCap", "Frame cap"}};
+
+void buildDisplay(SceneKit& kit, GameObject& panel) {
+  GameObject& section = kit.object(kDisplayRow.name, &panel);
+  RectLayout& row = SceneKit::layout(section, kDisplayRow.anchor, kDisplayRow.at, kDisplayRow.size);
+  row.flow = RectLayout::Flow::Grid;
+  row.cell = {kDisplayButtonWidth, kDisplayRow.size.y - 2 * kDisplayGap};
+  row.spacing = kDisplayGap;
+  for (const auto& [setting, caption] : kDisplaySettings) {
+    menuButton(kit, std::string(MainMenuScene::kDisplayPrefix) + setting, &section, caption);
+  }
+}
+
 void buildSettings(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
   SettingsController& controller = panel.addComponent<SettingsController>();
   controller.MasterSliderVol = &volumeSlider(kit, panel, "SoundSlider", controller, "MasterVol");
@@ -290,6 +311,7 @@ void buildSettings(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
   bindOp(graphics, controller, "ChangeGraphics");
   GameObject* caption = graphics.gameObject().find("Caption");
   controller.GraphicsText = caption ? caption->getComponent<Text>() : nullptr;
+  buildDisplay(kit, panel);
   buildControls(kit, panel);
   backButton(kit, menu, panel);
 }

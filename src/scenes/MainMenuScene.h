@@ -15,6 +15,8 @@ class World;
 class MainMenuScene {
  public:
   static constexpr const char* kRebindPrefix = "Rebind.";
+  /// What the names of the settings' display buttons start with (`Display.size`).
+  static constexpr const char* kDisplayPrefix = "Display.";
   static void build(World& world, const BusCatalog& buses, const PlayerTexts& texts);
 };
 

@@ -14,6 +14,7 @@ class FrameTimer {
 
   /// `cap`: the most frames a second; 0 for none.
   explicit FrameTimer(int cap) : cap_(cap) {}
+  void setCap(int cap) { cap_ = cap; }
 
   /// The frame that starts at `now`: the seconds since the last one began (1/60 for the first),
   /// at most kLongestStep.

@@ -45,10 +45,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& 
     return fail(log, "no OpenGL 3.3 core context");
   }
   SDL_GL_MakeCurrent(window, context);
-  // Adaptive sync first, plain vsync where the driver has none of it.
-  if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!options.vsync) SDL_GL_SetSwapInterval(0);
   auto opened = std::unique_ptr<GameWindow>(new GameWindow(window, context));
+  opened->setVsync(options.vsync);
   glm::ivec2 size = opened->drawableSize();
   log.info("window: " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " +
            opened->driver());
@@ -72,8 +70,19 @@ bool GameWindow::fullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void GameWindow::toggleFullscreen() {
-  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void GameWindow::setFullscreen(bool on) {
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GameWindow::setSize(glm::ivec2 size) {
+  SDL_SetWindowSize(window_, size.x, size.y);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// Adaptive sync first, plain vsync where the driver has none of it.
+void GameWindow::setVsync(bool on) {
+  if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!on) SDL_GL_SetSwapInterval(0);
 }
 
 // The offscreen driver shows nothing, so its swap paces nothing: a software renderer would queue

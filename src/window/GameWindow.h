@@ -27,7 +27,11 @@ class GameWindow {
   /// Pixels of the back buffer (the window's size on most displays).
   glm::ivec2 drawableSize() const;
   bool fullscreen() const;
-  void toggleFullscreen();
+  void setFullscreen(bool on);
+  /// The windowed size, in window pixels (kept for when full screen ends).
+  void setSize(glm::ivec2 size);
+  /// Waits for the display's refresh on every swap, or not.
+  void setVsync(bool on);
   void swap();
   /// The video driver SDL took ("x11", "wayland", "offscreen").
   std::string driver() const;

@@ -15,6 +15,9 @@ struct WindowOptions {
   bool vsync = true;
   /// The most frames a second, kept by waiting when the swap does not (no vsync, offscreen).
   int frameCap = 60;
+  /// Opens as the save store's display settings say (`DisplaySettings`), these being the
+  /// fallback; false when the command line chose how the window shows.
+  bool storedDisplay = true;
   std::string title = "Farebox";
   /// The folder of the models the scenes' looks name (`data/models`).
   std::filesystem::path models = "models";

@@ -45,11 +45,16 @@ std::string stampedName() {
 std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowOptions& options,
                                                    WindowGameNames names,
                                                    std::filesystem::path screenshotDir) {
-  std::unique_ptr<GameWindow> window = GameWindow::open(options, engine.log());
+  WindowOptions shown = options;
+  if (options.storedDisplay) {
+    DisplaySettings::load(engine.service<PrefStore>(), DisplaySettings::of(options), engine.log())
+        .applyTo(shown);
+  }
+  std::unique_ptr<GameWindow> window = GameWindow::open(shown, engine.log());
   if (!window) return nullptr;
   try {
     return std::unique_ptr<WindowSession>(new WindowSession(
-        engine, std::move(window), options, std::move(names), std::move(screenshotDir)));
+        engine, std::move(window), shown, std::move(names), std::move(screenshotDir)));
   } catch (const std::runtime_error& e) {
     engine.log().error(std::string("window: ") + e.what());
     return nullptr;
@@ -69,6 +74,8 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       timer_(options.frameCap),
       touch_(names_.touch),
       rebinder_(names_.rebindPrefix),
+      display_(DisplaySettings::of(options)),
+      displayMenu_(names_.displayPrefix),
       launched_(options.launched) {}
 
 WindowSession::~WindowSession() {
@@ -142,6 +149,9 @@ void WindowSession::onMouse(const SDL_Event& e) {
     pointer_.release({}, at);
   } else if (GameObject* clicked = pointer_.release(nodes_, at)) {
     rebinder_.clicked(*clicked);
+    if (std::optional<DisplaySettings> next = displayMenu_.clicked(*clicked, display_)) {
+      applyDisplay(*next);
+    }
   } else {
     rebinder_.cancel();
   }
@@ -177,7 +187,11 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
 void WindowSession::press(WindowAction action) {
   if (action == WindowAction::Door) clickFirstShown({names_.doorButton});
   if (action == WindowAction::Back) clickFirstShown(names_.backButtons);
-  if (action == WindowAction::Fullscreen) window_->toggleFullscreen();
+  if (action == WindowAction::Fullscreen) {
+    DisplaySettings next = display_;
+    next.fullscreen = !window_->fullscreen();
+    applyDisplay(next);
+  }
   if (action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
 }
 
@@ -213,6 +227,19 @@ void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
     return controls_.key(*action, down);
   }
   if (down) press(*action);
+}
+
+void WindowSession::applyDisplay(const DisplaySettings& settings) {
+  if (settings.fullscreen != window_->fullscreen()) window_->setFullscreen(settings.fullscreen);
+  if (settings.size != display_.size) window_->setSize(settings.size);
+  if (settings.vsync != display_.vsync) window_->setVsync(settings.vsync);
+  timer_.setCap(settings.frameCap);
+  display_ = settings;
+  display_.save(engine_.service<PrefStore>());
+  engine_.log().info("window: " + DisplaySettings::sizeText(settings.size) +
+                     (settings.fullscreen ? ", full screen" : ", windowed") +
+                     (settings.vsync ? ", vsync" : ", no vsync") + ", frame cap " +
+                     DisplaySettings::frameCapText(settings.frameCap));
 }
 
 void WindowSession::onWindow(const SDL_WindowEvent& e) {
@@ -267,6 +294,7 @@ ControlScheme WindowSession::scheme() const {
 
 void WindowSession::draw(double dt) {
   rebinder_.caption(engine_.world(), keys_);
+  displayMenu_.caption(engine_.world(), display_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt);
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),

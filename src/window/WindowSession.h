@@ -10,6 +10,8 @@
 
 #include "window/AdOverlay.h"
 #include "window/CameraRig.h"
+#include "window/DisplayMenu.h"
+#include "window/DisplaySettings.h"
 #include "window/DrawList.h"
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
@@ -44,6 +46,8 @@ struct WindowGameNames {
   TouchControlNames touch;
   /// What the names of the settings' rebind buttons start with (`KeyRebinder`).
   std::string rebindPrefix;
+  /// What the names of the settings' display buttons start with (`DisplayMenu`).
+  std::string displayPrefix;
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
@@ -103,6 +107,8 @@ class WindowSession {
   void press(WindowAction action);
   void onWindow(const SDL_WindowEvent& e);
   void clickFirstShown(const std::vector<std::string>& names);
+  /// Shows the window as `settings` say at once, and keeps them in the save store.
+  void applyDisplay(const DisplaySettings& settings);
   void focusLost();
   void layoutUi(glm::vec2 size);
   ControlScheme scheme() const;
@@ -131,6 +137,8 @@ class WindowSession {
   AdOverlay ads_;
   TouchControls touch_;
   KeyRebinder rebinder_;
+  DisplaySettings display_;
+  DisplayMenu displayMenu_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle
