@@ -65,6 +65,7 @@ bool WindowFrames::attach(Engine& engine) {
     return false;
   }
   options_.models = GameContent::defaultDir() / "models";
+  options_.pictures = GameContent::defaultDir() / "ui" / "pictures";
   session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
   if (!session_) return false;
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {

@@ -90,14 +90,46 @@ void backButton(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
          "BackBTnClik");
 }
 
+// A card per world: its picture (`data/ui/pictures`, made by `tools/worldpictures.sh`) over
+// its name, five in a row across the middle.
+struct ModeCard {
+  const char* button;
+  const char* caption;
+  const char* picture;
+};
+constexpr ModeCard kModeCards[] = {
+    {"CityModeButton", "City", "picture.city"},
+    {"OffRoadModeButton", "Off Road", "picture.offroad"},
+    {"SnowModeButton", "Snow", "picture.snow"},
+    {"FreeModeButton", "Free Drive", "picture.free"},
+    {"ParkingModeButton", "Parking", "picture.parking"},
+};
+constexpr glm::vec2 kModeCardSize{228, 200};
+constexpr float kModeCardStep = 240;
+constexpr glm::vec2 kModePictureAt{0, 10};
+constexpr glm::vec2 kModePictureSize{208, 124};
+constexpr glm::vec2 kModeCaptionAt{0, -8};
+constexpr glm::vec2 kModeCaptionSize{208, 48};
+constexpr glm::vec2 kScreenTitleAt{0, 70};
+constexpr glm::vec2 kScreenTitleSize{640, 56};
+
+void screenTitle(SceneKit& kit, GameObject& panel, const std::string& title) {
+  SceneKit::layout(kit.text("Title", &panel, title).gameObject(), kTop, kScreenTitleAt,
+                   kScreenTitleSize);
+}
+
 void buildModeSelection(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
                         ModeSelection& modes, InventoryController& garage) {
-  const char* names[] = {"CityModeButton", "OffRoadModeButton", "SnowModeButton", "FreeModeButton",
-                         "ParkingModeButton"};
-  const char* captions[] = {"City", "Off Road", "Snow", "Free Drive", "Parking"};
+  screenTitle(kit, panel, "Choose where to drive");
   for (int mode = 0; mode < 5; ++mode) {
-    glm::vec2 at(240.0f * static_cast<float>(mode - 2), 0.0f);
-    Button& b = placedButton(kit, names[mode], panel, captions[mode], kCentre, at, {220, 180});
+    const ModeCard& card = kModeCards[mode];
+    glm::vec2 at(kModeCardStep * static_cast<float>(mode - 2), 0.0f);
+    Button& b = placedButton(kit, card.button, panel, card.caption, kCentre, at, kModeCardSize);
+    if (GameObject* caption = b.gameObject().find("Caption")) {
+      SceneKit::layout(*caption, kBottom, kModeCaptionAt, kModeCaptionSize);
+    }
+    Image& picture = kit.image("Picture", &b.gameObject(), card.picture);
+    SceneKit::layout(picture.gameObject(), kTop, kModePictureAt, kModePictureSize);
     bindOp(b, modes, "SelectMode", mode);
     if (mode == 3) bindOp(b, garage, "Display");
   }
@@ -121,6 +153,7 @@ constexpr Marker kLevelMarkers[] = {
 
 void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, LevelSelection& grid,
                     InventoryController& garage) {
+  screenTitle(kit, panel, "Choose a level");
   GameObject& container = kit.object("LevelGrid", &panel);
   RectLayout& cells = SceneKit::layout(container, kCentre, {0, 40}, {1000, 540});
   cells.flow = RectLayout::Flow::Grid;
@@ -156,15 +189,16 @@ struct Placed {
   glm::vec2 at;
   glm::vec2 size;
 };
-constexpr Placed kGarageName{"BusName", "", kTop, {0, 24}, {640, 72}};
-constexpr Placed kGaragePrice{"PriceText", "0", kBottom, {0, -40}, {260, 56}};
-constexpr Placed kGarageLock{"LockIcon", "icon.lock", kBottom, {-160, -44}, {48, 48}};
+// The name under the top banner's place.
+constexpr Placed kGarageName{"BusName", "", kTop, {0, 64}, {640, 72}};
+constexpr Placed kGaragePrice{"PriceText", "0", kBottom, {0, -40}, {200, 56}};
+constexpr Placed kGarageLock{"LockIcon", "icon.lock", kBottom, {-130, -44}, {48, 48}};
 constexpr Placed kGarageStats[] = {
-    {"SpeedBar", "Speed", kBottomLeft, {40, -160}, {320, 34}},
-    {"HandlingBar", "Handling", kBottomLeft, {40, -114}, {320, 34}},
-    {"CapacityBar", "Capacity", kBottomLeft, {40, -68}, {320, 34}},
+    {"SpeedBar", "Speed", kBottomLeft, {40, -160}, {280, 34}},
+    {"HandlingBar", "Handling", kBottomLeft, {40, -114}, {280, 34}},
+    {"CapacityBar", "Capacity", kBottomLeft, {40, -68}, {280, 34}},
 };
-constexpr float kStatLabelWidth = 170;
+constexpr float kStatLabelWidth = 150;
 constexpr Placed kGarageButtons[] = {
     {"NextBusButton", ">", kRight, {-30, 0}, {96, 96}},
     {"PreviousBusButton", "<", kLeft, {30, 0}, {96, 96}},

@@ -15,14 +15,14 @@ struct Prop {
   float yaw;
 };
 constexpr Prop kProps[] = {
-    {"DepotShelter", "bus_stop", {7.5f, 0.0f, 4.0f}, -90.0f},
+    {"DepotShelter", "bus_stop", {-7.0f, 0.0f, -4.0f}, 90.0f},
     {"DepotLamp1", "street_lamp", {-6.5f, 0.0f, 8.0f}, 0.0f},
     {"DepotLamp2", "street_lamp", {6.5f, 0.0f, -8.0f}, 180.0f},
     {"DepotTree1", "tree", {-11.0f, 0.0f, -5.0f}, 0.0f},
     {"DepotTree2", "tree", {12.0f, 0.0f, -10.0f}, 40.0f},
     {"DepotTree3", "tree", {-14.0f, 0.0f, 6.0f}, 75.0f},
     {"DepotTree4", "pine", {-9.0f, 0.0f, -14.0f}, 0.0f},
-    {"DepotBench", "bench", {9.0f, 0.0f, -1.5f}, -90.0f},
+    {"DepotBench", "bench", {-7.5f, 0.0f, 3.5f}, 90.0f},
 };
 struct Slab {
   const char* name;
@@ -36,8 +36,10 @@ constexpr Slab kSlabs[] = {
     {"DepotRoad", {0.0f, -0.1f, 17.0f}, {160.0f, 0.1f, 9.0f}, "#3b3d42"},
     {"DepotRoadLine", {0.0f, -0.04f, 17.0f}, {160.0f, 0.02f, 0.25f}, "#e8e2c8"},
 };
-// The menu's camera circles the depot once in three minutes, high enough to see the roof.
-constexpr glm::vec3 kOrbitEye{15.0f, 6.0f, 15.0f};
+// The menu's camera circles the depot once in three minutes, high enough to see the roof, looking
+// below the bus so that it stands between the title and the play button.
+constexpr glm::vec3 kOrbitEye{17.0f, 7.0f, 17.0f};
+constexpr float kOrbitLookHeight = -1.5f;
 constexpr float kOrbitDegreesPerSecond = 2.0f;
 constexpr float kOrbitFieldOfView = 45.0f;
 // The garage's camera: nearer the bus, which turns on the turntable.
@@ -71,7 +73,7 @@ void MenuDepot::build(SceneKit& kit, GameObject& showroom, GameObject& garagePan
   CameraView& view = orbit.addComponent<CameraView>();
   view.mode = CameraView::Mode::LookAt;
   view.target = &showroom;
-  view.lookHeight = 1.5f;
+  view.lookHeight = kOrbitLookHeight;
   view.fieldOfView = kOrbitFieldOfView;
 
   GameObject& eye = kit.object("ShowroomCamera", &garagePanel);

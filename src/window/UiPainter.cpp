@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/RectLayout.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "window/UiPictures.h"
@@ -56,8 +57,9 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
     } else if (o.getComponent<Image>()) {
       image(o, node, draw, out);
     }
-    // A button's caption is drawn with the button.
-    bool caption = o.name() == "Caption" && o.parent() && o.parent()->getComponent<Button>();
+    // A button's caption is drawn with the button, unless it has a place of its own on it.
+    bool caption = o.name() == "Caption" && o.parent() && o.parent()->getComponent<Button>() &&
+                   !o.getComponent<RectLayout>();
     if (o.getComponent<Text>() && !caption) text(o, node, draw, out);
   }
 }
@@ -100,6 +102,8 @@ void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw
                      kRounding * scale_);
   draw.AddRect(v(r.min), v(r.max()), rgba(1, 1, 1, 0.5f * alpha), kRounding * scale_, 0,
                2.0f * scale_);
+  const GameObject* placed = o.find("Caption");
+  if (placed && placed->getComponent<RectLayout>()) return;
   float size = std::clamp(0.45f * r.size.y, 14.0f * scale_, 34.0f * scale_);
   label(draw, r, caption, size, rgba(1, 1, 1, alpha));
 }
@@ -109,8 +113,8 @@ void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
   const Image& image = *o.getComponent<Image>();
   out.push_back({UiRecord::Kind::Image, o.name(), image.sprite, node.rect});
   const UiRect& r = node.rect;
-  if (UiPictures::knows(image.sprite)) {
-    UiPictures::draw(draw, image.sprite, r, node.alpha, scale_);
+  if (pictures_ && UiPictures::knows(image.sprite)) {
+    pictures_->draw(draw, image.sprite, r, node.alpha, scale_);
     return;
   }
   if (image.sprite.empty()) {  // a backdrop: a card behind what it holds

@@ -12,6 +12,7 @@ struct ImFont;
 namespace fb {
 
 class GameObject;
+class UiPictures;
 
 /// Draws the laid-out UI with Dear ImGui's draw lists, in the nodes' order, and records what it
 /// drew. Texts sit centred in their rectangles; a button is a rounded box in its sprite's
@@ -20,8 +21,10 @@ class GameObject;
 /// knob at its value. Canvas groups fade what is below them.
 class UiPainter {
  public:
-  /// `font`: null for ImGui's own. `scale`: window pixels per reference pixel.
-  UiPainter(ImFont* font, float scale) : font_(font), scale_(scale) {}
+  /// `font`: null for ImGui's own. `scale`: window pixels per reference pixel. `pictures`: the
+  /// sprites drawn as pictures, null for none.
+  UiPainter(ImFont* font, float scale, UiPictures* pictures = nullptr)
+      : font_(font), scale_(scale), pictures_(pictures) {}
 
   void paint(const std::vector<UiNode>& nodes, ImDrawList& draw, std::vector<UiRecord>& out);
 
@@ -42,6 +45,7 @@ class UiPainter {
 
   ImFont* font_;
   float scale_;
+  UiPictures* pictures_;
 };
 
 }  // namespace fb

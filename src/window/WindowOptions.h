@@ -21,6 +21,8 @@ struct WindowOptions {
   std::string title = "Farebox";
   /// The folder of the models the scenes' looks name (`data/models`).
   std::filesystem::path models = "models";
+  /// The folder of the UI's pictures (`data/ui/pictures`, `UiPictures`).
+  std::filesystem::path pictures = "pictures";
   /// When the program started, for the start-up times the window logs.
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };

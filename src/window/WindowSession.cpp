@@ -21,6 +21,7 @@
 #include "window/Screenshot.h"
 #include "window/UiLayout.h"
 #include "window/UiPainter.h"
+#include "window/UiPictures.h"
 
 namespace fb {
 
@@ -68,6 +69,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       window_(std::move(window)),
       imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext())),
       scene_(std::make_unique<SceneRenderer>(options.models, engine.log())),
+      pictures_(std::make_unique<UiPictures>(options.pictures, engine.log())),
       names_(std::move(names)),
       screenshotDir_(std::move(screenshotDir)),
       keys_(KeyBindings::load(engine.service<PrefStore>(), engine.log())),
@@ -80,6 +82,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  pictures_.reset();
   scene_.reset();
   imgui_.reset();
 }
@@ -305,7 +308,7 @@ void WindowSession::draw(double dt) {
                engine_.device().qualityLevel());
   glm::vec2 size = windowSize();
   layoutUi(size);
-  UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
+  UiPainter painter(imgui_->font(), UiLayout::scaleFor(size), pictures_.get());
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
   touch_.paint(nodes_, scheme(), size, list);

@@ -31,6 +31,7 @@ class Engine;
 class GameWindow;
 class ImGuiLayer;
 class SceneRenderer;
+class UiPictures;
 
 /// What the window presses on the player's behalf, by the game's names: the engine knows no
 /// game, so the program hands them in.
@@ -121,6 +122,7 @@ class WindowSession {
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiPictures> pictures_;
   WindowGameNames names_;
   std::filesystem::path screenshotDir_;
   KeyBindings keys_;
