@@ -149,6 +149,33 @@ TEST_F(MainMenu, AllTenLevelsWonFocusesTheLastShownButton) {
   EXPECT_EQ(engine.selected.get(), LevelSelection::Instance()->button[9].get());
 }
 
+// A won level wears a tick: the level after it is open. The mode's last level shows one once the
+// level after it, which the mode hides, is open.
+TEST_F(MainMenu, WonLevelsWearATickInTheirOwnModeOnly) {
+  auto won = [this] {
+    std::vector<std::string> names;
+    for (const auto& b : LevelSelection::Instance()->button) {
+      if (b->activeSelf() && b->child(3)->activeSelf()) names.push_back(b->name());
+    }
+    return names;
+  };
+  click("PlayButton");
+  click("CityModeButton");
+  EXPECT_TRUE(won().empty()) << "a fresh game has won nothing";
+  click("BackButton");
+  winLevels(0, 3);
+  click("CityModeButton");
+  EXPECT_EQ(won(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(grid()[3], "4*") << "the level to play next is open and selected, not won";
+  click("BackButton");
+  click("SnowModeButton");
+  EXPECT_TRUE(won().empty());
+  click("BackButton");
+  winLevels(0, 10);
+  click("CityModeButton");
+  EXPECT_EQ(won().size(), 10u);
+}
+
 TEST_F(MainMenu, ALevelButtonChoosesItsLevelAndOpensTheGarage) {
   winLevels(0, 9);
   click("PlayButton");
