@@ -147,7 +147,7 @@ struct Marker {
 };
 constexpr Marker kLevelMarkers[] = {
     {"Selected", "icon.selected", kCentre, {0, 0}, {130, 110}},
-    {"Lock", "icon.lock", kCentre, {0, 0}, {48, 48}},
+    {"Lock", "icon.lock", kBottomRight, {-6, -6}, {38, 38}},
     {"Done", "icon.tick", kTopRight, {-6, 6}, {34, 34}},
 };
 

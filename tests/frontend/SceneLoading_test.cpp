@@ -7,7 +7,9 @@
 #include "host/GameEngine.h"
 #include "progress/DataController.h"
 #include "store/PrefStore.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
+#include "ui/Text.h"
 
 namespace fb {
 namespace {
@@ -54,6 +56,35 @@ TEST_F(SceneLoading, TheLoadWaitsTimeToLoadSeconds) {
   EXPECT_EQ(secondBuilds, 0);
   engine.frame(kDt);
   EXPECT_EQ(secondBuilds, 1);
+}
+
+// The bar fills with the wait, and each loading shows the next tip.
+TEST_F(SceneLoading, TheBarFillsWithTheWaitAndTheTipsComeInTurn) {
+  LoadingController& loading = *LoadingController::instance();
+  World& world = engine.world();
+  loading.ProgressFill = &world.create("LoadingBar").addComponent<Image>();
+  loading.TipText = &world.create("TipText").addComponent<Text>();
+  const std::vector<std::string> tips{"first tip", "second tip"};
+  loading.Tips = tips;
+  loading.TimeToLoad = 1.0f;
+  loading.DisplayLoading("Second");
+  std::string first = loading.TipText->text;
+  EXPECT_TRUE(first == "first tip" || first == "second tip") << first;
+  EXPECT_EQ(loading.ProgressFill->fillAmount(), 0.0f);
+  for (int i = 0; i < 30; ++i) engine.frame(kDt);
+  EXPECT_NEAR(loading.ProgressFill->fillAmount(), 0.5f, 0.05f);
+  for (int i = 0; i < 29; ++i) engine.frame(kDt);
+  EXPECT_GT(loading.ProgressFill->fillAmount(), 0.95f);
+
+  for (int i = 0; i < 5 && engine.scenes().activeScene() != "Second"; ++i) engine.frame(kDt);
+  ASSERT_EQ(engine.scenes().activeScene(), "Second");
+  // The first scene, its controller with it, is gone: the new scene's shows the next tip.
+  LoadingController& next = *LoadingController::instance();
+  next.TipText = &engine.world().create("TipText").addComponent<Text>();
+  next.Tips = tips;
+  next.DisplayLoading("First");
+  EXPECT_FALSE(next.TipText->text.empty());
+  EXPECT_NE(next.TipText->text, first);
 }
 
 TEST_F(SceneLoading, AnUnknownSceneNameIsAnErrorLineAndTheGameGoesOn) {
