@@ -98,6 +98,13 @@ void InventoryController::show(int bus) {
   if (!owned && PriceText) PriceText->text = std::to_string(InventoryItems[t].price);
 }
 
+void InventoryController::park() {
+  int bus = storedBus();
+  if (!hasBus(bus)) return;
+  for (const Ref<GameObject>& item : Items) setActive(item, false);
+  setActive(Items[static_cast<std::size_t>(bus)], true);
+}
+
 void InventoryController::SelectInventoryItem(int a) {
   itemsLength = static_cast<int>(Items.size());
   int n = tempSelectedItem + a;

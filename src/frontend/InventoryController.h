@@ -45,6 +45,9 @@ class InventoryController : public Behaviour<InventoryController> {
 
   /// The browsed bus.
   int browsed() const { return tempSelectedItem; }
+  /// Shows the stored bus's model alone, as the menu's depot does before the garage opens,
+  /// writing nothing to the store.
+  void park();
 
   void onCreate() override;
   void onFirstFrame() override;

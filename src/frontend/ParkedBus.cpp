@@ -3,7 +3,7 @@
 namespace fb {
 
 void ParkedBus::onFirstFrame() {
-  if (InventoryController* g = garage.get()) g->cancelInventoryItem();
+  if (InventoryController* g = garage.get()) g->park();
 }
 
 }  // namespace fb
