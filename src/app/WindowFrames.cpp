@@ -8,6 +8,7 @@
 #include "app/AllocationCounter.h"
 #include "content/GameContent.h"
 #include "engine/Engine.h"
+#include "scenes/FirstHintsBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "script/Dump.h"
 #include "window/MixerAudioBackend.h"
@@ -46,7 +47,8 @@ WindowGameNames gameNames() {
                          "GameManager.Pause",
                          {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"},
                          MainMenuScene::kRebindPrefix,
-                         MainMenuScene::kDisplayPrefix};
+                         MainMenuScene::kDisplayPrefix,
+                         FirstHintsBuilder::kHowToDrive};
 }
 }  // namespace
 

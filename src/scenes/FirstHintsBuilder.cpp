@@ -20,7 +20,7 @@ struct Placed {
 constexpr Placed kHintPanel{kTop, {0, 130}, {760, 70}};
 constexpr Placed kHintText{kCentre, {0, 0}, {720, 44}};
 // Along the bottom of the level start's card.
-constexpr Placed kHowToDrive{kBottom, {0, -36}, {680, 40}};
+constexpr Placed kHowToDrivePlace{kBottom, {0, -36}, {680, 40}};
 
 void place(GameObject& o, const Placed& p) {
   SceneKit::layout(o, p.anchor, p.at, p.size);
@@ -41,7 +41,7 @@ void FirstHintsBuilder::build(SceneKit& kit, GameManager& gm, const PlayerTexts&
   place(hints.HintText->gameObject(), kHintText);
 
   if (GameObject* start = gm.panel(GameManager::LevelStartPanel)) {
-    place(kit.text("HowToDrive", start, texts.howToDrive).gameObject(), kHowToDrive);
+    place(kit.text(kHowToDrive, start, texts.howToDrive).gameObject(), kHowToDrivePlace);
   }
 }
 

@@ -11,6 +11,9 @@ struct PlayerTexts;
 /// drive ("HowToDrive").
 class FirstHintsBuilder {
  public:
+  /// The level start's line on the keys, which the window fills with the player's own.
+  static constexpr const char* kHowToDrive = "HowToDrive";
+
   static void build(SceneKit& kit, GameManager& gm, const PlayerTexts& texts);
 };
 

@@ -78,6 +78,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       rebinder_(names_.rebindPrefix),
       display_(DisplaySettings::of(options)),
       displayMenu_(names_.displayPrefix),
+      keyNames_(names_.keysText),
       launched_(options.launched) {}
 
 WindowSession::~WindowSession() {
@@ -298,6 +299,7 @@ ControlScheme WindowSession::scheme() const {
 void WindowSession::draw(double dt) {
   rebinder_.caption(engine_.world(), keys_);
   displayMenu_.caption(engine_.world(), display_);
+  keyNames_.fill(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt);
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),

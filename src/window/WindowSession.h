@@ -16,6 +16,7 @@
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
 #include "window/KeyBindings.h"
+#include "window/KeyNames.h"
 #include "window/KeyRebinder.h"
 #include "window/TouchControls.h"
 #include "window/UiNode.h"
@@ -49,6 +50,8 @@ struct WindowGameNames {
   std::string rebindPrefix;
   /// What the names of the settings' display buttons start with (`DisplayMenu`).
   std::string displayPrefix;
+  /// The text that says which keys drive, its keys in braces (`KeyNames`).
+  std::string keysText;
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
@@ -141,6 +144,7 @@ class WindowSession {
   KeyRebinder rebinder_;
   DisplaySettings display_;
   DisplayMenu displayMenu_;
+  KeyNames keyNames_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
   DriveInput sent_;  // what the keys and pads last handed the vehicle
