@@ -38,6 +38,15 @@ bool set(const char* variable) {
   return value && *value;
 }
 
+// The texts that name keys: the level start's lines and the hint card.
+std::vector<std::string> keyTexts() {
+  std::vector<std::string> names{FirstHintsBuilder::kHintText};
+  for (std::size_t i = 1; i <= FirstHintsBuilder::kHowToDriveLines; ++i) {
+    names.push_back(FirstHintsBuilder::kHowToDrive + std::to_string(i));
+  }
+  return names;
+}
+
 // The names the window presses by, as the game's scenes name them: the HUD's door button, and
 // for the back key the open panel's back button, else the pause panel's resume, else the HUD's
 // pause; the HUD's driving controls; the settings' rebind buttons.
@@ -48,7 +57,7 @@ WindowGameNames gameNames() {
                          {"Accelerate", "Brake", "SteerLeft", "SteerRight", "SteeringWheel"},
                          MainMenuScene::kRebindPrefix,
                          MainMenuScene::kDisplayPrefix,
-                         FirstHintsBuilder::kHowToDrive};
+                         keyTexts()};
 }
 }  // namespace
 

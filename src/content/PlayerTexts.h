@@ -12,7 +12,8 @@ namespace fb {
 struct PlayerTexts {
   std::vector<std::string> tips;
   std::vector<std::pair<std::string, std::string>> hints;
-  std::string howToDrive;
+  /// The level start card's lines on the keys.
+  std::vector<std::string> howToDrive;
 
   /// The hint of moment `id`, or an empty text.
   const std::string& hint(const std::string& id) const;

@@ -5,25 +5,31 @@
 namespace fb {
 
 namespace {
-void readTips(const std::filesystem::path& file, Log& log, PlayerTexts& texts) {
-  ContentReader in(log, file);
-  std::optional<nlohmann::json> j = in.parse();
-  if (!j) return;
-  const nlohmann::json& tips = in.array(*j, "tips", "");
-  for (std::size_t i = 0; i < tips.size(); ++i) {
-    if (tips[i].is_string() && !tips[i].get<std::string>().empty()) {
-      texts.tips.push_back(tips[i].get<std::string>());
+// The texts listed under `field`, each an entry named "<item> <n>" in its errors.
+std::vector<std::string> lines(ContentReader& in, const nlohmann::json& j, const char* field,
+                               const std::string& item) {
+  std::vector<std::string> out;
+  const nlohmann::json& list = in.array(j, field, "");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].is_string() && !list[i].get<std::string>().empty()) {
+      out.push_back(list[i].get<std::string>());
     } else {
-      in.error("tip " + std::to_string(i + 1), "tips", "is not a text");
+      in.error(item + " " + std::to_string(i + 1), field, "is not a text");
     }
   }
+  return out;
+}
+
+void readTips(const std::filesystem::path& file, Log& log, PlayerTexts& texts) {
+  ContentReader in(log, file);
+  if (std::optional<nlohmann::json> j = in.parse()) texts.tips = lines(in, *j, "tips", "tip");
 }
 
 void readHints(const std::filesystem::path& file, Log& log, PlayerTexts& texts) {
   ContentReader in(log, file);
   std::optional<nlohmann::json> j = in.parse();
   if (!j) return;
-  texts.howToDrive = in.text(*j, "howToDrive", "", "");
+  texts.howToDrive = lines(in, *j, "howToDrive", "line");
   auto hints = j->find("hints");
   if (hints == j->end() || !hints->is_object()) {
     in.error("", "hints", "is missing or not an object");

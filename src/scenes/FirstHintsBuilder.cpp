@@ -18,9 +18,10 @@ struct Placed {
 };
 // Under the level's name and goal, above the driving controls, clear of the corners' buttons.
 constexpr Placed kHintPanel{kTop, {0, 130}, {760, 70}};
-constexpr Placed kHintText{kCentre, {0, 0}, {720, 44}};
-// Along the bottom of the level start's card.
-constexpr Placed kHowToDrivePlace{kBottom, {0, -36}, {680, 40}};
+constexpr Placed kHintTextPlace{kCentre, {0, 0}, {720, 44}};
+// The lines along the bottom of the level start's card.
+constexpr Placed kHowToDrivePlace{kBottom, {0, -138}, {660, 36}};
+constexpr float kHowToDriveLineStep = 42;
 
 void place(GameObject& o, const Placed& p) {
   SceneKit::layout(o, p.anchor, p.at, p.size);
@@ -37,11 +38,16 @@ void FirstHintsBuilder::build(SceneKit& kit, GameManager& gm, const PlayerTexts&
   panel.addComponent<Image>();
   place(panel, kHintPanel);
   hints.HintPanel = &panel;
-  hints.HintText = &kit.text("HintText", &panel, "");
-  place(hints.HintText->gameObject(), kHintText);
+  hints.HintText = &kit.text(kHintText, &panel, "");
+  place(hints.HintText->gameObject(), kHintTextPlace);
 
-  if (GameObject* start = gm.panel(GameManager::LevelStartPanel)) {
-    place(kit.text(kHowToDrive, start, texts.howToDrive).gameObject(), kHowToDrivePlace);
+  GameObject* start = gm.panel(GameManager::LevelStartPanel);
+  for (std::size_t i = 0; start && i < kHowToDriveLines; ++i) {
+    const std::string& line = i < texts.howToDrive.size() ? texts.howToDrive[i] : "";
+    Text& t = kit.text(kHowToDrive + std::to_string(i + 1), start, line);
+    Placed at = kHowToDrivePlace;
+    at.at.y += kHowToDriveLineStep * static_cast<float>(i);
+    place(t.gameObject(), at);
   }
 }
 

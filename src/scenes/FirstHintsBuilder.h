@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace fb {
 
 class GameManager;
@@ -11,8 +13,12 @@ struct PlayerTexts;
 /// drive ("HowToDrive").
 class FirstHintsBuilder {
  public:
-  /// The level start's line on the keys, which the window fills with the player's own.
+  /// The level start's lines on the keys ("HowToDrive1"...), which the window fills with the
+  /// player's own keys; a line the texts do not give is left empty.
   static constexpr const char* kHowToDrive = "HowToDrive";
+  static constexpr std::size_t kHowToDriveLines = 3;
+  /// The hint card's text, which names keys the same way.
+  static constexpr const char* kHintText = "HintText";
 
   static void build(SceneKit& kit, GameManager& gm, const PlayerTexts& texts);
 };

@@ -20,10 +20,11 @@ std::string keysOf(WindowAction action, const KeyBindings& keys) {
 }  // namespace
 
 void KeyNames::fill(World& world, const KeyBindings& keys) const {
-  GameObject* o = world.find(textName_);
-  Text* text = o ? o->getComponent<Text>() : nullptr;
-  if (!text || text->text.find('{') == std::string::npos) return;
-  text->text = filled(text->text, keys);
+  for (const std::string& name : textNames_) {
+    GameObject* o = world.find(name);
+    Text* text = o ? o->getComponent<Text>() : nullptr;
+    if (text && text->text.find('{') != std::string::npos) text->text = filled(text->text, keys);
+  }
 }
 
 std::string KeyNames::filled(const std::string& pattern, const KeyBindings& keys) {

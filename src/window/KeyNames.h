@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "window/KeyBindings.h"
 
@@ -13,15 +14,16 @@ class World;
 /// any rebinding: "Up or W to drive".
 class KeyNames {
  public:
-  explicit KeyNames(std::string textName) : textName_(std::move(textName)) {}
+  explicit KeyNames(std::vector<std::string> textNames) : textNames_(std::move(textNames)) {}
 
-  /// Fills the braces of the shown text of that name, once: a filled text has none left.
+  /// Fills the braces of the texts of those names, each time the game writes them anew: a
+  /// filled text has none left.
   void fill(World& world, const KeyBindings& keys) const;
   /// `pattern` with each `{action}` its keys ("Up or W"); an unknown name stays as it is.
   static std::string filled(const std::string& pattern, const KeyBindings& keys);
 
  private:
-  std::string textName_;
+  std::vector<std::string> textNames_;
 };
 
 }  // namespace fb

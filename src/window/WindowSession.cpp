@@ -78,7 +78,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       rebinder_(names_.rebindPrefix),
       display_(DisplaySettings::of(options)),
       displayMenu_(names_.displayPrefix),
-      keyNames_(names_.keysText),
+      keyNames_(names_.keysTexts),
       launched_(options.launched) {}
 
 WindowSession::~WindowSession() {

@@ -50,8 +50,8 @@ struct WindowGameNames {
   std::string rebindPrefix;
   /// What the names of the settings' display buttons start with (`DisplayMenu`).
   std::string displayPrefix;
-  /// The text that says which keys drive, its keys in braces (`KeyNames`).
-  std::string keysText;
+  /// The texts that say which keys to press, the keys in braces (`KeyNames`).
+  std::vector<std::string> keysTexts;
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one

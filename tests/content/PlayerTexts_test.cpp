@@ -23,7 +23,8 @@ TEST(PlayerTexts, TheShippedOnesHaveTipsAHintForEveryMomentAndTheKeys) {
     EXPECT_FALSE(texts.hint(moment).empty()) << moment;
   }
   EXPECT_TRUE(texts.hint("noSuchMoment").empty());
-  EXPECT_NE(texts.howToDrive.find("brake"), std::string::npos);
+  ASSERT_EQ(texts.howToDrive.size(), 3u) << "the level start card has room for three";
+  EXPECT_NE(texts.howToDrive[2].find("{brake}"), std::string::npos);
 }
 
 TEST(PlayerTexts, ABrokenFileLeavesItsTextsOutWithAnErrorLine) {
@@ -40,7 +41,7 @@ TEST(PlayerTexts, ABrokenFileLeavesItsTextsOutWithAnErrorLine) {
   EXPECT_TRUE(texts.hint("payToll").empty());
   EXPECT_TRUE(log.contains("hint payToll: field 'hints': is not a text"));
   EXPECT_TRUE(texts.howToDrive.empty());
-  EXPECT_TRUE(log.contains("howToDrive"));
+  EXPECT_TRUE(log.contains("field 'howToDrive'"));
 
   Log missing;
   PlayerTexts none = PlayerTextsFile::load(dir.path() / "nowhere", missing);

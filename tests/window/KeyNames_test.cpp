@@ -21,7 +21,7 @@ TEST(KeyNames, EachActionInBracesBecomesThePlayersKeys) {
   GameEngine engine;
   Text& line = engine.world().create("HowToDrive").addComponent<Text>();
   line.text = "{brake} to brake";
-  KeyNames("HowToDrive").fill(engine.world(), keys);
+  KeyNames({"HowToDrive"}).fill(engine.world(), keys);
   EXPECT_EQ(line.text, "Space to brake");
 }
 
