@@ -1,10 +1,15 @@
 #include "poses/Turntable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 
 namespace fb {
+
+void Turntable::Present() {
+  presenting_ = kPresentingTurn;
+}
 
 void Turntable::turnWhileActive(GameObject& o) {
   whileActive_ = &o;
@@ -19,10 +24,13 @@ bool Turntable::turning() const {
 
 void Turntable::onFrame() {
   if (turning()) {
-    float step = degreesPerSecond * Engine::current().clock().unscaledDeltaTime();
-    angle_ = std::fmod(angle_ + step + 360.0f, 360.0f);
+    float dt = Engine::current().clock().unscaledDeltaTime();
+    float quick = std::min(presenting_, kPresentingSpeed * dt);
+    presenting_ -= quick;
+    angle_ = std::fmod(angle_ + degreesPerSecond * dt + quick + 360.0f, 360.0f);
   } else {
     angle_ = 0.0f;
+    presenting_ = 0.0f;
   }
   transform().setLocalRotation(yawRotation(angle_));
 }

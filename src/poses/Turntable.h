@@ -12,11 +12,17 @@ namespace fb {
 class Turntable : public Behaviour<Turntable> {
  public:
   static ClassInfo describe() { return ClassInfo("Turntable"); }
+  /// How fast a presenting turn goes, in degrees a second, and how far.
+  static constexpr float kPresentingSpeed = 540.0f;
+  static constexpr float kPresentingTurn = 360.0f;
 
   /// Positive turns anticlockwise seen from above.
   float degreesPerSecond = 20.0f;
 
   void turnWhileActive(GameObject& o);
+  /// One quick whole turn on top of the slow one: a bus brought onto the turntable is shown
+  /// round.
+  void Present();
   /// How far it has turned, in degrees (0 to 360).
   float angle() const { return angle_; }
 
@@ -28,6 +34,7 @@ class Turntable : public Behaviour<Turntable> {
   Ref<GameObject> whileActive_;
   bool guarded_ = false;
   float angle_ = 0.0f;
+  float presenting_ = 0.0f;
 };
 
 }  // namespace fb

@@ -16,6 +16,7 @@
 #include "frontend/SettingsController.h"
 #include "look/ModelPose.h"
 #include "play/Banner.h"
+#include "poses/Turntable.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MenuDepot.h"
@@ -234,7 +235,7 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
                  InventoryController& garage, LevelSelection& grid, const BusCatalog& buses) {
   GameObject& showroom = kit.object("Showroom");
   showroom.addComponent<ParkedBus>().garage = &garage;
-  MenuDepot::build(kit, showroom, panel);
+  Turntable& turntable = MenuDepot::build(kit, showroom, panel);
   for (std::size_t i = 0; i < buses.buses().size(); ++i) {
     const BusSpec& bus = buses.buses()[i];
     GameObject& item = kit.object(bus.name, &showroom, false);
@@ -251,8 +252,14 @@ void buildGarage(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
   }
   garage.BusName = &placedText(kit, panel, kGarageName);
   buildStatBars(kit, panel, garage);
-  bindOp(garageButton(kit, panel, 0), garage, "SelectInventoryItem", 1);
-  bindOp(garageButton(kit, panel, 1), garage, "SelectInventoryItem", -1);
+  for (int i : {0, 1}) {  // the next bus, or the one before, is shown round
+    Button& browse = garageButton(kit, panel, i);
+    bindOp(browse, garage, "SelectInventoryItem", i == 0 ? 1 : -1);
+    Ref<Turntable> table(&turntable);
+    browse.onClick.add([table] {
+      if (Turntable* t = table.get()) t->Present();
+    });
+  }
   Button& buy = garageButton(kit, panel, 2);
   bindOp(buy, garage, "BuyInventoryItem", std::string("cash"));
   Button& video = garageButton(kit, panel, 3);

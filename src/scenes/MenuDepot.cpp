@@ -48,7 +48,7 @@ constexpr float kGarageFieldOfView = 50.0f;
 constexpr float kTurntableDegreesPerSecond = 24.0f;
 }  // namespace
 
-void MenuDepot::build(SceneKit& kit, GameObject& showroom, GameObject& garagePanel) {
+Turntable& MenuDepot::build(SceneKit& kit, GameObject& showroom, GameObject& garagePanel) {
   GameObject& depot = kit.object("Depot");
   for (const Slab& slab : kSlabs) {
     GameObject& o = kit.object(slab.name, &depot);
@@ -83,6 +83,7 @@ void MenuDepot::build(SceneKit& kit, GameObject& showroom, GameObject& garagePan
   close.priority = 1;
   close.target = &showroom;
   close.fieldOfView = kGarageFieldOfView;
+  return turntable;
 }
 
 }  // namespace fb

@@ -4,6 +4,7 @@ namespace fb {
 
 class GameObject;
 class SceneKit;
+class Turntable;
 
 /// The small bus depot behind the main menu: ground, a road piece along its front, a shelter,
 /// street lamps and trees round an apron where the garage's turntable (`showroom`, which holds
@@ -11,7 +12,8 @@ class SceneKit;
 /// takes over while its panel shows (`garagePanel`); the turntable turns only then.
 class MenuDepot {
  public:
-  static void build(SceneKit& kit, GameObject& showroom, GameObject& garagePanel);
+  /// The turntable under the buses, for the garage's buttons to present the next bus with.
+  static Turntable& build(SceneKit& kit, GameObject& showroom, GameObject& garagePanel);
 };
 
 }  // namespace fb

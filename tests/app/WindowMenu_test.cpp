@@ -81,5 +81,24 @@ TEST_F(WindowMenu, TheMenuShowsTheBusAtItsDepotAndTheGarageTurnsIt) {
   EXPECT_EQ(drawn("ui text SpeedBarLabel \"Speed\""), 2) << r.output;
 }
 
+// The level start card names the keys as the window has them, and the first hint names the brake.
+TEST_F(WindowMenu, TheFirstLevelSaysWhichKeysDrive) {
+  if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = test::farebox("--windowed " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                               " --mode 0 --level 0 --data-dir " + quoted(dir.path() / "save") +
+                               " --script " +
+                               quoted(dir.write("start.txt",
+                                                "1 dump ui\n1.2 click LetsGoButton\n"
+                                                "1.6 dump ui\n1.7 quit\n")),
+                           test::offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  auto has = [&r](const std::string& line) { return r.output.find(line) != std::string::npos; };
+  EXPECT_TRUE(has("ui text HowToDrive1 \"Up or W to drive, Down or S to reverse\"")) << r.output;
+  EXPECT_TRUE(has("ui text HowToDrive3 \"Space to brake, E to open and close the doors\""))
+      << r.output;
+  EXPECT_TRUE(has("ui text HintText \"Your first stop is ahead: slow down and brake (Space)"))
+      << r.output;
+}
+
 }  // namespace
 }  // namespace fb
