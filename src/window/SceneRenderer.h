@@ -19,6 +19,7 @@
 #include "window/ModelBatcher.h"
 #include "window/ParticleRenderer.h"
 #include "window/RenderQuality.h"
+#include "window/SceneTarget.h"
 #include "window/ShadowMap.h"
 #include "window/SkyDome.h"
 #include "window/ViewCull.h"
@@ -120,6 +121,7 @@ class SceneRenderer {
   DrawParts parts_;
   GlParts gpu_;
   ShadowMap shadow_;
+  SceneTarget target_;
   ModelBatcher batcher_;
   // Kept from frame to frame so a steady frame allocates nothing.
   DrawList visible_;
