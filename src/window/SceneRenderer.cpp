@@ -250,6 +250,10 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
   glEnable(GL_CULL_FACE);
   drawSpans(solidSpans_, true);
   glDisable(GL_CULL_FACE);
+  // Before the sky, which then leaves the pixels they cover.
+  const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
+  drawCalls_ += signs_.draw(list, frame.viewProjection, shot.eye, horizonOf(list.sky),
+                            list.fogDensity, farthest);
   skyPass(frame, list, shot);
   // See-through parts over the solids and the sky, without hiding each other.
   glEnable(GL_BLEND);
