@@ -58,14 +58,15 @@ bool TouchControls::belongs(ControlScheme scheme, const std::string& name) const
 }
 
 void TouchControls::hideOthers(ControlScheme scheme, std::vector<UiNode>& nodes) const {
-  std::vector<const GameObject*> hidden;
+  static thread_local std::vector<const GameObject*> hidden;  // kept: a frame allocates nothing
+  hidden.clear();
   for (const UiNode& n : nodes) {
     if (isControl(n.object->name()) && !belongs(scheme, n.object->name())) {
       hidden.push_back(n.object);
     }
   }
   if (hidden.empty()) return;
-  std::erase_if(nodes, [&hidden](const UiNode& n) {
+  std::erase_if(nodes, [](const UiNode& n) {
     return std::any_of(hidden.begin(), hidden.end(),
                        [&n](const GameObject* h) { return within(n.object, h); });
   });
