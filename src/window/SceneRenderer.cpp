@@ -387,17 +387,7 @@ void SceneRenderer::drawIdBuffer(const DrawList& list, const CameraShot& shot, g
   if (viewport.x <= 0 || viewport.y <= 0) return;
   Frame frame = batch(list, shot, viewport, level, false);
   upload(nullptr);
-  unsigned framebuffer = 0;
-  unsigned buffers[2] = {0, 0};
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glGenRenderbuffers(2, buffers);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_R32UI, viewport.x, viewport.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewport.x, viewport.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  idsTarget_.bind(viewport);
   glViewport(0, 0, viewport.x, viewport.y);
   const GLuint sky[4] = {0, 0, 0, 0};
   glClearBufferuiv(GL_COLOR, 0, sky);
@@ -411,8 +401,6 @@ void SceneRenderer::drawIdBuffer(const DrawList& list, const CameraShot& shot, g
   drawIds(blendSpans_);
   read();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteRenderbuffers(2, buffers);
-  glDeleteFramebuffers(1, &framebuffer);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(0);
 }

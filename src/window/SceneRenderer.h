@@ -124,6 +124,7 @@ class SceneRenderer {
   GlParts gpu_;
   ShadowMap shadow_;
   SceneTarget target_;
+  SceneTarget idsTarget_{SceneTarget::Holds::Ids};
   ModelBatcher batcher_;
   // Kept from frame to frame so a steady frame allocates nothing.
   DrawList visible_;

@@ -4,14 +4,16 @@
 
 namespace fb {
 
-/// Where the scene is drawn when it is drawn at fewer pixels than the window has: a colour and
-/// a depth buffer of its own, stretched over the window's with linear filtering once the scene
-/// is in it. A software rasteriser's time goes with the pixels it shades, so the lowest
-/// graphics level draws the world at fewer of them and the UI over it at the window's own.
-/// Needs the window's context current.
+/// A colour and a depth buffer of the renderer's own, for what is not drawn straight into the
+/// window: the scene at fewer pixels than the window has, stretched over the window's with linear
+/// filtering once it is drawn (a software rasteriser's time goes with the pixels it shades, so
+/// the lowest graphics level draws the world at fewer of them and the UI over it at the window's
+/// own), or the objects' ids for a pick. Needs the window's context current.
 class SceneTarget {
  public:
-  SceneTarget() = default;
+  /// What a pixel holds: a colour, or an object's id (an unsigned integer).
+  enum class Holds { Colour, Ids };
+  explicit SceneTarget(Holds holds = Holds::Colour) : holds_(holds) {}
   ~SceneTarget();
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
@@ -24,6 +26,7 @@ class SceneTarget {
  private:
   void release();
 
+  Holds holds_;
   unsigned framebuffer_ = 0;
   unsigned buffers_[2] = {0, 0};
   glm::ivec2 size_{0};
