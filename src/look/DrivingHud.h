@@ -39,10 +39,11 @@ class DrivingHud : public Behaviour<DrivingHud> {
   /// The level's line along the roads, as a player would drive it; empty for none.
   std::vector<glm::vec2> route;
   std::shared_ptr<const HudMapLines> map;
-  /// The HUD's texts of the coins and of the passengers on board, which the window marks
-  /// with their icons.
+  /// The HUD's texts of the coins, of the passengers on board and of the crashes (shown only
+  /// where they count), which the window marks with their icons.
   Ref<GameObject> coinsText;
   Ref<GameObject> passengersText;
+  Ref<GameObject> crashesText;
 };
 
 }  // namespace fb

@@ -43,6 +43,7 @@ void HudFeed::build(GameObject& host, const DrivingSceneSpec& scene, const Level
   feed.loading = host.world().find("LoadingPanel");
   if (game.GameCash) hud.coinsText = &game.GameCash->gameObject();
   if (game.Passengers) hud.passengersText = &game.Passengers->gameObject();
+  if (game.CrashText) hud.crashesText = &game.CrashText->gameObject();
   for (const ModeSpec& mode : scene.modes) {
     std::optional<std::size_t> level = LevelChoice::in(mode);
     const Levels* levels = table.levelsOf(mode.mode);

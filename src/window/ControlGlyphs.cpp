@@ -28,12 +28,12 @@ void pedal(ImDrawList& draw, const UiRect& area, float width, float height, floa
   glm::vec2 c = area.min + 0.5f * area.size;
   glm::vec2 half(0.5f * width * area.size.x, 0.5f * height * area.size.y);
   float round = 0.25f * std::min(half.x, half.y);
-  draw.AddRect(v(c - half), v(c + half), colour, round, 0, line);
+  draw.AddRectFilled(v(c - half), v(c + half), colour, round);
+  unsigned rib = hud::kGlyphShade;
   constexpr int kRibs = 4;
   for (int i = 1; i <= kRibs; ++i) {
     float y = c.y - half.y + 2.0f * half.y * static_cast<float>(i) / (kRibs + 1);
-    draw.AddLine(ImVec2(c.x - 0.6f * half.x, y), ImVec2(c.x + 0.6f * half.x, y), colour,
-                 0.6f * line);
+    draw.AddLine(ImVec2(c.x - 0.6f * half.x, y), ImVec2(c.x + 0.6f * half.x, y), rib, 0.6f * line);
   }
 }
 
@@ -102,7 +102,7 @@ void ControlGlyphs::drawOne(const Role& role, const UiNode& node, float steer,
       pedal(canvas.draw, area, 0.42f, 0.9f, line, colour);
       break;
     case Control::Brake:
-      pedal(canvas.draw, area, 0.62f, 0.72f, line, colour);
+      pedal(canvas.draw, area, 0.7f, 0.6f, line, colour);
       break;
     case Control::SteerLeft:
       arrow(canvas.draw, area, -1.0f, colour);

@@ -40,6 +40,17 @@ void HudIcons::coin(ImDrawList& draw, glm::vec2 centre, float radius) {
                      hud::kCoinEdge);
 }
 
+void HudIcons::warning(ImDrawList& draw, glm::vec2 centre, float radius, unsigned colour) {
+  ImVec2 top(centre.x, centre.y - radius);
+  ImVec2 left(centre.x - 1.1f * radius, centre.y + 0.9f * radius);
+  ImVec2 right(centre.x + 1.1f * radius, centre.y + 0.9f * radius);
+  draw.AddTriangleFilled(top, left, right, colour);
+  float w = 0.12f * radius;
+  draw.AddRectFilled(ImVec2(centre.x - w, centre.y - 0.45f * radius),
+                     ImVec2(centre.x + w, centre.y + 0.3f * radius), 0xFF000000u);
+  draw.AddCircleFilled(ImVec2(centre.x, centre.y + 0.6f * radius), 1.2f * w, 0xFF000000u, 12);
+}
+
 void HudIcons::person(ImDrawList& draw, glm::vec2 centre, float radius, unsigned colour) {
   ImVec2 head(centre.x, centre.y - 0.45f * radius);
   draw.AddCircleFilled(head, 0.36f * radius, colour, 20);

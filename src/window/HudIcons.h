@@ -14,6 +14,8 @@ class HudIcons {
                     unsigned colour);
   /// A gold coin.
   static void coin(ImDrawList& draw, glm::vec2 centre, float radius);
+  /// A warning sign: an exclamation mark in a triangle.
+  static void warning(ImDrawList& draw, glm::vec2 centre, float radius, unsigned colour);
   /// A standing person: head and shoulders.
   static void person(ImDrawList& draw, glm::vec2 centre, float radius, unsigned colour);
 };

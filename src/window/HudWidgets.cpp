@@ -52,6 +52,11 @@ void HudWidgets::icons(const DrivingHud& hud, const std::vector<UiNode>& nodes,
     HudIcons::person(canvas.draw, box.min + 0.5f * box.size, 0.5f * box.size.x, hud::kText);
     canvas.record(UiRecord::Kind::Image, "PassengerIcon", "", box);
   }
+  if (const UiNode* crashes = nodeOf(nodes, hud.crashesText.get())) {
+    UiRect box = iconBox(crashes->rect, canvas);
+    HudIcons::warning(canvas.draw, box.min + 0.5f * box.size, 0.45f * box.size.x, hud::kAccent);
+    canvas.record(UiRecord::Kind::Image, "CrashIcon", "", box);
+  }
 }
 
 }  // namespace fb

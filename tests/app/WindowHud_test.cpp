@@ -70,6 +70,7 @@ TEST_F(WindowHud, ShowsTheSpeedRisingAndTheNextStopComingNearer) {
 
   EXPECT_EQ(said(r, "image", "Minimap").size(), 3u);
   EXPECT_EQ(said(r, "image", "CoinIcon").size(), 3u);
+  EXPECT_TRUE(said(r, "image", "CrashIcon").empty()) << "crashes do not count in the City";
   EXPECT_EQ(said(r, "text", "Passengers").front(), "0 / 12") << "none aboard the City Hopper";
   EXPECT_EQ(said(r, "text", "AccelerateKeys").front(), "Up/W  RT");
   EXPECT_EQ(said(r, "text", "BrakeKeys").front(), "Down/S  LT");
@@ -86,6 +87,7 @@ TEST_F(WindowHud, ShowsTheParkingZoneAndTheCrashesInParking) {
   ASSERT_EQ(stop.size(), 1u) << r.output;
   EXPECT_TRUE(std::regex_match(stop[0], std::regex(R"(Bay A \d+ m)"))) << stop[0];
   EXPECT_EQ(said(r, "text", "CrashText"), std::vector<std::string>{"0 /5"});
+  EXPECT_EQ(said(r, "image", "CrashIcon").size(), 1u);
   EXPECT_EQ(said(r, "image", "Minimap").size(), 1u);
 }
 
