@@ -36,8 +36,12 @@ class DrivingHud : public Behaviour<DrivingHud> {
   std::string targetLabel;
   std::string targetName;
   glm::vec2 target{0.0f};
-  /// The level's line along the roads, as a player would drive it; empty for none.
+  /// The level's line along the roads, as a player would drive it, and its stops, in route
+  /// order; empty for none.
   std::vector<glm::vec2> route;
+  std::vector<glm::vec2> stops;
+  /// The ground the map shows from the bus to its rim: a car park is drawn closer than a city.
+  float mapMetres = 120.0f;
   std::shared_ptr<const HudMapLines> map;
   /// The HUD's texts of the coins, of the passengers on board and of the crashes (shown only
   /// where they count), which the window marks with their icons.

@@ -15,6 +15,9 @@ namespace fb {
 
 namespace {
 constexpr float kKmhPerMetrePerSecond = 3.6f;
+// The metres from the bus to the map's rim: a street or two round the bus, or the car park.
+constexpr float kCityMapMetres = 120.0f;
+constexpr float kParkingMapMetres = 50.0f;
 
 glm::vec2 ground(const glm::vec3& p) {
   return {p.x, p.z};
@@ -57,7 +60,9 @@ void HudFeed::build(GameObject& host, const DrivingSceneSpec& scene, const Level
       const char* label =
           parking ? (last ? "Park in" : "Stop in") : (last ? "Terminal" : "Next stop");
       feed.stops.push_back({data.Destinations[k], spec.stops[k].name, label});
+      hud.stops.push_back(ground(spec.stops[k].at.position));
     }
+    hud.mapMetres = parking ? kParkingMapMetres : kCityMapMetres;
     for (const glm::vec3& p : spec.path) hud.route.push_back(ground(p));
   }
 }

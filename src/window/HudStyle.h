@@ -27,6 +27,7 @@ inline constexpr unsigned kText = 0xFFFFFFFFu;
 inline constexpr unsigned kDimText = 0xFFD8D0C8u;
 inline constexpr unsigned kAccent = 0xFF40C8FFu;  // amber: the route, the arrow
 inline constexpr unsigned kTarget = 0xFF5AE640u;  // green, as the stop's beacon
+inline constexpr unsigned kStop = 0xFFF0F0F0u;    // the level's other stops on the map
 inline constexpr unsigned kRoad = 0xFFB4AAA0u;
 inline constexpr unsigned kMapGround = 0xD0302820u;
 inline constexpr unsigned kBus = 0xFF30C2F2u;  // the bus's yellow
@@ -47,8 +48,5 @@ inline constexpr float kHintText = 18.0f;
 inline constexpr float kRoadWidth = 8.0f;
 inline constexpr float kRouteWidth = 3.5f;
 inline constexpr float kGlyphLine = 6.0f;
-
-// The minimap: the metres from the bus to the map's edge.
-inline constexpr float kMapMetres = 120.0f;
 
 }  // namespace fb::hud

@@ -56,9 +56,15 @@ void Minimap::draw(const DrivingHud& hud, const HudCanvas& canvas) {
   ImDrawList& draw = canvas.draw;
   draw.AddCircleFilled(v(centre), radius, hud::kMapGround, 64);
   float inner = radius - canvas.px(hud::kEdge);
-  MapView view(hud.bus, hud.headingDegrees, centre, inner, hud::kMapMetres);
+  MapView view(hud.bus, hud.headingDegrees, centre, inner, hud.mapMetres);
   roads(view, canvas);
   line(hud.route, view, canvas, hud::kAccent, canvas.px(hud::kRouteWidth));
+  for (glm::vec2 stop : hud.stops) {
+    glm::vec2 at = view.toScreen(stop);
+    if (glm::length(at - centre) < inner) {
+      draw.AddCircleFilled(v(at), canvas.px(5.0f), hud::kStop, 16);
+    }
+  }
   if (hud.hasTarget) {
     glm::vec2 at = view.toScreen(hud.target);
     glm::vec2 out = at - centre;

@@ -12,9 +12,9 @@ struct HudCanvas;
 struct HudMapLines;
 
 /// A round map in a corner, turning with the bus so that the bus points up: the scene's roads,
-/// the level's route, the route's target (on the rim when it is farther than the map reaches)
-/// and the bus. Each road's bounding box is worked out once per scene, so a frame draws only
-/// the roads near the bus and makes nothing on the heap.
+/// the level's route and its stops, the route's target (on the rim when it is farther than the map
+/// reaches) and the bus. Each road's bounding box is worked out once per scene, so a frame draws
+/// only the roads near the bus and makes nothing on the heap.
 class Minimap {
  public:
   void draw(const DrivingHud& hud, const HudCanvas& canvas);

@@ -78,17 +78,22 @@ TEST_F(WindowHud, ShowsTheSpeedRisingAndTheNextStopComingNearer) {
   EXPECT_TRUE(said(r, "text", "Title").size() >= 1u) << "the pause panel over the HUD";
 }
 
-// Parking: the zone to park in, and the crash count, which counts there.
+// Parking: the zone to park in, the crash count, which counts there, and the door button with
+// its key and pad button once the bus is parked in the zone.
 TEST_F(WindowHud, ShowsTheParkingZoneAndTheCrashesInParking) {
   if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
-  Result r = play("--mode 4 --level 0", "1.2 click LetsGoButton\n2 dump ui\n2.1 quit\n");
+  Result r = play("--mode 4 --level 0",
+                  "1.2 click LetsGoButton\n2 dump ui\n2.1 enter ParkBus1\n2.6 click StartButtton\n"
+                  "3 dump ui\n3.1 quit\n");
   ASSERT_EQ(r.status, 0) << r.output;
   std::vector<std::string> stop = said(r, "text", "NextStop");
-  ASSERT_EQ(stop.size(), 1u) << r.output;
+  ASSERT_EQ(stop.size(), 2u) << r.output;
   EXPECT_TRUE(std::regex_match(stop[0], std::regex(R"(Bay A \d+ m)"))) << stop[0];
-  EXPECT_EQ(said(r, "text", "CrashText"), std::vector<std::string>{"0 /5"});
-  EXPECT_EQ(said(r, "image", "CrashIcon").size(), 1u);
-  EXPECT_EQ(said(r, "image", "Minimap").size(), 1u);
+  EXPECT_EQ(said(r, "text", "CrashText").front(), "0 /5");
+  EXPECT_EQ(said(r, "image", "CrashIcon").size(), 2u);
+  EXPECT_EQ(said(r, "image", "Minimap").size(), 2u);
+  EXPECT_EQ(said(r, "text", "DoorButtonKeys"), std::vector<std::string>{"E  A"})
+      << "the door button, shown once parked in the zone, says its key and pad button";
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ TEST_F(HudFeedTest, FollowsCityLevelOnesTargetsToTheTerminal) {
   ASSERT_TRUE(h.map);
   EXPECT_GT(h.map->roads.size(), 10u) << "the city's lanes";
   EXPECT_GT(h.route.size(), 10u) << "the level's path";
+  ASSERT_EQ(h.stops.size(), 3u) << "the Depot Gate, the Market Square, the Terminal";
+  EXPECT_EQ(h.stops[1], glm::vec2(28.0f, 55.0f));
+  EXPECT_EQ(h.mapMetres, 120.0f);
 
   moveTarget("Destination1", "Destination2");
   EXPECT_EQ(h.targetName, "Market Square");
@@ -78,6 +81,7 @@ TEST_F(HudFeedTest, NamesParkingsZonesToStopInThenToParkIn) {
   const DrivingHud& h = hud();
   EXPECT_EQ(h.targetName, "Bay A");
   EXPECT_EQ(h.targetLabel, "Stop in");
+  EXPECT_LT(h.mapMetres, 100.0f) << "a car park is drawn closer than a city";
   moveTarget("Destination1", "Destination3");
   EXPECT_EQ(h.targetName, "Depot Bay");
   EXPECT_EQ(h.targetLabel, "Park in");
