@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "ui/Button.h"
 #include "window/HudCanvas.h"
 
 namespace fb {
@@ -29,7 +30,7 @@ void pedal(ImDrawList& draw, const UiRect& area, float width, float height, floa
   glm::vec2 half(0.5f * width * area.size.x, 0.5f * height * area.size.y);
   float round = 0.25f * std::min(half.x, half.y);
   draw.AddRectFilled(v(c - half), v(c + half), colour, round);
-  unsigned rib = hud::kGlyphShade;
+  unsigned rib = faded(hud::kGlyphShade, static_cast<float>(colour >> 24) / 255.0f);
   constexpr int kRibs = 4;
   for (int i = 1; i <= kRibs; ++i) {
     float y = c.y - half.y + 2.0f * half.y * static_cast<float>(i) / (kRibs + 1);
@@ -90,12 +91,16 @@ void ControlGlyphs::draw(const std::vector<UiNode>& nodes, float steer, const Ke
 // The picture above, the hint along the bottom of the control.
 void ControlGlyphs::drawOne(const Role& role, const UiNode& node, float steer,
                             const KeyBindings& keys, const HudCanvas& canvas) {
+  // Drawn as the game draws the button: faded with it, dimmed while it would not react.
+  const Button* button = node.object->getComponent<Button>();
+  float alpha = node.alpha * (button && !button->pressable() ? 0.45f : 1.0f);
+  if (alpha < 0.02f) return;
   const UiRect& r = node.rect;
   float hintSize = canvas.px(hud::kHintText);
   float pad = canvas.px(hud::kPad * 0.5f);
   UiRect hint{{r.min.x + pad, r.max().y - hintSize - pad}, {r.size.x - 2.0f * pad, hintSize}};
   UiRect area{{r.min.x + pad, r.min.y + pad}, {r.size.x - 2.0f * pad, hint.min.y - r.min.y - pad}};
-  unsigned colour = faded(hud::kGlyph, node.alpha);
+  unsigned colour = faded(hud::kGlyph, alpha);
   float line = canvas.px(hud::kGlyphLine);
   switch (role.control) {
     case Control::Accelerate:
@@ -117,7 +122,7 @@ void ControlGlyphs::drawOne(const Role& role, const UiNode& node, float steer,
       break;  // the game's own caption says what it is
   }
   const std::string& said = hints_.of(role.control, keys);
-  canvas.centred(said.c_str(), hint, hintSize, faded(hud::kHint, node.alpha));
+  canvas.centred(said.c_str(), hint, hintSize, faded(hud::kHint, alpha));
   canvas.record(UiRecord::Kind::Text, role.record.c_str(), said.c_str(), hint);
 }
 

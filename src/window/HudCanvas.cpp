@@ -31,7 +31,9 @@ void HudCanvas::text(const char* text, glm::vec2 at, float size, unsigned colour
   glm::vec2 extent = measure(text, size);
   if (extent.x > width && extent.x > 0.0f) size *= width / extent.x;
   float shadow = std::max(1.0f, 1.5f * scale);
-  draw.AddText(f, size, ImVec2(at.x + shadow, at.y + shadow), IM_COL32(0, 0, 0, 150), text);
+  // The shadow fades with the text.
+  unsigned dark = ((colour >> 24) * 150u / 255u) << 24;
+  draw.AddText(f, size, ImVec2(at.x + shadow, at.y + shadow), dark, text);
   draw.AddText(f, size, v(at), colour, text);
 }
 

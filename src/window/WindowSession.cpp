@@ -283,7 +283,7 @@ void WindowSession::draw(double dt) {
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
   HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_};
-  hud_.draw(engine_.world(), nodes_, controls_.intent().steer, keys_, canvas);
+  hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
   ads_.paint(painter, list, drawn_);
   imgui_->end();
   if (pendingShot_) takeScreenshot();
