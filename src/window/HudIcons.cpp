@@ -47,8 +47,8 @@ void HudIcons::warning(ImDrawList& draw, glm::vec2 centre, float radius, unsigne
   draw.AddTriangleFilled(top, left, right, colour);
   float w = 0.12f * radius;
   draw.AddRectFilled(ImVec2(centre.x - w, centre.y - 0.45f * radius),
-                     ImVec2(centre.x + w, centre.y + 0.3f * radius), 0xFF000000u);
-  draw.AddCircleFilled(ImVec2(centre.x, centre.y + 0.6f * radius), 1.2f * w, 0xFF000000u, 12);
+                     ImVec2(centre.x + w, centre.y + 0.3f * radius), hud::kOutline);
+  draw.AddCircleFilled(ImVec2(centre.x, centre.y + 0.6f * radius), 1.2f * w, hud::kOutline, 12);
 }
 
 void HudIcons::person(ImDrawList& draw, glm::vec2 centre, float radius, unsigned colour) {

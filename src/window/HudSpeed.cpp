@@ -33,9 +33,9 @@ void HudSpeed::draw(const DrivingHud& hud, const HudCanvas& canvas) {
   float fill = std::clamp(hud.speedKmh / kTopKmh, 0.0f, 1.0f);
   ImVec2 low(r.min.x + 2.0f * pad, r.max().y - 1.6f * pad);
   ImVec2 high(r.max().x - 2.0f * pad, r.max().y - 0.9f * pad);
-  canvas.draw.AddRectFilled(low, high, hud::kCardEdge, canvas.px(4.0f));
+  canvas.draw.AddRectFilled(low, high, hud::kCardEdge, canvas.px(hud::kBarRounding));
   canvas.draw.AddRectFilled(low, ImVec2(low.x + fill * (high.x - low.x), high.y), hud::kAccent,
-                            canvas.px(4.0f));
+                            canvas.px(hud::kBarRounding));
   canvas.record(UiRecord::Kind::Text, "HudSpeed", said, r);
 }
 

@@ -29,8 +29,9 @@ inline constexpr unsigned kAccent = 0xFF40C8FFu;  // amber: the route, the arrow
 inline constexpr unsigned kTarget = 0xFF5AE640u;  // green, as the stop's beacon
 inline constexpr unsigned kStop = 0xFFF0F0F0u;    // the level's other stops on the map
 inline constexpr unsigned kRoad = 0xFFB4AAA0u;
-inline constexpr unsigned kMapGround = 0xD0302820u;
+inline constexpr unsigned kMapGround = 0xE8302820u;
 inline constexpr unsigned kBus = 0xFF30C2F2u;  // the bus's yellow
+inline constexpr unsigned kOutline = 0xFF000000u;
 inline constexpr unsigned kCoin = 0xFF20C0F8u;
 inline constexpr unsigned kCoinEdge = 0xFF1070B0u;
 inline constexpr unsigned kGlyph = 0xF0FFFFFFu;  // what a control is drawn as
@@ -40,6 +41,7 @@ inline constexpr unsigned kHint = 0xE0FFFFFFu;  // a control's key and pad butto
 // Sizes, in reference pixels.
 inline constexpr float kRounding = 14.0f;
 inline constexpr float kEdge = 2.0f;
+inline constexpr float kBarRounding = 4.0f;
 inline constexpr float kPad = 10.0f;
 inline constexpr float kBigText = 44.0f;
 inline constexpr float kText1 = 26.0f;
@@ -48,5 +50,9 @@ inline constexpr float kHintText = 18.0f;
 inline constexpr float kRoadWidth = 8.0f;
 inline constexpr float kRouteWidth = 3.5f;
 inline constexpr float kGlyphLine = 6.0f;
+// The minimap's marks: the target, the other stops, the bus (half its length).
+inline constexpr float kTargetDot = 8.0f;
+inline constexpr float kStopDot = 5.0f;
+inline constexpr float kBusMark = 11.0f;
 
 }  // namespace fb::hud

@@ -62,28 +62,30 @@ void Minimap::draw(const DrivingHud& hud, const HudCanvas& canvas) {
   for (glm::vec2 stop : hud.stops) {
     glm::vec2 at = view.toScreen(stop);
     if (glm::length(at - centre) < inner) {
-      draw.AddCircleFilled(v(at), canvas.px(5.0f), hud::kStop, 16);
+      draw.AddCircleFilled(v(at), canvas.px(hud::kStopDot), hud::kStop, 16);
     }
   }
   if (hud.hasTarget) {
     glm::vec2 at = view.toScreen(hud.target);
     glm::vec2 out = at - centre;
-    float rim = inner - canvas.px(8.0f);
+    float dot = canvas.px(hud::kTargetDot);
+    float rim = inner - dot;
     if (glm::length(out) > rim) at = centre + rim * glm::normalize(out);
-    draw.AddCircleFilled(v(at), canvas.px(8.0f), hud::kTarget, 20);
-    draw.AddCircle(v(at), canvas.px(8.0f), hud::kText, 20, canvas.px(2.0f));
+    draw.AddCircleFilled(v(at), dot, hud::kTarget, 20);
+    draw.AddCircle(v(at), dot, hud::kText, 20, canvas.px(hud::kEdge));
   }
   // The bus, pointing up.
-  float s = canvas.px(11.0f);
+  float s = canvas.px(hud::kBusMark);
   draw.AddTriangleFilled(ImVec2(centre.x, centre.y - s), ImVec2(centre.x - 0.7f * s, centre.y + s),
                          ImVec2(centre.x + 0.7f * s, centre.y + s), hud::kBus);
   draw.AddTriangle(ImVec2(centre.x, centre.y - s), ImVec2(centre.x - 0.7f * s, centre.y + s),
-                   ImVec2(centre.x + 0.7f * s, centre.y + s), 0xFF000000u, canvas.px(1.5f));
+                   ImVec2(centre.x + 0.7f * s, centre.y + s), hud::kOutline,
+                   canvas.px(0.75f * hud::kEdge));
   draw.AddCircle(v(centre), radius, hud::kCardEdge, 64, canvas.px(hud::kEdge));
   // North (+z) on the rim, so the player keeps their bearings as the map turns.
   glm::vec2 north = view.toScreen(hud.bus + glm::vec2(0.0f, 1.0f)) - centre;
   if (glm::length(north) > 0.0f) {
-    glm::vec2 at = centre + (inner - canvas.px(12.0f)) * glm::normalize(north);
+    glm::vec2 at = centre + (inner - canvas.px(hud::kHintText * 0.7f)) * glm::normalize(north);
     float size = canvas.px(hud::kHintText);
     UiRect mark{at - glm::vec2(size), glm::vec2(2.0f * size)};
     canvas.centred("N", mark, size, hud::kText);
