@@ -90,7 +90,16 @@ void SceneRenderer::draw(const DrawList& list, const DrawList* colliders, const 
   Frame frame = batch(list, shot, viewport, level, true);
   upload(colliders);
   if (frame.shadows) shadowPass(frame);
-  scenePass(frame, list, shot, viewport, colliders != nullptr);
+  if (frame.quality.renderScale >= 1.0f) {
+    scenePass(frame, list, shot, viewport, colliders != nullptr);
+    return;
+  }
+  const glm::ivec2 drawn =
+      glm::max(glm::ivec2(glm::vec2(viewport) * frame.quality.renderScale + 0.5f), glm::ivec2(1));
+  target_.bind(drawn);
+  scenePass(frame, list, shot, drawn, colliders != nullptr);
+  target_.present(viewport);
+  glViewport(0, 0, viewport.x, viewport.y);
 }
 
 SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot& shot,
@@ -241,6 +250,10 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
   glEnable(GL_CULL_FACE);
   drawSpans(solidSpans_, true);
   glDisable(GL_CULL_FACE);
+  // Before the sky, which then leaves the pixels they cover.
+  const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
+  drawCalls_ += signs_.draw(list, frame.viewProjection, shot.eye, horizonOf(list.sky),
+                            list.fogDensity, farthest);
   skyPass(frame, list, shot);
   // See-through parts over the solids and the sky, without hiding each other.
   glEnable(GL_BLEND);

@@ -71,7 +71,9 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       touch_(names_.touch),
       hud_(names_.touch, names_.doorButton),
       rebinder_(names_.rebindPrefix),
-      launched_(options.launched) {}
+      launched_(options.launched) {
+  scene_->signs().useFont(&imgui_->signFont());
+}
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
