@@ -10,6 +10,7 @@
 #include "scenes/EffectsBuilder.h"
 #include "scenes/GameplayCanvas.h"
 #include "scenes/GroundHeights.h"
+#include "scenes/HudFeed.h"
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/RoadSurfaceBuilder.h"
@@ -69,6 +70,7 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   GameplayCanvas::build(kit, gm);
   gm.TrafficControl = &TrafficBuilder::build(kit, scene, gm.PlayerBuses);
   LoadingScreen::build(kit);
+  HudFeed::build(kit.object("DrivingHud"), scene, table, gm);
 }
 
 }  // namespace fb

@@ -13,6 +13,7 @@
 #include "window/DrawList.h"
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
+#include "window/HudWidgets.h"
 #include "window/KeyBindings.h"
 #include "window/KeyRebinder.h"
 #include "window/TouchControls.h"
@@ -130,6 +131,7 @@ class WindowSession {
   UiPointer pointer_;
   AdOverlay ads_;
   TouchControls touch_;
+  HudWidgets hud_;
   KeyRebinder rebinder_;
   std::vector<SDL_GameController*> pads_;
   std::optional<std::filesystem::path> pendingShot_;
