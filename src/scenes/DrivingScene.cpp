@@ -12,6 +12,7 @@
 #include "scenes/FirstHintsBuilder.h"
 #include "scenes/GameplayCanvas.h"
 #include "scenes/GroundHeights.h"
+#include "scenes/HudFeed.h"
 #include "scenes/LevelTableBuilder.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/RoadSurfaceBuilder.h"
@@ -73,6 +74,7 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   FirstHintsBuilder::build(kit, gm, texts);
   gm.TrafficControl = &TrafficBuilder::build(kit, scene, gm.PlayerBuses);
   LoadingScreen::build(kit, texts.tips);
+  HudFeed::build(kit.object("DrivingHud"), scene, table, gm);
 }
 
 }  // namespace fb

@@ -73,8 +73,10 @@ void GameplayCanvas::buildControls(SceneKit& kit, GameManager& gm, GameObject& h
   GameObject& controls = kit.object("ControlButtons", &hud);
   gm.ControlButtons = &controls.addComponent<CanvasGroup>();
   for (const ControlPlace& place : kControls) {
-    SceneKit::layout(kit.button(place.name, &controls).gameObject(), place.anchor, place.at,
-                     place.size);
+    GameObject& control = kit.button(place.name, &controls).gameObject();
+    SceneKit::layout(control, place.anchor, place.at, place.size);
+    // No words: the window draws each control as what it is, with its keys.
+    kit.text("Caption", &control, "");
   }
   Button& change = kit.button("ControlChangeButton", &controls);
   SceneKit::layout(change.gameObject(), kTopRight, {-30, 92}, {170, 60});

@@ -5,6 +5,7 @@
 
 #include "content/LevelCatalog.h"
 #include "look/Animator.h"
+#include "look/SignText.h"
 #include "play/LevelManager.h"
 #include "play/route/WaypointController.h"
 #include "scenes/FigureDress.h"
@@ -14,6 +15,16 @@
 #include "scenes/RoutePropsBuilder.h"
 
 namespace fb {
+
+namespace {
+// The front face of the name board of `bus_stop` (tools/modelgen/places.py), in the shelter's
+// axes, and the lit panel inside its frame: white capitals on blue, a short name 0.3 m tall.
+constexpr glm::vec3 kNameBoard{-0.1725f, 2.775f, 0.96f};
+constexpr glm::vec2 kNamePanel{3.48f, 0.47f};
+constexpr float kNameLetters = 0.3f;
+constexpr glm::vec4 kNameInk{1.0f, 1.0f, 0.95f, 1.0f};
+constexpr glm::vec4 kNameBlue{0.03f, 0.15f, 0.55f, 1.0f};
+}  // namespace
 
 void LevelTableBuilder::build(SceneKit& kit, LevelManager& table, const DrivingSceneSpec& scene) {
   table._levels.resize(5);
@@ -104,7 +115,8 @@ LevelTableBuilder::Kerb LevelTableBuilder::kerbOf(const StopSpec& stop) {
 }
 
 // Behind the waiting passengers and the traffic lane that swings out behind them, facing the
-// road. Apart from the target: the stop stands whichever leg is driven.
+// road, its name on the board along its top. Apart from the target: the stop stands whichever
+// leg is driven.
 void LevelTableBuilder::buildShelter(SceneKit& kit, GameObject& root, const StopSpec& stop,
                                      const Kerb& kerb, const std::string& number) {
   constexpr float kBehindLane = 5.5f;
@@ -112,7 +124,17 @@ void LevelTableBuilder::buildShelter(SceneKit& kit, GameObject& root, const Stop
   Placement at{stop.at.position + facing * glm::vec3(kerb.side * (kerb.reach + kBehindLane), 0, 0),
                stop.at.yaw + (kerb.side > 0.0f ? 270.0f : 90.0f)};
   GameObject& shelter = kit.placed("BusStop" + number, &root, at);
-  SceneKit::model(shelter, ObjectModels::of(stop.at, "Stop"));
+  const std::string model = ObjectModels::of(stop.at, "Stop");
+  SceneKit::model(shelter, model);
+  // Another shelter a level names has no board of ours to write on.
+  if (model != ObjectModels::of("Stop")) return;
+  SignText& name = shelter.addComponent<SignText>();
+  name.text = stop.name;
+  name.letterHeight = kNameLetters;
+  name.color = kNameInk;
+  name.boardColor = kNameBlue;
+  name.boardSize = kNamePanel;
+  name.offset = kNameBoard;
 }
 
 void LevelTableBuilder::buildParkingLot(SceneKit& kit, LevelsData& data, GameObject& root,

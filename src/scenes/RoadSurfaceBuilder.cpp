@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "look/MeshLook.h"
+#include "look/MeshTiles.h"
 #include "play/LevelManager.h"
 #include "roads/RoadBuilder.h"
 #include "scenes/GroundHeights.h"
@@ -11,10 +12,15 @@
 namespace fb {
 
 namespace {
+// The roads are drawn in tiles this many metres across, so that the window draws only those in
+// view: a city's roads are some 86 thousand triangles, most of them behind the camera.
+constexpr float kRoadTile = 48.0f;
+
 void wear(GameObject& o, const RoadMesh& mesh, const GroundHeights& ground) {
   RoadLookMeshes meshes = RoadLookMesh::of(mesh, ground);
-  if (!meshes.solid->indices.empty()) o.addComponent<MeshLook>().mesh = meshes.solid;
-  if (!meshes.blend->indices.empty()) o.addComponent<MeshLook>().mesh = meshes.blend;
+  for (const auto* whole : {meshes.solid.get(), meshes.blend.get()}) {
+    for (auto& tile : MeshTiles::split(*whole, kRoadTile)) o.addComponent<MeshLook>().mesh = tile;
+  }
 }
 
 std::vector<Bay> baysOf(const LevelSpec& level) {

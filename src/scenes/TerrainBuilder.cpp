@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "look/MeshTiles.h"
 #include "roads/ValueNoise.h"
 #include "scenes/GroundHeights.h"
 
@@ -51,8 +52,14 @@ std::vector<float> stops(float reach, float lo, float hi, bool hole) {
 
 void TerrainBuilder::build(SceneKit& kit, const GroundSpec& spec, const GroundHeights& ground) {
   GameObject& terrain = kit.object("Terrain");
-  if (ground.grid()) terrain.addComponent<MeshLook>().mesh = hills(spec, ground);
-  terrain.addComponent<MeshLook>().mesh = flat(spec, ground);
+  if (ground.grid()) {
+    for (auto& tile : MeshTiles::split(*hills(spec, ground), kHillTile)) {
+      terrain.addComponent<MeshLook>().mesh = tile;
+    }
+  }
+  for (auto& tile : MeshTiles::split(*flat(spec, ground), kFlatTile)) {
+    terrain.addComponent<MeshLook>().mesh = tile;
+  }
 }
 
 std::shared_ptr<const LookMesh> TerrainBuilder::hills(const GroundSpec& spec,

@@ -7,6 +7,7 @@ void DrawList::clear() {
   for (auto& list : seeThrough) list.clear();
   models.clear();
   meshes.clear();
+  signs.clear();
   owners.clear();
   current_ = 0;
 }

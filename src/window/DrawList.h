@@ -12,6 +12,7 @@ class GameObject;
 class Look;
 class MeshLook;
 class ModelPose;
+class SignText;
 
 /// One copy of a mesh: where it stands (its model matrix), its colour (a tint on a model's
 /// part), whether its emissive light is on, and the object it belongs to (for the pick pass; 0
@@ -44,15 +45,23 @@ struct MeshDraw {
   std::uint32_t id = 0;
 };
 
+/// A sign's text, placed by its object's transform (the board's middle at the origin). The pick
+/// pass leaves signs out: what is picked is the object they are written on.
+struct SignDraw {
+  const SignText* sign = nullptr;
+  glm::mat4 at{1.0f};
+};
+
 /// What one frame draws of the scene: the copies of each mesh, solid ones and see-through ones
-/// apart (these are drawn last, blended), the models and built meshes, and the sky and fog they
-/// stand in. Each object drawn has an id, its place in `owners` plus one. Kept from frame to frame
-/// so a steady frame allocates nothing.
+/// apart (these are drawn last, blended), the models, built meshes and signs, and the sky and fog
+/// they stand in. Each object drawn has an id, its place in `owners` plus one. Kept from frame to
+/// frame so a steady frame allocates nothing.
 struct DrawList {
   std::array<std::vector<DrawInstance>, kMeshKinds> solid;
   std::array<std::vector<DrawInstance>, kMeshKinds> seeThrough;
   std::vector<ModelDraw> models;
   std::vector<MeshDraw> meshes;
+  std::vector<SignDraw> signs;
   std::vector<const GameObject*> owners;
   glm::vec3 sky{0.55f, 0.72f, 0.9f};
   float fogDensity = 0.004f;

@@ -57,6 +57,8 @@ class KeyBindings {
   /// `controls.pad.throttle` and so on.
   static std::string padPrefKey(WindowAction action);
 
+  bool operator==(const KeyBindings& other) const = default;
+
  private:
   std::array<std::vector<SDL_Scancode>, kWindowActions> keys_;
   std::array<std::vector<SDL_GameControllerButton>, kWindowActions> buttons_;

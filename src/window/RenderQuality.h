@@ -15,6 +15,11 @@ struct RenderQuality {
   /// left out: a pixel or two across on a 720-line screen (a software rasteriser shades its
   /// corners on one thread, however small it is).
   float detail = 0.0f;
+  /// The share of the window's width and height the world is drawn at (the UI always at the
+  /// whole): fewer pixels for a software rasteriser to shade, a little softer.
+  float renderScale = 1.0f;
+
+  static constexpr float kLowScale = 0.75f;
 
   static RenderQuality forLevel(int level);
 };

@@ -7,6 +7,7 @@
 #include "look/Look.h"
 #include "look/MeshLook.h"
 #include "look/ModelPose.h"
+#include "look/SignText.h"
 #include "physics/Collider.h"
 #include "window/ShapeInstances.h"
 
@@ -79,6 +80,10 @@ void SceneGather::gather(const World& world, const CameraShot& shot, double time
     if (!mesh.mesh) return;
     const GameObject& o = mesh.gameObject();
     out.meshes.push_back(MeshDraw{&mesh, o.transform().localToWorld(), out.own(o)});
+  });
+  world.eachListed<SignText>([&out](const SignText& sign) {
+    const glm::mat4 at = sign.gameObject().transform().localToWorld();
+    out.signs.push_back(SignDraw{&sign, glm::translate(at, sign.offset)});
   });
 }
 

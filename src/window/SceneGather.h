@@ -10,12 +10,12 @@ namespace fb {
 class World;
 
 /// Reads the scene for the renderer, never changing it: every enabled look on an active object
-/// (its model, else its shape, else its colliders in its colour), every enabled mesh look, and
-/// the scene's atmosphere. An object with no look is not drawn, but on the designers' debug
-/// view (`colliders`). It walks the World's lists of enabled looks, mesh looks, colliders and
-/// atmospheres (their classes are `listed()`), never the whole tree: looks first, then
-/// colliders, then mesh looks, each in the order they were enabled; of several atmospheres the
-/// one enabled last gives the sky.
+/// (its model, else its shape, else its colliders in its colour), every enabled mesh look and
+/// sign, and the scene's atmosphere. An object with no look is not drawn, but on the designers'
+/// debug view (`colliders`). It walks the World's lists of enabled looks, mesh looks, signs,
+/// colliders and atmospheres (their classes are `listed()`), never the whole tree: looks first,
+/// then colliders, then mesh looks, then signs, each in the order they were enabled; of several
+/// atmospheres the one enabled last gives the sky.
 class SceneGather {
  public:
   /// The colours of the debug view's colliders: solids grey, trigger volumes white.

@@ -90,7 +90,16 @@ void SceneRenderer::draw(const DrawList& list, const DrawList* colliders, const 
   Frame frame = batch(list, shot, viewport, level, true);
   upload(colliders);
   if (frame.shadows) shadowPass(frame);
-  scenePass(frame, list, shot, viewport, colliders != nullptr);
+  if (frame.quality.renderScale >= 1.0f) {
+    scenePass(frame, list, shot, viewport, colliders != nullptr);
+    return;
+  }
+  const glm::ivec2 drawn =
+      glm::max(glm::ivec2(glm::vec2(viewport) * frame.quality.renderScale + 0.5f), glm::ivec2(1));
+  target_.bind(drawn);
+  scenePass(frame, list, shot, drawn, colliders != nullptr);
+  target_.present(viewport);
+  glViewport(0, 0, viewport.x, viewport.y);
 }
 
 SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot& shot,
@@ -241,6 +250,10 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
   glEnable(GL_CULL_FACE);
   drawSpans(solidSpans_, true);
   glDisable(GL_CULL_FACE);
+  // Before the sky, which then leaves the pixels they cover.
+  const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
+  drawCalls_ += signs_.draw(list, frame.viewProjection, shot.eye, horizonOf(list.sky),
+                            list.fogDensity, farthest);
   skyPass(frame, list, shot);
   // See-through parts over the solids and the sky, without hiding each other.
   glEnable(GL_BLEND);
@@ -374,17 +387,7 @@ void SceneRenderer::drawIdBuffer(const DrawList& list, const CameraShot& shot, g
   if (viewport.x <= 0 || viewport.y <= 0) return;
   Frame frame = batch(list, shot, viewport, level, false);
   upload(nullptr);
-  unsigned framebuffer = 0;
-  unsigned buffers[2] = {0, 0};
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glGenRenderbuffers(2, buffers);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_R32UI, viewport.x, viewport.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewport.x, viewport.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  idsTarget_.bind(viewport);
   glViewport(0, 0, viewport.x, viewport.y);
   const GLuint sky[4] = {0, 0, 0, 0};
   glClearBufferuiv(GL_COLOR, 0, sky);
@@ -398,8 +401,6 @@ void SceneRenderer::drawIdBuffer(const DrawList& list, const CameraShot& shot, g
   drawIds(blendSpans_);
   read();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteRenderbuffers(2, buffers);
-  glDeleteFramebuffers(1, &framebuffer);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(0);
 }

@@ -19,7 +19,9 @@
 #include "window/ModelBatcher.h"
 #include "window/ParticleRenderer.h"
 #include "window/RenderQuality.h"
+#include "window/SceneTarget.h"
 #include "window/ShadowMap.h"
+#include "window/SignRenderer.h"
 #include "window/SkyDome.h"
 #include "window/ViewCull.h"
 
@@ -30,10 +32,10 @@ class Log;
 /// Draws a frame's draw list with OpenGL 3.3: what the camera sees of it (`ViewCull`, up to the
 /// graphics level's draw distance), one instanced call per part (a mesh in a material:
 /// `DrawParts`, `DrawBatches`), under the sky's light and the sun's, in the sun's shadow from
-/// Medium up (`SunShadow`, `ShadowMap`), fading into the horizon with distance; the sky dome
-/// behind, see-through parts over it. Models come from `models` (read once, kept for the
-/// window's life); built meshes go up once and are freed once no object holds them. Needs the
-/// window's context current.
+/// Medium up (`SunShadow`, `ShadowMap`), fading into the horizon with distance; the signs'
+/// letters (`SignRenderer`) among the solids, the sky dome behind, see-through parts over it.
+/// Models come from `models` (read once, kept for the window's life); built meshes go up once and
+/// are freed once no object holds them. Needs the window's context current.
 class SceneRenderer {
  public:
   SceneRenderer(const std::filesystem::path& models, Log& log);
@@ -55,6 +57,7 @@ class SceneRenderer {
   /// Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
   ParticleRenderer& particles() { return particles_; }
+  SignRenderer& signs() { return signs_; }
 
  private:
   struct Span {
@@ -120,10 +123,13 @@ class SceneRenderer {
   DrawParts parts_;
   GlParts gpu_;
   ShadowMap shadow_;
+  SceneTarget target_;
+  SceneTarget idsTarget_{SceneTarget::Holds::Ids};
   ModelBatcher batcher_;
   // Kept from frame to frame so a steady frame allocates nothing.
   DrawList visible_;
   ParticleRenderer particles_;
+  SignRenderer signs_;
   DrawBatches view_;
   DrawBatches casters_;
   std::vector<DrawInstance> upload_;

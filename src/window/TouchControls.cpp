@@ -1,7 +1,5 @@
 #include "window/TouchControls.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -58,14 +56,15 @@ bool TouchControls::belongs(ControlScheme scheme, const std::string& name) const
 }
 
 void TouchControls::hideOthers(ControlScheme scheme, std::vector<UiNode>& nodes) const {
-  std::vector<const GameObject*> hidden;
+  static thread_local std::vector<const GameObject*> hidden;  // kept: a frame allocates nothing
+  hidden.clear();
   for (const UiNode& n : nodes) {
     if (isControl(n.object->name()) && !belongs(scheme, n.object->name())) {
       hidden.push_back(n.object);
     }
   }
   if (hidden.empty()) return;
-  std::erase_if(nodes, [&hidden](const UiNode& n) {
+  std::erase_if(nodes, [](const UiNode& n) {
     return std::any_of(hidden.begin(), hidden.end(),
                        [&n](const GameObject* h) { return within(n.object, h); });
   });
@@ -130,24 +129,6 @@ DriveInput TouchControls::intent(ControlScheme scheme, glm::vec2 screen) const {
     in.steer = std::copysign(past, tilt);
   }
   return in;
-}
-
-void TouchControls::paint(const std::vector<UiNode>& nodes, ControlScheme scheme, glm::vec2 screen,
-                          ImDrawList& draw) const {
-  if (scheme != ControlScheme::SteeringWheel) return;
-  auto wheel = std::find_if(nodes.begin(), nodes.end(),
-                            [this](const UiNode& n) { return n.object->name() == names_.wheel; });
-  if (wheel == nodes.end()) return;
-  const UiRect& r = wheel->rect;
-  glm::vec2 centre = r.min + 0.5f * r.size;
-  float radius = 0.4f * std::min(r.size.x, r.size.y);
-  // Half a turn of the wheel each way, drawn from the top.
-  float angle = 0.5f * 3.14159265f * intent(scheme, screen).steer;
-  ImVec2 c(centre.x, centre.y);
-  ImVec2 tip(centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle));
-  unsigned white = IM_COL32(255, 255, 255, static_cast<int>(220 * wheel->alpha));
-  draw.AddCircle(c, radius, white, 48, 6.0f);
-  draw.AddLine(c, tip, white, 6.0f);
 }
 
 }  // namespace fb

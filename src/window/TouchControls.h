@@ -8,8 +8,6 @@
 #include "vehicle/DriveInput.h"
 #include "window/UiNode.h"
 
-struct ImDrawList;
-
 namespace fb {
 
 class GameObject;
@@ -57,9 +55,6 @@ class TouchControls {
   bool shown(const std::vector<UiNode>& nodes) const;
   /// What the controls ask of the bus on a window of `screen` pixels.
   DriveInput intent(ControlScheme scheme, glm::vec2 screen) const;
-  /// The wheel's spoke, turned as far as it steers.
-  void paint(const std::vector<UiNode>& nodes, ControlScheme scheme, glm::vec2 screen,
-             ImDrawList& draw) const;
 
  private:
   bool isControl(const std::string& name) const;

@@ -21,6 +21,18 @@ bool isElement(const GameObject& o) {
          o.getComponent<Slider>();
 }
 
+// A stable insertion sort: a screen's lists are short, and std::stable_sort would take a buffer
+// from the heap each time.
+template <typename It, typename Less>
+void sortStable(It first, It last, Less less) {
+  for (It i = first; i != last; ++i) {
+    auto value = *i;
+    It j = i;
+    for (; j != first && less(value, *(j - 1)); --j) *j = *(j - 1);
+    *j = value;
+  }
+}
+
 struct ShownCanvas {
   Canvas* canvas;
   std::size_t order;  // hierarchy order, for ties
@@ -31,14 +43,17 @@ float UiLayout::scaleFor(glm::vec2 screen) {
   return std::min(screen.x / RectLayout::kReference.x, screen.y / RectLayout::kReference.y);
 }
 
+// The frame's scratch lists are kept from frame to frame: laying out allocates nothing once they
+// have grown to the screen's size.
 void UiLayout::build(const World& world, glm::vec2 screen, std::vector<UiNode>& out) {
   out.clear();
-  std::vector<ShownCanvas> canvases;
-  world.visit([&canvases](GameObject& o) {
+  static thread_local std::vector<ShownCanvas> canvases;
+  canvases.clear();
+  world.visit([](GameObject& o) {
     Canvas* c = o.getComponent<Canvas>();
     if (c && c->isActiveAndEnabled()) canvases.push_back({c, canvases.size()});
   });
-  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+  sortStable(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
     return a.canvas->sortingOrder < b.canvas->sortingOrder;
   });
   const float scale = scaleFor(screen);
@@ -54,21 +69,27 @@ void UiLayout::build(const World& world, glm::vec2 screen, std::vector<UiNode>& 
 // order the children were shown, those never switched on since they were made first: a panel
 // opened over another is drawn over it, and takes the presses there.
 void UiLayout::placeChildren(const UiNode& node, float scale, std::vector<UiNode>& out) {
+  // One stack for every level of the tree: each call sorts its own children at its top.
+  static thread_local std::vector<UiNode> shown;
+  const std::size_t first = shown.size();
   Flow flow{node.object->getComponent<RectLayout>(), {}, 0};
-  std::vector<UiNode> shown;
   for (GameObject* child : node.object->children()) {
     if (!child->activeSelf()) continue;
     UiNode n{child, rectOf(*child, node, flow, scale), node.alpha, node.depth + 1};
     if (const auto* group = child->getComponent<CanvasGroup>()) n.alpha *= group->alpha;
     shown.push_back(n);
   }
-  std::stable_sort(shown.begin(), shown.end(), [](const UiNode& a, const UiNode& b) {
-    return a.object->shownAt() < b.object->shownAt();
-  });
-  for (const UiNode& n : shown) {
+  const std::size_t end = shown.size();
+  sortStable(
+      shown.begin() + static_cast<std::ptrdiff_t>(first),
+      shown.begin() + static_cast<std::ptrdiff_t>(end),
+      [](const UiNode& a, const UiNode& b) { return a.object->shownAt() < b.object->shownAt(); });
+  for (std::size_t i = first; i < end; ++i) {
+    const UiNode n = shown[i];  // a copy: the children's calls grow the stack under it
     out.push_back(n);
     placeChildren(n, scale, out);
   }
+  shown.resize(first);
 }
 
 UiRect UiLayout::rectOf(const GameObject& o, const UiNode& parent, Flow& flow, float scale) {

@@ -29,7 +29,7 @@ unsigned rgba(float r, float g, float b, float a) {
 }
 
 // What the button says: its own caption text, else its name.
-std::string captionOf(const GameObject& o) {
+const std::string& captionOf(const GameObject& o) {
   if (const GameObject* caption = o.find("Caption")) {
     if (const Text* t = caption->getComponent<Text>()) return t->text;
   }
@@ -47,7 +47,7 @@ unsigned UiPainter::colorOf(const std::string& name, float alpha) {
 
 void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
                       std::vector<UiRecord>& out) {
-  out.clear();
+  used_ = 0;
   for (const UiNode& node : nodes) {
     const GameObject& o = *node.object;
     if (o.getComponent<Button>()) {
@@ -62,6 +62,19 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
                    !o.getComponent<RectLayout>();
     if (o.getComponent<Text>() && !caption) text(o, node, draw, out);
   }
+  out.resize(used_);
+}
+
+// Last frame's records are written over, their strings keeping their room: a steady screen
+// records what it drew without allocating.
+void UiPainter::record(std::vector<UiRecord>& out, UiRecord::Kind kind, const std::string& name,
+                       const std::string& text, const UiRect& rect) {
+  if (used_ == out.size()) out.emplace_back();
+  UiRecord& r = out[used_++];
+  r.kind = kind;
+  r.name.assign(name);
+  r.text.assign(text);
+  r.rect = rect;
 }
 
 void UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
@@ -84,7 +97,7 @@ void UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string& t
 void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
                      std::vector<UiRecord>& out) {
   const std::string& content = o.getComponent<Text>()->text;
-  out.push_back({UiRecord::Kind::Text, o.name(), content, node.rect});
+  record(out, UiRecord::Kind::Text, o.name(), content, node.rect);
   if (content.empty()) return;
   float size = std::clamp(0.62f * node.rect.size.y, 14.0f * scale_, 44.0f * scale_);
   label(draw, node.rect, content, size, rgba(1, 1, 1, node.alpha));
@@ -94,8 +107,8 @@ void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw
                        std::vector<UiRecord>& out) {
   const Button& b = *o.getComponent<Button>();
   const Image* face = o.getComponent<Image>();
-  std::string caption = captionOf(o);
-  out.push_back({UiRecord::Kind::Button, o.name(), caption, node.rect});
+  const std::string& caption = captionOf(o);
+  record(out, UiRecord::Kind::Button, o.name(), caption, node.rect);
   float alpha = node.alpha * (b.pressable() ? 1.0f : 0.45f);
   const UiRect& r = node.rect;
   draw.AddRectFilled(v(r.min), v(r.max()), colorOf(face ? face->sprite : o.name(), 0.92f * alpha),
@@ -111,7 +124,7 @@ void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw
 void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
                       std::vector<UiRecord>& out) {
   const Image& image = *o.getComponent<Image>();
-  out.push_back({UiRecord::Kind::Image, o.name(), image.sprite, node.rect});
+  record(out, UiRecord::Kind::Image, o.name(), image.sprite, node.rect);
   const UiRect& r = node.rect;
   if (pictures_ && UiPictures::knows(image.sprite)) {
     pictures_->draw(draw, image.sprite, r, node.alpha, scale_);
@@ -135,7 +148,7 @@ void UiPainter::slider(const GameObject& o, const UiNode& node, ImDrawList& draw
   const Slider& s = *o.getComponent<Slider>();
   char value[32];
   std::snprintf(value, sizeof value, "%.2f", static_cast<double>(s.value()));
-  out.push_back({UiRecord::Kind::Slider, o.name(), value, node.rect});
+  record(out, UiRecord::Kind::Slider, o.name(), value, node.rect);
   const UiRect& r = node.rect;
   float span = s.maxValue - s.minValue;
   float t = span > 0.0f ? (s.value() - s.minValue) / span : 0.0f;

@@ -42,10 +42,13 @@ class UiPainter {
   void image(const GameObject& o, const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
   void slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
               std::vector<UiRecord>& out);
+  void record(std::vector<UiRecord>& out, UiRecord::Kind kind, const std::string& name,
+              const std::string& text, const UiRect& rect);
 
   ImFont* font_;
   float scale_;
   UiPictures* pictures_;
+  std::size_t used_ = 0;  // records written this frame
 };
 
 }  // namespace fb

@@ -15,6 +15,7 @@
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleInput.h"
 #include "window/GameWindow.h"
+#include "window/HudCanvas.h"
 #include "window/ImGuiLayer.h"
 #include "window/SceneGather.h"
 #include "window/SceneRenderer.h"
@@ -75,11 +76,14 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       keys_(KeyBindings::load(engine.service<PrefStore>(), engine.log())),
       timer_(options.frameCap),
       touch_(names_.touch),
+      hud_(names_.touch, names_.doorButton),
       rebinder_(names_.rebindPrefix),
       display_(DisplaySettings::of(options)),
       displayMenu_(names_.displayPrefix),
       keyNames_(names_.keysTexts),
-      launched_(options.launched) {}
+      launched_(options.launched) {
+  scene_->signs().useFont(&imgui_->signFont());
+}
 
 WindowSession::~WindowSession() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -313,7 +317,8 @@ void WindowSession::draw(double dt) {
   UiPainter painter(imgui_->font(), UiLayout::scaleFor(size), pictures_.get());
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
-  touch_.paint(nodes_, scheme(), size, list);
+  HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_};
+  hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
   ads_.paint(painter, list, drawn_);
   imgui_->end();
   if (pendingShot_) takeScreenshot();

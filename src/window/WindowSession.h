@@ -15,6 +15,7 @@
 #include "window/DrawList.h"
 #include "window/DriveControls.h"
 #include "window/FrameTimer.h"
+#include "window/HudWidgets.h"
 #include "window/KeyBindings.h"
 #include "window/KeyNames.h"
 #include "window/KeyRebinder.h"
@@ -141,6 +142,7 @@ class WindowSession {
   UiPointer pointer_;
   AdOverlay ads_;
   TouchControls touch_;
+  HudWidgets hud_;
   KeyRebinder rebinder_;
   DisplaySettings display_;
   DisplayMenu displayMenu_;

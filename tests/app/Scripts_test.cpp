@@ -53,8 +53,9 @@ TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
   // The door button: shown by the start button, hidden while the doors are open until the
   // stop's last passenger is in, then shown at once at the Terminal.
   EXPECT_EQ(r.dumped("DoorButton", "active"), (Values{"1", "0", "1", "1", "1", "1"}));
-  EXPECT_EQ(r.dumped("Passengers", "text"), (Values{"\"2\"", "\"5\"", "\"0\""}))
-      << "two board at the Depot Gate, three at the Market Square, all get off";
+  EXPECT_EQ(r.dumped("Passengers", "text"), (Values{"\"2 / 12\"", "\"5 / 12\"", "\"0 / 12\""}))
+      << "two of the City Hopper's 12 seats taken at the Depot Gate, three more at the Market "
+         "Square, all get off";
   EXPECT_EQ(r.dumped("Passenger1_1", "active"), (Values{"1", "1", "0", "1"}))
       << "waiting, walking to the door, on board, walking out";
   EXPECT_EQ(r.dumped("SeatedPassenger5", "active"), Values{"1"});
@@ -103,7 +104,7 @@ TEST_F(Scripts, ParkingLevelOneIsWonAfterItsThreeZones) {
   for (const std::string& line : r.lines("t=")) {
     EXPECT_EQ(line.find("did not react"), std::string::npos) << line;
   }
-  EXPECT_EQ(r.dumped("Passengers", "text"), (Values{"\"1\"", "\"2\""}));
+  EXPECT_EQ(r.dumped("Passengers", "text"), (Values{"\"1 / 12\"", "\"2 / 12\""}));
   EXPECT_EQ(r.dumped("DoorButton", "active"), (Values{"1", "1", "1", "0"}))
       << "the last zone has no door cycle";
   EXPECT_EQ(r.dumped("camPosOnComplete", "active"), (Values{"0", "1"}));

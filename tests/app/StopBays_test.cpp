@@ -21,6 +21,7 @@ struct Approach {
   int mode;
   int bus;
   float length;  // the bus's, from data/buses.json
+  int seats;     // its seats, from there too
   float throttle;
   float stopZ;  // the first stop, straight ahead of the spawn, facing +z
   int waiting;
@@ -100,7 +101,7 @@ TEST_P(StopBays, TakeTheBusInsideTheBayAndWaitForEveryPassenger) {
   std::vector<std::string> shown = test::dumped(output, "DoorButton", "active");
   std::vector<std::string> aboard = test::dumped(output, "Passengers", "text");
   ASSERT_EQ(shown.size(), aboard.size());
-  std::string all = "\"" + std::to_string(c.waiting) + "\"";
+  std::string all = "\"" + std::to_string(c.waiting) + " / " + std::to_string(c.seats) + "\"";
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (shown[i] == "1") {
       EXPECT_EQ(aboard[i], all) << c.what << ": the button is back early";
@@ -116,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     DrivenIn, StopBays,
     ::testing::Values(
         // City level 1, the Depot Gate at z = 20 with two waiting; the bus started at z = 0.
-        Approach{"City Hopper slowly", 0, 0, 10.5f, 0.4f, 20.0f, 2},
-        Approach{"City Hopper at full throttle", 0, 0, 10.5f, 1.0f, 20.0f, 2},
-        Approach{"Metro Liner", 0, 1, 12.0f, 0.6f, 20.0f, 2},
-        Approach{"Express Titan", 0, 5, 13.5f, 0.6f, 20.0f, 2},
+        Approach{"City Hopper slowly", 0, 0, 10.5f, 12, 0.4f, 20.0f, 2},
+        Approach{"City Hopper at full throttle", 0, 0, 10.5f, 12, 1.0f, 20.0f, 2},
+        Approach{"Metro Liner", 0, 1, 12.0f, 16, 0.6f, 20.0f, 2},
+        Approach{"Express Titan", 0, 5, 13.5f, 18, 0.6f, 20.0f, 2},
         // Parking level 1, Bay A at z = 15 with one lot checker.
-        Approach{"City Hopper into Bay A", 4, 0, 10.5f, 0.5f, 15.0f, 1}),
+        Approach{"City Hopper into Bay A", 4, 0, 10.5f, 12, 0.5f, 15.0f, 1}),
     [](const ::testing::TestParamInfo<Approach>& param) {
       std::string name;
       for (const char* p = param.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';

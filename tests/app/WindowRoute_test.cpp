@@ -1,13 +1,14 @@
 // What a player must see of City level 1's route in the window, read back from the object-id
-// buffer (`locate NAME`): the next stop's bay and its beacon ahead, the toll's barrier down
-// until paid and up after, a traffic light lit in the colour of each phase, and the passenger
-// walking in at the door under the door camera. Each plays the level with its bus put where the
-// thing is in view, the parked cars taken away so that none stands in front of it.
+// buffer (`locate NAME`): the next stop's bay and its beacon ahead, its name on its shelter, the
+// toll's barrier down until paid and up after, a traffic light lit in the colour of each phase,
+// and the passenger walking in at the door under the door camera. Each plays the level with its bus
+// put where the thing is in view, the parked cars taken away so that none stands in front of it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -52,10 +53,12 @@ std::vector<std::optional<Seen>> located(const Result& r, const std::string& nam
 
 class WindowRoute : public ::testing::Test {
  protected:
-  // City level 1 with its bus put at `spawn` facing north, the route's path starting there and
-  // going on from the toll as the shipped one does (past the first stop's zone through `via`).
+  // City level 1 with its bus put at `spawn` facing north (unless `edit` turns it), the route's
+  // path starting there and going on from the toll as the shipped one does (past the first
+  // stop's zone through `via`); `edit` changes the level after.
   Result playFrom(const std::string& name, const nlohmann::json& spawn, const nlohmann::json& via,
-                  const std::string& script) {
+                  const std::string& script,
+                  const std::function<void(nlohmann::json& level)>& edit = {}) {
     std::ifstream in(std::filesystem::path(FAREBOX_SOURCE_DIR) / "data/levels/CityMode.json");
     nlohmann::json city = nlohmann::json::parse(in);
     nlohmann::json& level = city["modes"][0]["levels"][0];
@@ -66,6 +69,7 @@ class WindowRoute : public ::testing::Test {
     for (std::size_t i = kTollOnThePath; i < shipped.size(); ++i) path.push_back(shipped[i]);
     level["path"] = path;
     level["traffic"] = nlohmann::json::array();
+    if (edit) edit(level);
     std::filesystem::path content = dir.path() / name;
     std::filesystem::create_directories(content);
     std::ofstream(content / "CityMode.json") << city.dump();
@@ -99,6 +103,79 @@ TEST_F(WindowRoute, TheNextStopsBayAndItsBeaconShowAhead) {
   EXPECT_LE(beacon[0]->y, 2) << "the beacon rises out of the top of the screen";
   EXPECT_FALSE(located(r, "ParkBus2")[0]) << r.output;
   EXPECT_FALSE(located(r, "Beacon2")[0]) << r.output;
+}
+
+// What shows of a sign's board and letters on a screenshot inside `at`: the pixels of the
+// board's lit blue, and the whitish ones between a row's first and last blue pixel (its letters).
+struct Board {
+  int blue = 0, letters = 0;
+  int blueMiddleX = 0, lettersMiddleX = 0;
+};
+Board boardIn(const Screenshot& shot, const Seen& at) {
+  Board board;
+  long blueX = 0;
+  long lettersX = 0;
+  auto pixel = [&](int x, int y) {
+    return &shot.rgb[3 * static_cast<std::size_t>(y * shot.size.x + x)];
+  };
+  for (int y = at.y; y < at.y + at.h && y < shot.size.y; ++y) {
+    int first = -1;
+    int last = -1;
+    for (int x = at.x; x < at.x + at.w && x < shot.size.x; ++x) {
+      const std::uint8_t* p = pixel(x, y);
+      if (p[2] > 90 && p[2] > p[0] + 60 && p[2] > p[1] + 40) {
+        if (first < 0) first = x;
+        last = x;
+        ++board.blue;
+        blueX += x;
+      }
+    }
+    for (int x = first + 1; first >= 0 && x < last; ++x) {
+      const std::uint8_t* p = pixel(x, y);
+      if (std::min({p[0], p[1], p[2]}) > 120 && std::abs(p[0] - p[2]) < 60) {
+        ++board.letters;
+        lettersX += x;
+      }
+    }
+  }
+  if (board.blue > 0) board.blueMiddleX = static_cast<int>(blueX / board.blue);
+  if (board.letters > 0) board.lettersMiddleX = static_cast<int>(lettersX / board.letters);
+  return board;
+}
+
+// The Depot Gate's shelter at (10, 0, 20) faces the road to its west; the bus stands by the
+// road north-west of it, turned north-east, so the camera behind it sees the shelter's front.
+// On the board along the shelter's top the stop's name shows in white on the lit blue, in the
+// board's middle; a stop the level names nothing has a blank board.
+TEST_F(WindowRoute, TheStopsNameShowsOnItsShelter) {
+  if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::vector<Board> boards;
+  std::vector<Seen> shelters;
+  for (const char* stop : {"Depot Gate", ""}) {
+    const std::filesystem::path png =
+        test::artefacts() / ("stop-name-" + std::to_string(boards.size()) + ".png");
+    Result r = playFrom(
+        "sign" + std::to_string(boards.size()), {7, 0, 26}, {{-1, 0, 20}},
+        "1.2 click LetsGoButton\n2 locate BusStop1\n2 screenshot " + png.string() + "\n2.1 quit\n",
+        [&](nlohmann::json& level) {
+          level["spawn"]["yaw"] = 20;
+          level["stops"][0]["name"] = stop;
+        });
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::optional<Seen>> shelter = located(r, "BusStop1");
+    ASSERT_EQ(shelter.size(), 1u) << r.output;
+    ASSERT_TRUE(shelter[0]) << r.output;
+    std::optional<Screenshot> shot = test::loadPng(png);
+    ASSERT_TRUE(shot);
+    shelters.push_back(*shelter[0]);
+    boards.push_back(boardIn(*shot, *shelter[0]));
+  }
+  EXPECT_GT(boards[0].blue, 200) << "the lit board along the shelter's top";
+  EXPECT_GT(boards[0].letters, 40) << "the stop's name on it";
+  EXPECT_NEAR(boards[0].lettersMiddleX, boards[0].blueMiddleX, shelters[0].w / 10)
+      << "written across the board's middle";
+  EXPECT_GT(boards[1].blue, 200) << "the board is there without a name";
+  EXPECT_LT(boards[1].letters, 3) << "and blank";
 }
 
 // The toll at (0, 0, 32): the bus waits in the lane to its left, 12 m before it, so that the arm

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 #include "look/Atmosphere.h"
 #include "look/Look.h"
 #include "look/MeshLook.h"
+#include "look/MeshTiles.h"
 #include "model/ModelLibrary.h"
 #include "physics/PhysicsWorld.h"
 #include "play/LevelManager.h"
@@ -31,6 +33,22 @@ std::vector<const MeshLook*> meshesOf(const GameObject& o) {
   std::vector<const MeshLook*> out;
   for (const auto& c : o.components()) {
     if (const auto* m = dynamic_cast<const MeshLook*>(c.get())) out.push_back(m);
+  }
+  return out;
+}
+
+// The meshes of `looks` from `first` up to `end` as one, the way they show together: the window
+// draws a scene's ground in tiles. `blend`: only the opaque ones, or only the see-through ones;
+// nothing for both.
+LookMesh joined(const std::vector<const MeshLook*>& looks, std::size_t first = 0,
+                std::size_t end = SIZE_MAX, std::optional<bool> blend = false) {
+  LookMesh out;
+  for (std::size_t i = first; i < std::min(end, looks.size()); ++i) {
+    const LookMesh& tile = *looks[i]->mesh;
+    if (blend && tile.blend != *blend) continue;
+    auto base = static_cast<std::uint32_t>(out.vertices.size());
+    out.vertices.insert(out.vertices.end(), tile.vertices.begin(), tile.vertices.end());
+    for (std::uint32_t index : tile.indices) out.indices.push_back(base + index);
   }
   return out;
 }
@@ -70,7 +88,7 @@ TEST_P(DrawnWorld, EveryLaneLiesOnTheDrawnRoadAndEveryLevelPaintsItsBays) {
   std::vector<const MeshLook*> looks = meshesOf(roads);
   ASSERT_FALSE(looks.empty());
   EXPECT_FALSE(looks.front()->mesh->blend) << "the opaque surfaces first";
-  MeshFootprint road(*looks.front()->mesh);
+  MeshFootprint road(joined(looks));
   if (spec().roads) {
     int off = 0;
     for (const Lane& lane : spec().roads->lanes()) {
@@ -92,7 +110,8 @@ TEST_P(DrawnWorld, EveryLaneLiesOnTheDrawnRoadAndEveryLevelPaintsItsBays) {
     GameObject* bays = levels.levels[i]->find("StopBays");
     ASSERT_NE(bays, nullptr) << "level " << i + 1;
     ASSERT_FALSE(meshesOf(*bays).empty());
-    MeshFootprint paint(*meshesOf(*bays).front()->mesh);
+    // Paint on snow fades into it: see-through.
+    MeshFootprint paint(joined(meshesOf(*bays), 0, SIZE_MAX, std::nullopt));
     for (const StopSpec& stop : level.stops) {
       // The border runs just inside the bay's edge: a point on it, half way along its side.
       GroundRect bay{stop.at.position, stop.at.yaw, stop.bay.size};
@@ -116,7 +135,14 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
   std::vector<const MeshLook*> looks = meshesOf(terrain);
   ASSERT_FALSE(looks.empty());
   GroundHeights heights(spec().world.ground);
-  const LookMesh& ground = *looks.front()->mesh;
+  // The hills' tiles first, then the flat ground's.
+  const std::size_t hillTiles =
+      spec().world.ground.hills
+          ? MeshTiles::split(*TerrainBuilder::hills(spec().world.ground, heights),
+                             TerrainBuilder::kHillTile)
+                .size()
+          : 0;
+  const LookMesh ground = joined(looks);
   std::mt19937 random(7);
   std::uniform_real_distribution<float> share(0.05f, 0.95f);
   glm::vec2 lo = spec().world.ground.hills ? heights.corner() : glm::vec2(-300.0f);
@@ -144,18 +170,19 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
   }
   // The flat ground reaches out to the fog all round and leaves a hole for the hills, so the
   // two never lie one in the other.
-  MeshFootprint flat(*looks.back()->mesh);
+  MeshFootprint flat(joined(looks, hillTiles));
   for (glm::vec2 far : {glm::vec2(-2900.0f), glm::vec2(2900.0f), glm::vec2(2900.0f, -2900.0f)}) {
     EXPECT_TRUE(flat.covers(far));
   }
   if (spec().world.ground.hills) {
-    ASSERT_EQ(looks.size(), 2u);
+    ASSERT_GT(hillTiles, 1u) << "the hills are drawn in tiles";
+    ASSERT_GT(looks.size(), hillTiles + 1) << "and so is the flat ground";
     EXPECT_FALSE(flat.covers(lo + 0.5f * size)) << "under the hills";
     EXPECT_FALSE(flat.covers(lo + glm::vec2(0.5f))) << "just inside the hills' corner";
     EXPECT_TRUE(flat.covers(lo - glm::vec2(0.5f))) << "just outside it";
   }
   // Each road corner stands on the ground drawn under it, a little above.
-  const LookMesh& road = *meshesOf(object("Roads")).front()->mesh;
+  const LookMesh road = joined(meshesOf(object("Roads")));
   for (std::size_t v = 0; v < road.vertices.size(); v += 997) {
     glm::vec3 p = road.vertices[v].position;
     std::optional<float> under = heightOn(ground, {p.x, p.z});

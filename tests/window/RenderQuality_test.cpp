@@ -1,6 +1,6 @@
-// What each graphics level costs the renderer: Low draws no shadows and the nearest horizon,
-// each level up a larger shadow map and a farther horizon; the memory monitor's levels above
-// High draw as High.
+// What each graphics level costs the renderer: Low draws no shadows, the nearest horizon and the
+// world at fewer pixels, each level up a larger shadow map and a farther horizon; the memory
+// monitor's levels above High draw as High.
 
 #include "window/RenderQuality.h"
 
@@ -16,13 +16,17 @@ namespace {
 struct Level {
   int level;
   int shadowSize;
+  bool scaledDown;
 };
 
 TEST(RenderQuality, EachLevelsShadowMapAndDrawDistance) {
-  for (Level l : {Level{-1, 0}, Level{0, 0}, Level{1, 1024}, Level{2, 2048}, Level{5, 2048}}) {
+  for (Level l : {Level{-1, 0, true}, Level{0, 0, true}, Level{1, 1024, false},
+                  Level{2, 2048, false}, Level{5, 2048, false}}) {
     SCOPED_TRACE(l.level);
     RenderQuality q = RenderQuality::forLevel(l.level);
     EXPECT_EQ(q.shadowSize, l.shadowSize);
+    EXPECT_EQ(q.renderScale < 1.0f, l.scaledDown) << "only Low draws the world at fewer pixels";
+    EXPECT_GE(q.renderScale, 0.5f) << "never so few that the road's markings break up";
     EXPECT_GT(q.drawDistance, 100.0f);
     EXPECT_EQ(q.shadowDistance > 0.0f, l.shadowSize > 0) << "a map covers metres when drawn";
   }

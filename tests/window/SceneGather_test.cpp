@@ -1,4 +1,4 @@
-// The window reads a frame's scene from the World's lists of enabled looks, mesh looks,
+// The window reads a frame's scene from the World's lists of enabled looks, mesh looks, signs,
 // colliders and atmospheres: it must draw what a walk over every object draws, whatever was
 // switched on, off, moved, copied or destroyed since the scene was built.
 
@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "look/Atmosphere.h"
 #include "look/Look.h"
 #include "look/MeshLook.h"
+#include "look/SignText.h"
 #include "physics/Collider.h"
 #include "support/GameFixture.h"
 #include "ui/Button.h"
@@ -32,8 +34,8 @@ constexpr double kStep = 1.0 / 60.0;
 
 // The reference: every active object in hierarchy order, drawn by its first look while that is
 // enabled (its model, its shape, else its enabled colliders in its colour), and by its enabled
-// mesh looks; an object without a look is not drawn. The last active atmosphere in that order
-// is the sky.
+// mesh looks and signs (at their offsets); an object without a look is not drawn. The last
+// active atmosphere in that order is the sky.
 void walkEveryObject(const World& world, const CameraShot& shot, double time, DrawList& out) {
   out.clear();
   world.visit([&](GameObject& o) {
@@ -45,6 +47,11 @@ void walkEveryObject(const World& world, const CameraShot& shot, double time, Dr
     for (const auto& c : o.components()) {
       const auto* mesh = dynamic_cast<const MeshLook*>(c.get());
       if (mesh && mesh->enabled() && mesh->mesh) out.meshes.push_back(MeshDraw{mesh});
+      const auto* sign = dynamic_cast<const SignText*>(c.get());
+      if (sign && sign->enabled()) {
+        out.signs.push_back(
+            SignDraw{sign, glm::translate(o.transform().localToWorld(), sign->offset)});
+      }
     }
     const Look* look = o.getComponent<Look>();
     if (!look || !look->enabled()) return;
@@ -83,6 +90,15 @@ std::vector<const void*> sortedLooks(const std::vector<Draw>& draws) {
   return looks;
 }
 
+// The signs and where each stands, sorted by sign.
+std::vector<std::pair<const SignText*, glm::mat4>> sortedSigns(const DrawList& list) {
+  std::vector<std::pair<const SignText*, glm::mat4>> signs;
+  for (const SignDraw& d : list.signs) signs.emplace_back(d.sign, d.at);
+  std::sort(signs.begin(), signs.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  return signs;
+}
+
 // Each mesh's copies, solid and see-through apart, as sorted rows of their 20 numbers: the
 // lists go look by look then collider by collider, the walk object by object.
 using Rows = std::vector<std::array<float, 20>>;
@@ -117,6 +133,7 @@ void expectAsTheWalkDraws(const World& world, double time) {
   EXPECT_EQ(listed.fogDensity, walked.fogDensity);
   EXPECT_EQ(sortedLooks(listed.models), sortedLooks(walked.models));
   EXPECT_EQ(sortedLooks(listed.meshes), sortedLooks(walked.meshes));
+  EXPECT_EQ(sortedSigns(listed), sortedSigns(walked));
   DrawList debug;
   DrawList every;
   SceneGather::colliders(world, debug);
@@ -124,10 +141,11 @@ void expectAsTheWalkDraws(const World& world, double time) {
   EXPECT_EQ(sortedCopies(debug), sortedCopies(every)) << "the debug view's colliders";
 }
 
-// A depot drawn by its collider with a gate volume tinted by its look and a sign, coins, a
-// walker whose figure hides its collider, confetti over the view, the ground (no look), a road
-// built for it, a bench and a lamp drawn by models, a wall whose first look is off, a parked bus
-// (off), a switched-off ball and a row of bollards (no look), built as a scene is.
+// A depot drawn by its collider with a gate volume tinted by its look, a sign and its name over
+// the gate, coins, a walker whose figure hides its collider, confetti over the view, the ground
+// (no look), a road built for it, a bench and a lamp drawn by models, a wall whose first look is
+// off, a parked bus (off), a switched-off ball and a row of bollards (no look), built as a scene
+// is.
 struct SmallScene {
   explicit SmallScene(World& world) {
     world.beginBuild();
@@ -143,6 +161,9 @@ struct SmallScene {
     Look& board = sign.addComponent<Look>();
     board.shape = Look::Shape::Box;
     board.size = {1, 2, 0.1f};
+    name = &gate->addComponent<SignText>();
+    name->text = "Depot";
+    name->offset = {0, 2.5f, 0.1f};
     coin = &world.create("Coin");
     coin->transform().setPosition({5, 1, 5});
     coin->addComponent<Collider>().isTrigger = true;
@@ -192,6 +213,7 @@ struct SmallScene {
 
   GameObject* depot;
   GameObject* gate;
+  SignText* name;
   GameObject* coin;
   GameObject* walker;
   Look* figure;
@@ -275,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                  for (std::size_t i = 0; i < s.bollards.size(); ++i) {
                    if (i % 8 != 3) e.world().destroy(*s.bollards[i]);
                  }
-               }}),
+               }},
+        Change{"ANameSwitchedOff", [](SmallScene& s, GameEngine&) { s.name->setEnabled(false); }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 // The lists' order is the order enabled: looks, then colliders, and a collider switched off

@@ -12,6 +12,7 @@ from shapes import (box, box_between, cylinder, cylinder_z, extrude_x, extrude_z
 
 SHELTER = m.Material("shelter", "#2e7d5b", metallic=0.3, roughness=0.5)
 STOP_SIGN = m.Material("stop_sign", "#f2c230", roughness=0.5)
+NAME_BOARD = m.Material("name_board", "#1f2a36", metallic=0.3, roughness=0.6)
 BOOTH = m.Material("booth", "#eef0f2", roughness=0.7)
 TOLL_RED = m.Material("toll_red", "#c62828", roughness=0.5)
 HAZARD = m.Material("hazard", "#f5c400", roughness=0.6)
@@ -47,7 +48,9 @@ def _model(name, mesh, *children):
 
 
 def bus_stop():
-    """A glazed shelter with its bench and a lit advert, and the stop's sign on its post."""
+    """A glazed shelter with its bench and a lit advert, the stop's sign on its post and a name
+    board along the top of its front, over the roof's edge: the game writes the stop's name on
+    its front face (`name_board`), lit, so the board itself is only the frame round it."""
     mesh = Mesh()
     w, d, h = 3.6, 1.5, 2.5
     for x in (-w / 2, w / 2):
@@ -66,6 +69,7 @@ def bus_stop():
     for x in (-w / 2 + 0.5, 0.0, w / 2 - 0.5):
         mesh.add(m.METAL, box((0.06, 0.45, 0.35), (x, 0.225, -d / 2 + 0.3)))
     mesh.add(m.CONCRETE, box_between((-w / 2 - 0.3, 0.0, -d / 2 - 0.3), (w / 2 + 0.3, 0.1, d / 2 + 0.2)))
+    mesh.add(NAME_BOARD, box_between((-w / 2, h, d / 2 + 0.1), (w / 2, h + 0.55, d / 2 + 0.16)))
     _stop_sign(mesh, (-w / 2 - 0.6, d / 2 - 0.1))
     return _model("bus_stop", mesh)
 

@@ -12,6 +12,7 @@
 #include "play/route/RepairingShopHandler.h"
 #include "play/route/RouteKit.h"
 #include "play/route/ServiceShopHandler.h"
+#include "play/route/WaypointController.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
 #include "traffic/TrafficSystem.h"
@@ -60,6 +61,11 @@ void PlayerBusBridge::onCreate() {
 
 void PlayerBusBridge::onFirstFrame() {
   if (GameManager* gm = GameManager::Instance()) gameManager = gm;
+  // Out of this bus's seats, now that it is the live one.
+  GameManager* gm = gameManager.get();
+  if (gm && gm->Passengers) {
+    gm->Passengers->text = RouteKit::aboard(WaypointController::passengerCount());
+  }
   if (GameObject* spawn = startPoint()) lastCheckPointPosition = spawn;
 }
 

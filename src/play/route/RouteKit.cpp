@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "play/LevelManager.h"
 #include "play/route/ErrorOnce.h"
+#include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
 
 namespace fb {
@@ -43,6 +44,13 @@ int RouteKit::pick(const std::vector<Ref<GameObject>>& list, ErrorOnce& errors,
     return -1;
   }
   return Engine::current().random().range(0, static_cast<int>(list.size()));
+}
+
+// One seated figure a seat, so the figures are the seats.
+std::string RouteKit::aboard(int count) {
+  PlayerBusBridge* bus = PlayerBusBridge::Instance();
+  if (!bus) return std::to_string(count);
+  return std::to_string(count) + " / " + std::to_string(bus->InBusPassengers.size());
 }
 
 }  // namespace fb

@@ -29,6 +29,9 @@ class RouteKit {
   /// A random index into `list`; -1, reported once, when it is empty.
   static int pick(const std::vector<Ref<GameObject>>& list, ErrorOnce& errors,
                   const std::string& what);
+  /// What the HUD says of the passengers on board: "2 / 12", out of the live bus's seats (the
+  /// count alone without a bus).
+  static std::string aboard(int count);
 };
 
 }  // namespace fb

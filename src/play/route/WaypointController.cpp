@@ -117,7 +117,7 @@ bool WaypointController::walk(const std::vector<Ref<GameObject>>& path) {
 void WaypointController::board() {
   int count = ++passengerCount();
   GameManager* gm = GameManager::Instance();
-  if (gm && gm->Passengers) gm->Passengers->text = std::to_string(count);
+  if (gm && gm->Passengers) gm->Passengers->text = RouteKit::aboard(count);
   leaveForTheBus();
   takeSeat(count - 1);
   if (gm && --gm->StationPassengerLength == 0) RouteKit::setActive(gm->DoorButton, true);
@@ -127,7 +127,7 @@ void WaypointController::getOff() {
   PlayUnboardingSound();
   int count = --passengerCount();
   GameManager* gm = GameManager::Instance();
-  if (gm && gm->Passengers) gm->Passengers->text = std::to_string(count);
+  if (gm && gm->Passengers) gm->Passengers->text = RouteKit::aboard(count);
   leaveForTheBus();
   if (gm && count == 0) gm->DisplayGameWin();
 }

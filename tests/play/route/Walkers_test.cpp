@@ -77,7 +77,7 @@ TEST_F(Walkers, AnEightPointPathClimbsAtTwoCallsAtFourWalksAtSixAndBoardsAtSeven
             (Names{"IsWalk", "isStairs", "IsWalk"}));
   EXPECT_EQ(walker.currentWaypoint, 0);
   EXPECT_EQ(WaypointController::passengerCount(), 1);
-  EXPECT_EQ(text("Passengers"), "1");
+  EXPECT_EQ(text("Passengers"), "1 / 12") << "one aboard, out of the bus's seats";
   EXPECT_EQ(shown(bridge().InBusPassengers), std::vector<int>{0});
   EXPECT_EQ(rider.parent(), bridge().Passengers_Parent.get());
   EXPECT_LT(
@@ -128,7 +128,8 @@ TEST_F(Walkers, TheDoorButtonComesBackOnlyWhenTheStopsLastPassengerIsIn) {
     seen.push_back({text("Passengers"), shown(bridge().InBusPassengers), active("DoorButton")});
   }
   ASSERT_EQ(seen.size(), 3u);
-  const Seen expected[] = {{"1", {0}, false}, {"2", {0, 1}, false}, {"3", {0, 1, 2}, true}};
+  const Seen expected[] = {
+      {"1 / 12", {0}, false}, {"2 / 12", {0, 1}, false}, {"3 / 12", {0, 1, 2}, true}};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(seen[i].text, expected[i].text) << i;
     EXPECT_EQ(seen[i].seated, expected[i].seated) << i;
@@ -148,7 +149,7 @@ TEST_F(Walkers, TheLevelIsWonWhenTheLastPassengerOfEveryStopIsOut) {
   WaypointController& third = passenger("Rider3");
   board(2, {&third});
   EXPECT_EQ(WaypointController::passengerCount(), 3) << "a later stop's walkers keep the count";
-  EXPECT_EQ(text("Passengers"), "3");
+  EXPECT_EQ(text("Passengers"), "3 / 12");
 
   bridge().destinationCount = 3;
   Names texts;
@@ -161,7 +162,7 @@ TEST_F(Walkers, TheLevelIsWonWhenTheLastPassengerOfEveryStopIsOut) {
     texts.push_back(text("Passengers"));
     won.push_back(panelShown(GameManager::LevelCompletePanel));
   }
-  EXPECT_EQ(texts, (Names{"2", "1", "0"}));
+  EXPECT_EQ(texts, (Names{"2 / 12", "1 / 12", "0 / 12"}));
   EXPECT_EQ(won, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(sounds.count("UnboardingPassenger"), 3);
   EXPECT_EQ(third.gameObject().parent(), bridge().Passengers_Parent.get());
