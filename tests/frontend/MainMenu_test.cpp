@@ -197,6 +197,33 @@ TEST_F(MainMenu, TheOpenWorldGoesStraightToTheGarage) {
   EXPECT_EQ(ApplicationController::SelectedLevel(), 5);
 }
 
+// Before the garage opens, the menu's depot shows the player's own bus; one the store does not
+// know falls back to the first.
+TEST(MenuDepot, ParksTheStoredBus) {
+  struct Depot : test::GameFixture {
+    int parked(int stored) {
+      engine.service<PrefStore>().setInt("lastSelectedInventoryItem", stored);
+      startScene("MainMenu");
+      frames(1);
+      // The garage is closed: its controller is found on its panel.
+      const auto& items = object("Inventory").getComponent<InventoryController>()->Items;
+      int shown = -1;
+      int count = 0;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->activeSelf()) {
+          shown = static_cast<int>(i);
+          ++count;
+        }
+      }
+      EXPECT_EQ(count, 1);
+      return shown;
+    }
+    void TestBody() override {}
+  };
+  EXPECT_EQ(Depot().parked(2), 2);
+  EXPECT_EQ(Depot().parked(99), 0);
+}
+
 class Garage : public MainMenu {
  protected:
   void SetUp() override {
