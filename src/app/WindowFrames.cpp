@@ -114,13 +114,26 @@ double WindowFrames::fps() const {
   return session_->fps();
 }
 
+// Each line starts as it always has; what was measured of it follows.
 std::vector<std::string> WindowFrames::drawn() const {
   std::vector<std::string> lines;
+  auto px = [](float v) { return std::to_string(std::lround(v)); };
+  auto rect = [&px](const UiRect& r) {
+    return px(r.min.x) + "," + px(r.min.y) + "," + px(r.size.x) + "," + px(r.size.y);
+  };
+  // The window itself first: the size the rest was laid out for.
+  lines.push_back("ui window Window \"\" " + rect(UiRect{{0.0f, 0.0f}, session_->drawnOn()}) +
+                  " drawn=none clicks=0");
   for (const UiRecord& r : session_->drawn()) {
-    auto px = [](float v) { return std::to_string(std::lround(v)); };
-    lines.push_back(std::string("ui ") + kindOf(r.kind) + " " + r.name + " " +
-                    Dump::quoted(r.text) + " " + px(r.rect.min.x) + "," + px(r.rect.min.y) + "," +
-                    px(r.rect.size.x) + "," + px(r.rect.size.y));
+    std::string line = std::string("ui ") + kindOf(r.kind) + " " + r.name + " " +
+                       Dump::quoted(r.text) + " " + rect(r.rect);
+    line += " drawn=" + (r.drawn.size.x > 0.0f ? rect(r.drawn) : std::string("none"));
+    line += r.clicks ? " clicks=1" : " clicks=0";
+    if (r.state != UiRecord::State::None) {
+      line += r.state == UiRecord::State::Disabled ? " state=disabled" : " state=normal";
+    }
+    if (!r.shows.empty()) line += " shows=" + Dump::quoted(r.shows);
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -140,6 +153,10 @@ void WindowFrames::mouse(Mouse what, float x, float y) {
                             : what == Mouse::Up ? WindowSession::Mouse::Up
                                                 : WindowSession::Mouse::Move;
   session_->pushMouse(as, glm::vec2(x, y));
+}
+
+void WindowFrames::resize(int w, int h) {
+  session_->resize(glm::ivec2(w, h));
 }
 
 std::string WindowFrames::pick(float x, float y) {

@@ -45,12 +45,17 @@ class AdOverlay {
   /// A full-screen ad is up: nothing beneath hears the pointer.
   bool covers() const { return covers_; }
 
+  /// Whether a press at `at` would go to the ads rather than the game's UI.
+  bool takes(glm::vec2 at) const { return covers_ || hit(at); }
+
   /// The pointer went down at `at`: true when the ads took it.
   bool press(glm::vec2 at);
   /// The pointer went up at `at`: true when the ads took it. A press and release on the close
   /// button closes the ad, on a banner taps it.
   bool release(AdsSdk& sdk, glm::vec2 at);
 
+  /// Draws the ads over the UI and records them in `out`, where the UI's controls they take the
+  /// presses of are marked as taking no clicks.
   void paint(const UiPainter& painter, ImDrawList& draw, std::vector<UiRecord>& out) const;
 
   static UiRect closeButton(glm::vec2 screen);
@@ -60,6 +65,7 @@ class AdOverlay {
 
  private:
   const Piece* hit(glm::vec2 at) const;
+  static UiRect paintPiece(const UiPainter& painter, ImDrawList& draw, const Piece& p);
   void fullScreen(const AdScreen::Shown& shown, double now, glm::vec2 screen);
 
   std::vector<Piece> pieces_;

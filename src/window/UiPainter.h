@@ -27,9 +27,9 @@ class UiPainter {
 
   /// A colour made up from a name, the same every run.
   static unsigned colorOf(const std::string& name, float alpha);
-  /// `text` centred in `rect` with a drop shadow, shrunk to fit its width.
-  void label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
-             unsigned color) const;
+  /// `text` centred in `rect` with a drop shadow, shrunk to fit its width; returns where it went.
+  UiRect label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
+               unsigned color) const;
   float scale() const { return scale_; }
 
  private:
@@ -39,6 +39,10 @@ class UiPainter {
   void image(const GameObject& o, const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
   void slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
               std::vector<UiRecord>& out);
+  /// Whether a press on the middle of `o` reaches it and it would react.
+  bool clicks(const GameObject& o) const;
+
+  const std::vector<UiNode>* nodes_ = nullptr;  // those being painted, for `clicks`
 
   ImFont* font_;
   float scale_;

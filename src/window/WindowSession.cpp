@@ -282,6 +282,7 @@ void WindowSession::draw(double dt) {
   painter.paint(nodes_, list, drawn_);
   touch_.paint(nodes_, scheme(), size, list);
   ads_.paint(painter, list, drawn_);
+  drawnOn_ = size;
   imgui_->end();
   if (pendingShot_) takeScreenshot();
   window_->swap();
@@ -399,6 +400,11 @@ std::optional<WindowSession::Seen> WindowSession::locate(const std::string& name
   if (count == 0) return std::nullopt;
   glm::vec2 scale = glm::max(windowSize(), glm::vec2(1.0f)) / glm::vec2(pixels);
   return Seen{glm::vec2(low) * scale, glm::vec2(high - low + 1) * scale, count};
+}
+
+void WindowSession::resize(glm::ivec2 size) {
+  if (window_->fullscreen()) window_->toggleFullscreen();
+  SDL_SetWindowSize(window_->sdl(), size.x, size.y);
 }
 
 int WindowSession::drawCalls() const {

@@ -68,8 +68,9 @@ class WindowSession {
   void screenshot(std::filesystem::path file);
   double fps() const { return timer_.fps(); }
   FrameTimer::Spread frameSpread() const { return timer_.spread(); }
-  /// What the UI drew in the last frame.
+  /// What the UI drew in the last frame, and on a window of what size.
   const std::vector<UiRecord>& drawn() const { return drawn_; }
+  glm::vec2 drawnOn() const { return drawnOn_; }
   DriveInput drive() const { return controls_.intent(); }
   /// Queues a key as if the player pressed (or let go of) it; false for a name SDL does not know.
   bool pushKey(const std::string& name, bool down);
@@ -77,6 +78,8 @@ class WindowSession {
   enum class Mouse { Down, Up, Move };
   /// Queues the left mouse button going down or up, or the mouse moving, at `at`.
   void pushMouse(Mouse what, glm::vec2 at);
+  /// Makes the window `size` pixels, as a player dragging its edge does.
+  void resize(glm::ivec2 size);
   /// Draw calls of the scene in the last frame.
   int drawCalls() const;
   /// The name of the object drawn at window pixel `at` from the camera as it is now, or `sky`.
@@ -127,6 +130,7 @@ class WindowSession {
   bool showColliders_ = false;
   std::vector<UiNode> nodes_;
   std::vector<UiRecord> drawn_;
+  glm::vec2 drawnOn_{0.0f};
   UiPointer pointer_;
   AdOverlay ads_;
   TouchControls touch_;
