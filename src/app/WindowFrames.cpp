@@ -32,6 +32,21 @@ const char* kindOf(UiRecord::Kind kind) {
   return "?";
 }
 
+const char* stateOf(UiRecord::State state) {
+  switch (state) {
+    case UiRecord::State::Hover:
+      return "hover";
+    case UiRecord::State::Pressed:
+      return "pressed";
+    case UiRecord::State::Disabled:
+      return "disabled";
+    case UiRecord::State::Focused:
+      return "focused";
+    default:
+      return "normal";
+  }
+}
+
 bool set(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
@@ -64,6 +79,7 @@ bool WindowFrames::attach(Engine& engine) {
     return false;
   }
   options_.models = GameContent::defaultDir() / "models";
+  options_.ui = GameContent::defaultDir() / "ui";
   session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
   if (!session_) return false;
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
@@ -129,9 +145,7 @@ std::vector<std::string> WindowFrames::drawn() const {
                        Dump::quoted(r.text) + " " + rect(r.rect);
     line += " drawn=" + (r.drawn.size.x > 0.0f ? rect(r.drawn) : std::string("none"));
     line += r.clicks ? " clicks=1" : " clicks=0";
-    if (r.state != UiRecord::State::None) {
-      line += r.state == UiRecord::State::Disabled ? " state=disabled" : " state=normal";
-    }
+    if (r.state != UiRecord::State::None) line += std::string(" state=") + stateOf(r.state);
     if (!r.shows.empty()) line += " shows=" + Dump::quoted(r.shows);
     lines.push_back(std::move(line));
   }

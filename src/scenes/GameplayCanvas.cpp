@@ -53,8 +53,10 @@ constexpr ControlPlace kControls[] = {
 }  // namespace
 
 void GameplayCanvas::buildHud(SceneKit& kit, GameManager& gm, GameObject& hud) {
-  gm.LevelText = &placedText(kit, "LevelText", hud, "Level", kTop, {0, 18}, {420, 54});
-  gm._leveldescription = &placedText(kit, "_leveldescription", hud, "", kTop, {0, 76}, {1000, 38});
+  // Below the top banner's strip; the goal in two lines between the pause button and the
+  // controls' button, wrapped when long.
+  gm.LevelText = &placedText(kit, "LevelText", hud, "Level", kTop, {0, 58}, {420, 50});
+  gm._leveldescription = &placedText(kit, "_leveldescription", hud, "", kTop, {0, 112}, {640, 64});
   gm.Passengers = &placedText(kit, "Passengers", hud, "0", kTopLeft, {30, 100}, {220, 44});
   gm.CrashText = &placedText(kit, "CrashText", hud, "0 /5", kTopLeft, {30, 150}, {220, 44});
   gm.GameCash = &placedText(kit, "GameCash", hud, "0", kTopRight, {-30, 24}, {240, 54});

@@ -74,9 +74,11 @@ std::string AdOverlay::countdown(const AdScreen::Shown& shown, double now) {
 
 void AdOverlay::layout(const AdsSdk& sdk, double now, glm::vec2 screen) {
   pieces_.clear();
+  banners_.clear();
   for (const std::shared_ptr<BannerView>& view : sdk.bannersOnScreen()) {
     pieces_.push_back(Piece{"AdBanner", view->creative(),
                             bannerRect(view->size(), view->position(), screen), view});
+    banners_.push_back(pieces_.back().rect);
   }
   const std::optional<AdScreen::Shown>& shown = sdk.screen().shown();
   covers_ = shown.has_value();
@@ -154,7 +156,7 @@ UiRect AdOverlay::paintPiece(const UiPainter& painter, ImDrawList& draw, const P
                          26.0f * scale, IM_COL32(200, 200, 210, 255));
   }
   if (p.name == "AdCreative") {
-    draw.AddRectFilled(v(r.min), v(r.max()), UiPainter::colorOf(p.text, 1.0f), 18.0f * scale);
+    painter.box(draw, r, painter.theme().colors.button, painter.theme().sizes.cardRadius * scale);
     UiRect inside{r.min + 32.0f * scale, r.size - 64.0f * scale};
     return painter.label(draw, inside, p.text, 56.0f * scale, IM_COL32_WHITE);
   }
@@ -166,7 +168,7 @@ UiRect AdOverlay::paintPiece(const UiPainter& painter, ImDrawList& draw, const P
     draw.AddCircleFilled(v(centre), 0.5f * r.size.x, IM_COL32(240, 240, 240, 230));
     return painter.label(draw, r, p.text, 36.0f * scale, IM_COL32(20, 20, 20, 255));
   }
-  draw.AddRectFilled(v(r.min), v(r.max()), UiPainter::colorOf(p.text, 0.95f));
+  draw.AddRectFilled(v(r.min), v(r.max()), painter.theme().colors.card);
   draw.AddRect(v(r.min), v(r.max()), IM_COL32(255, 255, 255, 200), 0.0f, 0, 2.0f * scale);
   return painter.label(draw, r, p.text, std::min(0.45f * r.size.y, 32.0f * scale), IM_COL32_WHITE);
 }

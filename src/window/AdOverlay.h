@@ -42,6 +42,8 @@ class AdOverlay {
   /// Lays out what the SDK shows at game time `now` on a window of `screen` pixels.
   void layout(const AdsSdk& sdk, double now, glm::vec2 screen);
   const std::vector<Piece>& pieces() const { return pieces_; }
+  /// Where the banners on the screen are: space the UI keeps clear.
+  const std::vector<UiRect>& banners() const { return banners_; }
   /// A full-screen ad is up: nothing beneath hears the pointer.
   bool covers() const { return covers_; }
 
@@ -69,6 +71,7 @@ class AdOverlay {
   void fullScreen(const AdScreen::Shown& shown, double now, glm::vec2 screen);
 
   std::vector<Piece> pieces_;
+  std::vector<UiRect> banners_;
   bool covers_ = false;
   std::string pressed_;                  // the piece the pointer went down on
   std::weak_ptr<BannerView> pressedOn_;  // and its banner

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "window/Theme.h"
+
 struct ImDrawList;
 struct ImFont;
 struct SDL_Window;
 
 namespace fb {
 
-/// Dear ImGui on the window: its context, the SDL and OpenGL 3 back ends and the UI font. Only
-/// its draw lists are used; nothing is saved to an ini file.
+class Log;
+
+/// Dear ImGui on the window: its context, the SDL and OpenGL 3 back ends and the theme's fonts,
+/// regular and bold, each with the icon font merged in. Only its draw lists are used; nothing is
+/// saved to an ini file. A missing font file is logged and ImGui's own font stands in; without
+/// the icon font, icons are drawn as their words.
 class ImGuiLayer {
  public:
-  ImGuiLayer(SDL_Window* window, void* glContext);
+  ImGuiLayer(SDL_Window* window, void* glContext, const Theme::Fonts& fonts, Log& log);
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -19,11 +25,18 @@ class ImGuiLayer {
   ImDrawList& begin();
   /// Draws the frame's lists over whatever is in the back buffer.
   void end();
-  /// The UI font, large enough to stay sharp when scaled down; null for ImGui's own.
+  /// The UI fonts, large enough to stay sharp when scaled down; null for ImGui's own.
   ImFont* font() const { return font_; }
+  ImFont* bold() const { return bold_ ? bold_ : font_; }
+  /// Whether the icons' glyphs are in the fonts.
+  bool icons() const { return icons_; }
 
  private:
+  ImFont* load(const std::string& file, const Theme::Fonts& fonts, Log& log);
+
   ImFont* font_ = nullptr;
+  ImFont* bold_ = nullptr;
+  bool icons_ = false;
 };
 
 }  // namespace fb

@@ -24,7 +24,7 @@ struct UiRecord {
   /// A press on its middle reaches it and it would react to it.
   bool clicks = false;
   /// How a button is drawn: `None` for what is not a button.
-  enum class State { None, Normal, Disabled };
+  enum class State { None, Normal, Hover, Pressed, Disabled, Focused };
   State state = State::None;
 };
 

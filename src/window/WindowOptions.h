@@ -18,6 +18,8 @@ struct WindowOptions {
   std::string title = "Farebox";
   /// The folder of the models the scenes' looks name (`data/models`).
   std::filesystem::path models = "models";
+  /// The folder of the UI's theme and captions (`data/ui`).
+  std::filesystem::path ui = "ui";
   /// When the program started, for the start-up times the window logs.
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };

@@ -19,6 +19,7 @@
 #include "window/SceneGather.h"
 #include "window/SceneRenderer.h"
 #include "window/Screenshot.h"
+#include "window/UiHit.h"
 #include "window/UiLayout.h"
 #include "window/UiPainter.h"
 
@@ -60,8 +61,11 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
                              const WindowOptions& options, WindowGameNames names,
                              std::filesystem::path screenshotDir)
     : engine_(engine),
+      theme_(Theme::load(options.ui / "theme.json", engine.log())),
+      captions_(UiCaptions::load(options.ui / "captions.json", engine.log())),
       window_(std::move(window)),
-      imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext())),
+      imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext(), theme_.fonts,
+                                          engine.log())),
       scene_(std::make_unique<SceneRenderer>(options.models, engine.log())),
       names_(std::move(names)),
       screenshotDir_(std::move(screenshotDir)),
@@ -256,9 +260,9 @@ void WindowSession::focusLost() {
 
 // The game's UI without the driving controls of the other schemes, and the ads over it.
 void WindowSession::layoutUi(glm::vec2 size) {
-  UiLayout::build(engine_.world(), size, nodes_);
-  touch_.hideOthers(scheme(), nodes_);
   ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
+  UiLayout::build(engine_.world(), size, nodes_, ads_.banners());
+  touch_.hideOthers(scheme(), nodes_);
 }
 
 ControlScheme WindowSession::scheme() const {
@@ -277,7 +281,10 @@ void WindowSession::draw(double dt) {
                engine_.device().qualityLevel());
   glm::vec2 size = windowSize();
   layoutUi(size);
-  UiPainter painter(imgui_->font(), UiLayout::scaleFor(size));
+  UiLook look{theme_, captions_, imgui_->font(), imgui_->bold(), imgui_->icons()};
+  const UiNode* under = UiHit::top(nodes_, pointer_.at());
+  UiPointerState state{under ? UiHit::receiver(*under) : nullptr, pointer_.pressed(), nullptr};
+  UiPainter painter(look, UiLayout::scaleFor(size), state);
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
   touch_.paint(nodes_, scheme(), size, list);

@@ -15,7 +15,9 @@
 #include "window/FrameTimer.h"
 #include "window/KeyBindings.h"
 #include "window/KeyRebinder.h"
+#include "window/Theme.h"
 #include "window/TouchControls.h"
+#include "window/UiCaptions.h"
 #include "window/UiNode.h"
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
@@ -115,6 +117,8 @@ class WindowSession {
   glm::vec2 windowSize() const;
 
   Engine& engine_;
+  Theme theme_;
+  UiCaptions captions_;
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
   std::unique_ptr<SceneRenderer> scene_;
