@@ -1,11 +1,14 @@
 #include "scenes/GameplayCanvas.h"
 
 #include "ads/RewardOffer.h"
+#include "content/GameContent.h"
+#include "engine/Engine.h"
 #include "play/GameManager.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/EffectsBuilder.h"
 #include "scenes/GameplayPanels.h"
 #include "scenes/ScreenAnchors.h"
+#include "scenes/UiPlacements.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 
@@ -24,6 +27,8 @@ void GameplayCanvas::build(SceneKit& kit, GameManager& gm) {
   buildEffects(kit, gm);
   gm.HudnavigationCanvas = &kit.object("HudnavigationCanvas");
   gm.HudnavigationCanvas->addComponent<Canvas>();
+  UiPlacements::apply(canvas, GameContent::defaultDir() / "ui" / "gameplay.json",
+                      Engine::current().log());
 }
 
 namespace {

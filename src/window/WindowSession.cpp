@@ -162,6 +162,7 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
     keys_.save(engine_.service<PrefStore>());
     return;
   }
+  if (down && focusKey(key)) return;
   std::optional<WindowAction> action = keys_.actionOf(key.keysym.scancode);
   if (!action) return;
   switch (*action) {
@@ -209,6 +210,7 @@ void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
     keys_.save(engine_.service<PrefStore>());
     return;
   }
+  if (down && focusPad(button)) return;
   std::optional<WindowAction> action = keys_.actionOf(button);
   if (!action) return;
   if (*action == WindowAction::Brake) return controls_.padBrake(down);
@@ -217,6 +219,62 @@ void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
     return controls_.key(*action, down);
   }
   if (down) press(*action);
+}
+
+bool WindowSession::navigating() const {
+  const TouchControlNames& t = names_.touch;
+  bool driving = std::any_of(nodes_.begin(), nodes_.end(), [&t](const UiNode& n) {
+    const std::string& name = n.object->name();
+    return name == t.accelerate || name == t.brake || name == t.wheel;
+  });
+  bool panel =
+      std::any_of(nodes_.begin(), nodes_.end(), [](const UiNode& n) { return n.backdrop; });
+  return panel || !driving;
+}
+
+bool WindowSession::focusKey(const SDL_KeyboardEvent& key) {
+  if (ads_.covers()) return false;
+  switch (key.keysym.scancode) {
+    case SDL_SCANCODE_TAB:
+      focus_.next(nodes_, (key.keysym.mod & KMOD_SHIFT) != 0);
+      return true;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return focus_.press(nodes_);
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_RIGHT: {
+      if (!navigating()) return false;
+      SDL_Scancode c = key.keysym.scancode;
+      focus_.toward(nodes_, c == SDL_SCANCODE_UP     ? glm::vec2(0, -1)
+                            : c == SDL_SCANCODE_DOWN ? glm::vec2(0, 1)
+                            : c == SDL_SCANCODE_LEFT ? glm::vec2(-1, 0)
+                                                     : glm::vec2(1, 0));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// The d-pad moves the focus; A presses the button in focus, else does what it is bound to.
+bool WindowSession::focusPad(SDL_GameControllerButton button) {
+  if (ads_.covers()) return false;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return focus_.toward(nodes_, {0, -1}), true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return focus_.toward(nodes_, {0, 1}), true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return focus_.toward(nodes_, {-1, 0}), true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return focus_.toward(nodes_, {1, 0}), true;
+    case SDL_CONTROLLER_BUTTON_A:
+      return focus_.press(nodes_);
+    default:
+      return false;
+  }
 }
 
 void WindowSession::onWindow(const SDL_WindowEvent& e) {
@@ -283,7 +341,8 @@ void WindowSession::draw(double dt) {
   layoutUi(size);
   UiLook look{theme_, captions_, imgui_->font(), imgui_->bold(), imgui_->icons()};
   const UiNode* under = UiHit::top(nodes_, pointer_.at());
-  UiPointerState state{under ? UiHit::receiver(*under) : nullptr, pointer_.pressed(), nullptr};
+  UiPointerState state{under ? UiHit::receiver(*under) : nullptr, pointer_.pressed(),
+                       focus_.focused(nodes_)};
   UiPainter painter(look, UiLayout::scaleFor(size), state);
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);

@@ -18,6 +18,7 @@
 #include "window/Theme.h"
 #include "window/TouchControls.h"
 #include "window/UiCaptions.h"
+#include "window/UiFocus.h"
 #include "window/UiNode.h"
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
@@ -104,6 +105,11 @@ class WindowSession {
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
   void onPadButton(SDL_GameControllerButton button, bool down);
+  /// Tab, Enter and, while no bus is to be driven, the arrows: the keys that work the focus.
+  bool focusKey(const SDL_KeyboardEvent& key);
+  bool focusPad(SDL_GameControllerButton button);
+  /// A panel is up over the screen, or there are no driving controls: the arrows move the focus.
+  bool navigating() const;
   /// What a key or pad button does when it goes down, other than driving.
   void press(WindowAction action);
   void onWindow(const SDL_WindowEvent& e);
@@ -136,6 +142,7 @@ class WindowSession {
   std::vector<UiRecord> drawn_;
   glm::vec2 drawnOn_{0.0f};
   UiPointer pointer_;
+  UiFocus focus_;
   AdOverlay ads_;
   TouchControls touch_;
   KeyRebinder rebinder_;

@@ -38,8 +38,9 @@ TEST_F(FlowClicks, TheBusOfferStacksOverTheCompletePanelAndCoversItsButtons) {
                           "GetVehiclePopUp"),
             std::string::npos)
       << r.output;
+  // By the offer: its card, or the offer's own button where that lies over it.
   EXPECT_NE(r.output.find("the button FreeCoinsButton did not react: it is covered by "
-                          "GetVehiclePopUp"),
+                          "GetVehicle"),
             std::string::npos);
   EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), Values{"0"}) << "Next was not hit";
   EXPECT_EQ(test::dumped(r.output, "GetVehiclePopUp", "active"), Values{"0"});

@@ -243,8 +243,8 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
   auto tap = [](const char* at, const std::string& where) {
     return std::string(at) + " mouse-down " + where + "\n" + at + "5 mouse-up " + where + "\n";
   };
-  const std::string next = "640 540";   // NextButton's middle, under the offer's backdrop
-  const std::string close = "640 296";  // GetVehicleCloseButton's
+  const std::string next = "770 533";   // NextButton's middle, under the offer's backdrop
+  const std::string close = "878 272";  // GetVehicleCloseButton's, in the offer's corner
   Result r =
       play("--mode 0 --level 0",
            "1 call GameManager.DisplayGameWin\n1.4 dump ui\n" + tap("1.5", next) +
@@ -256,8 +256,8 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
   auto at = [&drawn](const std::string& line) {
     return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
   };
-  EXPECT_LT(at("ui button NextButton \"Next\" 510,508,260,64"),
-            at("ui image GetVehiclePopUp \"\" 280,120,720,480"))
+  EXPECT_LT(at("ui button NextButton \"Next\" 655,499,230,68"),
+            at("ui image GetVehiclePopUp \"\" 360,230,560,260"))
       << "the offer is drawn over the panel: " << r.output;
   EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), std::vector<std::string>{"0"})
       << "the tap on the offer's backdrop reached no Next";
