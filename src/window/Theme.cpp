@@ -31,6 +31,7 @@ const std::pair<const char*, unsigned Theme::Colors::*> kColors[] = {
     {"barTrack", &Theme::Colors::barTrack},
     {"barFill", &Theme::Colors::barFill},
     {"image", &Theme::Colors::image},
+    {"plate", &Theme::Colors::plate},
 };
 
 const std::pair<const char*, float Theme::Sizes::*> kSizes[] = {

@@ -40,6 +40,8 @@ struct Theme {
     unsigned barTrack = 0xB020120C;
     unsigned barFill = 0xFF6AC452;
     unsigned image = 0xE0503621;
+    /// Behind lettering that stands straight on the screen.
+    unsigned plate = 0x8C1A110B;
   };
   /// Reference pixels (of the 1280x720 screen the layouts are written for).
   struct Sizes {

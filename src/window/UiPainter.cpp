@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"
 #include "ui/Slider.h"
@@ -83,7 +84,7 @@ std::string UiPainter::icon(const std::string& name) const {
 }
 
 UiRect UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
-                        unsigned color, bool bold) const {
+                        unsigned color, bool bold, unsigned plate) const {
   if (text.empty()) return UiRect{};
   ImFont* font = bold && look_.bold ? look_.bold : look_.font;
   if (!font) font = ImGui::GetFont();
@@ -108,6 +109,12 @@ UiRect UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string&
   ImVec2 at(rect.min.x + 0.5f * (rect.size.x - extent.x),
             rect.min.y + 0.5f * (rect.size.y - extent.y));
   float drop = std::max(1.0f, 0.06f * size);
+  if (plate >> 24) {
+    glm::vec2 pad(0.35f * size, 0.12f * size);
+    draw.AddRectFilled(ImVec2(at.x - pad.x, at.y - pad.y),
+                       ImVec2(at.x + extent.x + pad.x, at.y + extent.y + pad.y), plate,
+                       0.5f * extent.y + pad.y);
+  }
   draw.AddText(font, size, ImVec2(at.x + drop, at.y + drop),
                faded(look_.theme.colors.shadow, static_cast<float>(color >> 24) / 255.0f), s,
                nullptr, wrap);
@@ -142,7 +149,10 @@ void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
   unsigned color = faded(title ? t.colors.cardTitle : t.colors.text, node.alpha);
   const UiCaptions::Entry& entry = look_.captions.object(o.name());
   Caption shown = content.empty() ? Caption{} : captionOf(content, entry.icon, false);
-  UiRect drawn = label(draw, node.rect, shown.text, size, color);
+  // Lettering straight on a canvas stands over the moving picture: a plate keeps it readable.
+  bool onScreen = o.parent() && o.parent()->getComponent<Canvas>();
+  UiRect drawn = label(draw, node.rect, shown.text, size, color, true,
+                       onScreen ? faded(t.colors.plate, node.alpha) : 0u);
   std::string shows = shown.shown == content ? std::string() : shown.shown;
   out.push_back({UiRecord::Kind::Text, o.name(), content, node.rect, drawn, shows, false,
                  UiRecord::State::None});

@@ -48,9 +48,10 @@ class UiPainter {
 
   void paint(const std::vector<UiNode>& nodes, ImDrawList& draw, std::vector<UiRecord>& out);
 
-  /// `text` centred in `rect` with a drop shadow, shrunk (then wrapped) to fit; where it went.
+  /// `text` centred in `rect` with a drop shadow, shrunk (then wrapped) to fit, on a rounded
+  /// `plate` of that colour when it has one; where the lettering went.
   UiRect label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
-               unsigned color, bool bold = true) const;
+               unsigned color, bool bold = true, unsigned plate = 0) const;
   /// A rounded box with the theme's drop shadow.
   void box(ImDrawList& draw, const UiRect& rect, unsigned color, float radius) const;
   /// What stands for an icon: its glyph, else its words; empty for an icon the theme lacks.
