@@ -146,7 +146,12 @@ std::vector<std::string> WindowFrames::drawn() const {
     line += " drawn=" + (r.drawn.size.x > 0.0f ? rect(r.drawn) : std::string("none"));
     line += r.clicks ? " clicks=1" : " clicks=0";
     if (r.state != UiRecord::State::None) line += std::string(" state=") + stateOf(r.state);
-    if (!r.shows.empty()) line += " shows=" + Dump::quoted(r.shows);
+    if (!r.icon.empty()) {
+      const std::string& words = r.shows.empty() ? r.text : r.shows;
+      line += " shows=" + Dump::quoted("[" + r.icon + "]" + (r.iconOnly ? "" : " " + words));
+    } else if (!r.shows.empty()) {
+      line += " shows=" + Dump::quoted(r.shows);
+    }
     lines.push_back(std::move(line));
   }
   return lines;

@@ -143,7 +143,9 @@ void AdOverlay::paint(const UiPainter& painter, ImDrawList& draw,
                    paintPiece(painter, draw, p),
                    {},
                    clicks,
-                   UiRecord::State::None});
+                   UiRecord::State::None,
+                   {},
+                   false});
   }
 }
 

@@ -19,6 +19,8 @@
 namespace fb {
 
 namespace {
+const std::string kNoIcon;
+
 ImVec2 v(glm::vec2 p) {
   return ImVec2(p.x, p.y);
 }
@@ -135,8 +137,16 @@ void UiPainter::box(ImDrawList& draw, const UiRect& r, unsigned color, float rad
 void UiPainter::backdrop(const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out) {
   draw.AddRectFilled(v(node.rect.min), v(node.rect.max()),
                      faded(look_.theme.colors.backdrop, node.alpha));
-  out.push_back(
-      {UiRecord::Kind::Image, "Backdrop", "", node.rect, {}, {}, false, UiRecord::State::None});
+  out.push_back({UiRecord::Kind::Image,
+                 "Backdrop",
+                 "",
+                 node.rect,
+                 {},
+                 {},
+                 false,
+                 UiRecord::State::None,
+                 {},
+                 false});
 }
 
 void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
@@ -148,24 +158,42 @@ void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
   float size = std::clamp((title ? 0.7f : 0.62f) * node.rect.size.y, t.sizes.floor * scale_, most);
   unsigned color = faded(title ? t.colors.cardTitle : t.colors.text, node.alpha);
   const UiCaptions::Entry& entry = look_.captions.object(o.name());
-  Caption shown = content.empty() ? Caption{} : captionOf(content, entry.icon, false);
+  Caption shown = captionOf(content, content.empty() ? kNoIcon : entry.icon, false);
   // Lettering straight on a canvas stands over the moving picture: a plate keeps it readable.
   bool onScreen = o.parent() && o.parent()->getComponent<Canvas>();
-  UiRect drawn = label(draw, node.rect, shown.text, size, color, true,
+  UiRect drawn = label(draw, node.rect, *shown.text, size, color, true,
                        onScreen ? faded(t.colors.plate, node.alpha) : 0u);
-  std::string shows = shown.shown == content ? std::string() : shown.shown;
-  out.push_back({UiRecord::Kind::Text, o.name(), content, node.rect, drawn, shows, false,
-                 UiRecord::State::None});
+  out.push_back({UiRecord::Kind::Text,
+                 o.name(),
+                 content,
+                 node.rect,
+                 drawn,
+                 {},
+                 false,
+                 UiRecord::State::None,
+                 {},
+                 false});
+  note(shown, out.back());
 }
 
-// Without the icon font an icon stands as its words, if the theme gives it any.
+void UiPainter::note(const Caption& c, UiRecord& record) {
+  if (!c.icon) return;
+  record.icon = *c.icon;
+  record.iconOnly = c.iconOnly;
+}
+
+// Without the icon font an icon stands as its words, if the theme gives it any. The words are
+// drawn as they are where there is no icon, so a frame copies no caption.
 UiPainter::Caption UiPainter::captionOf(const std::string& words, const std::string& iconName,
-                                        bool iconOnly) const {
-  std::string glyph = iconName.empty() ? std::string() : icon(iconName);
-  if (glyph.empty()) return Caption{words, words};
-  std::string named = "[" + iconName + "]";
-  if (iconOnly || words.empty()) return Caption{glyph, named};
-  return Caption{glyph + "  " + words, named + " " + words};
+                                        bool iconOnly) {
+  if (iconName.empty()) return Caption{&words, nullptr, false};
+  auto it = look_.theme.icons.find(iconName);
+  if (it == look_.theme.icons.end()) return Caption{&words, nullptr, false};
+  const std::string& glyph = look_.icons ? it->second.glyph : it->second.text;
+  if (glyph.empty()) return Caption{&words, nullptr, false};
+  if (iconOnly || words.empty()) return Caption{&glyph, &iconName, true};
+  scratch_.assign(glyph).append("  ").append(words);
+  return Caption{&scratch_, &iconName, false};
 }
 
 unsigned UiPainter::faceOf(const GameObject& o, bool reacts) const {
@@ -200,9 +228,10 @@ void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw
   const Image* face = o.getComponent<Image>();
   const UiCaptions::Entry& entry = look_.captions.object(o.name());
   const Text* own = ownWords(o);
-  std::string iconName = entry.icon;
-  if (iconName.empty() && face) iconName = look_.captions.sprite(face->sprite).icon;
-  Caption caption = captionOf(own ? own->text : entry.caption, iconName, entry.iconOnly);
+  const std::string& iconName =
+      !entry.icon.empty() || !face ? entry.icon : look_.captions.sprite(face->sprite).icon;
+  const std::string& words = own ? own->text : entry.caption;
+  Caption caption = captionOf(words, iconName, entry.iconOnly);
   const Theme& t = look_.theme;
   bool reacts = b.pressable();
   const UiRect& r = node.rect;
@@ -219,15 +248,15 @@ void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw
   UiRect inside = captionBox(
       o, UiRect{r.min + glm::vec2(6.0f * scale_, 0.0f), r.size - glm::vec2(12.0f * scale_, 0.0f)});
   unsigned ink = faded(t.colors.text, node.alpha * (reacts ? 1.0f : 0.6f));
-  UiRect drawn = label(draw, inside, caption.text, size, ink);
+  UiRect drawn = label(draw, inside, *caption.text, size, ink);
   UiRecord::State state = !reacts                  ? UiRecord::State::Disabled
                           : pointer_.focused == &o ? UiRecord::State::Focused
                           : pointer_.pressed == &o ? UiRecord::State::Pressed
                           : pointer_.hovered == &o ? UiRecord::State::Hover
                                                    : UiRecord::State::Normal;
-  out.push_back({UiRecord::Kind::Button, o.name(), own ? own->text : entry.caption, r, drawn,
-                 caption.shown == (own ? own->text : entry.caption) ? "" : caption.shown, clicks(o),
-                 state});
+  out.push_back(
+      {UiRecord::Kind::Button, o.name(), words, r, drawn, {}, clicks(o), state, {}, false});
+  note(caption, out.back());
 }
 
 void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
@@ -236,7 +265,7 @@ void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
   const Theme& t = look_.theme;
   const UiRect& r = node.rect;
   UiRecord record{UiRecord::Kind::Image, o.name(), image.sprite, r, {}, {}, false,
-                  UiRecord::State::None};
+                  UiRecord::State::None, {},       false};
   if (image.sprite.empty()) {  // a card behind what it holds
     float radius = t.sizes.cardRadius * scale_;
     box(draw, r, faded(t.colors.card, node.alpha), radius);
@@ -249,7 +278,8 @@ void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
   std::string glyph = look.icon.empty() ? std::string() : icon(look.icon);
   if (!glyph.empty()) {
     record.drawn = label(draw, r, glyph, 0.8f * r.size.y, faded(t.colors.text, node.alpha));
-    record.shows = "[" + look.icon + "]";
+    record.icon = look.icon;
+    record.iconOnly = true;
     out.push_back(record);
     return;
   }
@@ -285,8 +315,16 @@ void UiPainter::slider(const GameObject& o, const UiNode& node, ImDrawList& draw
   UiRect name{{r.min.x - 240.0f * scale_, r.min.y}, {220.0f * scale_, r.size.y}};
   UiRect drawn = label(draw, name, words, std::clamp(0.6f * r.size.y, 12.0f, t.sizes.text * scale_),
                        faded(t.colors.text, node.alpha));
-  out.push_back(
-      {UiRecord::Kind::Slider, o.name(), value, r, drawn, words, clicks(o), UiRecord::State::None});
+  out.push_back({UiRecord::Kind::Slider,
+                 o.name(),
+                 value,
+                 r,
+                 drawn,
+                 words,
+                 clicks(o),
+                 UiRecord::State::None,
+                 {},
+                 false});
 }
 
 }  // namespace fb

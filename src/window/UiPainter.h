@@ -61,8 +61,9 @@ class UiPainter {
 
  private:
   struct Caption {
-    std::string text;   // what is drawn
-    std::string shown;  // for the record: the icon's name in brackets, then the words
+    const std::string* text;  // what is drawn
+    const std::string* icon;  // the name of the icon drawn, if one is
+    bool iconOnly;
   };
   void text(const GameObject& o, const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
   void button(const GameObject& o, const UiNode& node, ImDrawList& draw,
@@ -71,7 +72,9 @@ class UiPainter {
   void slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
               std::vector<UiRecord>& out);
   void backdrop(const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
-  Caption captionOf(const std::string& words, const std::string& iconName, bool iconOnly) const;
+  /// Valid until the next call: it may draw from the painter's scratch text.
+  Caption captionOf(const std::string& words, const std::string& iconName, bool iconOnly);
+  static void note(const Caption& c, UiRecord& record);
   unsigned faceOf(const GameObject& o, bool reacts) const;
   /// The button's box less the badges (texts placed on it) beside its caption.
   UiRect captionBox(const GameObject& o, const UiRect& r) const;
@@ -82,6 +85,7 @@ class UiPainter {
   float scale_;
   UiPointerState pointer_;
   const std::vector<UiNode>* nodes_ = nullptr;  // those being painted
+  std::string scratch_;                         // an icon and its words, drawn together
 };
 
 }  // namespace fb

@@ -26,6 +26,9 @@ struct UiRecord {
   /// How a button is drawn: `None` for what is not a button.
   enum class State { None, Normal, Hover, Pressed, Disabled, Focused };
   State state = State::None;
+  /// The icon it drew before its words (or instead of them), by the theme's name for it.
+  std::string icon;
+  bool iconOnly = false;
 };
 
 }  // namespace fb
