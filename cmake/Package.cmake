@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/farebox/farebox")
 # The libraries the program links (SDL, SDL_mixer, epoxy, SQLite, Bullet, stb, the C++ runtime),
 # as dpkg-shlibdeps reads them from the binary, with the versions this Debian release ships; and
-# OpenGL, which epoxy and SDL open only at run time, so no binary names it (libgl1 brings Mesa).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
+# OpenGL, which epoxy and SDL open only at run time, so no binary names it (libgl1 brings Mesa);
+# and the fonts the UI reads at start (data/ui/theme.json names them).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core, fonts-font-awesome")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

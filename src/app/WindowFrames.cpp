@@ -33,6 +33,21 @@ const char* kindOf(UiRecord::Kind kind) {
   return "?";
 }
 
+const char* stateOf(UiRecord::State state) {
+  switch (state) {
+    case UiRecord::State::Hover:
+      return "hover";
+    case UiRecord::State::Pressed:
+      return "pressed";
+    case UiRecord::State::Disabled:
+      return "disabled";
+    case UiRecord::State::Focused:
+      return "focused";
+    default:
+      return "normal";
+  }
+}
+
 bool set(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
@@ -77,6 +92,7 @@ bool WindowFrames::attach(Engine& engine) {
   }
   options_.models = GameContent::defaultDir() / "models";
   options_.pictures = GameContent::defaultDir() / "ui" / "pictures";
+  options_.ui = GameContent::defaultDir() / "ui";
   session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
   if (!session_) return false;
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
@@ -127,13 +143,29 @@ double WindowFrames::fps() const {
   return session_->fps();
 }
 
+// Each line starts as it always has; what was measured of it follows.
 std::vector<std::string> WindowFrames::drawn() const {
   std::vector<std::string> lines;
+  auto px = [](float v) { return std::to_string(std::lround(v)); };
+  auto rect = [&px](const UiRect& r) {
+    return px(r.min.x) + "," + px(r.min.y) + "," + px(r.size.x) + "," + px(r.size.y);
+  };
+  // The window itself first: the size the rest was laid out for.
+  lines.push_back("ui window Window \"\" " + rect(UiRect{{0.0f, 0.0f}, session_->drawnOn()}) +
+                  " drawn=none clicks=0");
   for (const UiRecord& r : session_->drawn()) {
-    auto px = [](float v) { return std::to_string(std::lround(v)); };
-    lines.push_back(std::string("ui ") + kindOf(r.kind) + " " + r.name + " " +
-                    Dump::quoted(r.text) + " " + px(r.rect.min.x) + "," + px(r.rect.min.y) + "," +
-                    px(r.rect.size.x) + "," + px(r.rect.size.y));
+    std::string line = std::string("ui ") + kindOf(r.kind) + " " + r.name + " " +
+                       Dump::quoted(r.text) + " " + rect(r.rect);
+    line += " drawn=" + (r.drawn.size.x > 0.0f ? rect(r.drawn) : std::string("none"));
+    line += r.clicks ? " clicks=1" : " clicks=0";
+    if (r.state != UiRecord::State::None) line += std::string(" state=") + stateOf(r.state);
+    if (!r.icon.empty()) {
+      const std::string& words = r.shows.empty() ? r.text : r.shows;
+      line += " shows=" + Dump::quoted("[" + r.icon + "]" + (r.iconOnly ? "" : " " + words));
+    } else if (!r.shows.empty()) {
+      line += " shows=" + Dump::quoted(r.shows);
+    }
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -153,6 +185,10 @@ void WindowFrames::mouse(Mouse what, float x, float y) {
                             : what == Mouse::Up ? WindowSession::Mouse::Up
                                                 : WindowSession::Mouse::Move;
   session_->pushMouse(as, glm::vec2(x, y));
+}
+
+void WindowFrames::resize(int w, int h) {
+  session_->resize(glm::ivec2(w, h));
 }
 
 std::string WindowFrames::pick(float x, float y) {

@@ -35,6 +35,7 @@ class WindowFrames final : public ScriptWindow {
   std::string drive() const override;
   bool key(const std::string& name, bool down) override;
   void mouse(Mouse what, float x, float y) override;
+  void resize(int w, int h) override;
   std::string pick(float x, float y) override;
   std::string locate(const std::string& name) override;
 

@@ -20,8 +20,9 @@ void DeviceServices::build(World& world) {
   canvas.addComponent<Canvas>().sortingOrder = 100;
   canvas.addComponent<DontDestroyOn_load>();
   canvas.addComponent<FPSDisplay>().fpsText = &kit.text("FPSText", &canvas, "");
-  SceneKit::layout(canvas.getComponent<FPSDisplay>()->fpsText->gameObject(), {0.5f, 1.0f},
-                   {0.0f, -4.0f}, {200.0f, 26.0f});
+  // In the top right corner, clear of the banners' strips in the middle and of the coins.
+  SceneKit::layout(canvas.getComponent<FPSDisplay>()->fpsText->gameObject(), {1.0f, 0.0f},
+                   {-8.0f, 2.0f}, {130.0f, 22.0f});
   kit.object("PrefListner").addComponent<Korvane::UseOfPrefListner>();
 }
 

@@ -17,10 +17,11 @@ struct Placed {
   glm::vec2 size;
 };
 // Under the level's name and goal, above the driving controls, clear of the corners' buttons.
-constexpr Placed kHintPanel{kTop, {0, 130}, {760, 70}};
-constexpr Placed kHintTextPlace{kCentre, {0, 0}, {720, 44}};
-// The lines along the bottom of the level start's card.
-constexpr Placed kHowToDrivePlace{kBottom, {0, -138}, {660, 36}};
+// Under the level's description, between the next stop's card and the minimap.
+constexpr Placed kHintPanel{kTop, {0, 186}, {540, 76}};
+constexpr Placed kHintTextPlace{kCentre, {0, 0}, {510, 64}};
+// The lines under the level start card's title, above its button.
+constexpr Placed kHowToDrivePlace{kTop, {0, 96}, {540, 36}};
 constexpr float kHowToDriveLineStep = 42;
 
 void place(GameObject& o, const Placed& p) {
@@ -34,7 +35,9 @@ void FirstHintsBuilder::build(SceneKit& kit, GameManager& gm, const PlayerTexts&
   for (std::size_t i = 0; i < FirstHints::kMoments; ++i) {
     hints.texts[i] = texts.hint(FirstHints::kIds[i]);
   }
-  GameObject& panel = kit.object("HintPanel", hud, false);
+  // Inside the hints' own group, not on the HUD itself: a hint is no panel over the game, so it
+  // takes no backdrop and leaves the controls under it in reach.
+  GameObject& panel = kit.object("HintPanel", &hints.gameObject(), false);
   panel.addComponent<Image>();
   place(panel, kHintPanel);
   hints.HintPanel = &panel;

@@ -1,11 +1,13 @@
 #include "scenes/GameplayCanvas.h"
 
 #include "ads/RewardOffer.h"
+#include "content/GameContent.h"
+#include "engine/Engine.h"
 #include "play/GameManager.h"
 #include "progress/CoinBalanceText.h"
 #include "scenes/EffectsBuilder.h"
 #include "scenes/GameplayPanels.h"
-#include "scenes/ScreenAnchors.h"
+#include "scenes/UiPlacements.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 
@@ -24,62 +26,41 @@ void GameplayCanvas::build(SceneKit& kit, GameManager& gm) {
   buildEffects(kit, gm);
   gm.HudnavigationCanvas = &kit.object("HudnavigationCanvas");
   gm.HudnavigationCanvas->addComponent<Canvas>();
+  const std::filesystem::path placements = GameContent::defaultDir() / "ui" / "gameplay.json";
+  UiPlacements::apply(canvas, placements, Engine::current().log());
+  UiPlacements::apply(hud, placements, Engine::current().log());
 }
 
 namespace {
-using namespace anchor;
-
-Text& placedText(SceneKit& kit, const std::string& name, GameObject& parent,
-                 const std::string& content, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-  Text& t = kit.text(name, &parent, content);
-  SceneKit::layout(t.gameObject(), anchor, at, size);
-  return t;
-}
-
-// The pedals on the right, the steering on the left, as a phone held sideways is driven.
-struct ControlPlace {
-  const char* name;
-  glm::vec2 anchor;
-  glm::vec2 at;
-  glm::vec2 size;
-};
-constexpr ControlPlace kControls[] = {
-    {"Accelerate", kBottomRight, {-40, -40}, {150, 170}},
-    {"Brake", kBottomRight, {-210, -40}, {150, 130}},
-    {"SteerLeft", kBottomLeft, {40, -40}, {150, 150}},
-    {"SteerRight", kBottomLeft, {210, -40}, {150, 150}},
-    {"SteeringWheel", kBottomLeft, {40, -200}, {200, 200}},
-};
+// The pedals on the right, the steering on the left, as a phone held sideways is driven; where
+// each goes is data/ui/gameplay.json's.
+constexpr const char* kControls[] = {"Accelerate", "Brake", "SteerLeft", "SteerRight",
+                                     "SteeringWheel"};
 }  // namespace
 
 void GameplayCanvas::buildHud(SceneKit& kit, GameManager& gm, GameObject& hud) {
-  gm.LevelText = &placedText(kit, "LevelText", hud, "Level", kTop, {0, 18}, {420, 54});
-  gm._leveldescription = &placedText(kit, "_leveldescription", hud, "", kTop, {0, 76}, {1000, 38});
-  gm.Passengers = &placedText(kit, "Passengers", hud, "0", kTopLeft, {30, 100}, {220, 44});
-  gm.CrashText = &placedText(kit, "CrashText", hud, "0 /5", kTopLeft, {30, 150}, {220, 44});
-  gm.GameCash = &placedText(kit, "GameCash", hud, "0", kTopRight, {-30, 24}, {240, 54});
+  gm.LevelText = &kit.text("LevelText", &hud, "Level");
+  gm._leveldescription = &kit.text("_leveldescription", &hud, "");
+  gm.Passengers = &kit.text("Passengers", &hud, "0");
+  gm.CrashText = &kit.text("CrashText", &hud, "0 /5");
+  gm.GameCash = &kit.text("GameCash", &hud, "0");
   gm.GameCash->gameObject().addComponent<CoinBalanceText>();
   Button& door = kit.button("DoorButton", &hud, "Door");
-  SceneKit::layout(door.gameObject(), kBottomRight, {-390, -40}, {170, 100});
   door.onClick.bind(gm, "DoorControl");
   gm.DoorButton = &door.gameObject();
   gm.DoorButton->setActive(false);
   Button& pause = kit.button("PauseButton", &hud, "Pause");
-  SceneKit::layout(pause.gameObject(), kTopLeft, {30, 24}, {140, 62});
   pause.onClick.bind(gm, "Pause");
 }
 
 void GameplayCanvas::buildControls(SceneKit& kit, GameManager& gm, GameObject& hud) {
   GameObject& controls = kit.object("ControlButtons", &hud);
   gm.ControlButtons = &controls.addComponent<CanvasGroup>();
-  for (const ControlPlace& place : kControls) {
-    GameObject& control = kit.button(place.name, &controls).gameObject();
-    SceneKit::layout(control, place.anchor, place.at, place.size);
+  for (const char* name : kControls) {
     // No words: the window draws each control as what it is, with its keys.
-    kit.text("Caption", &control, "");
+    kit.text("Caption", &kit.button(name, &controls).gameObject(), "");
   }
   Button& change = kit.button("ControlChangeButton", &controls);
-  SceneKit::layout(change.gameObject(), kTopRight, {-30, 92}, {170, 60});
   change.onClick.bind(gm, "ChangeControls");
   gm.ControlChangeButton = change.gameObject().getComponent<Image>();
   gm.ControlsSprite = {"ControlGyro", "ControlTouchButtons", "ControlSteeringWheel"};
@@ -87,18 +68,15 @@ void GameplayCanvas::buildControls(SceneKit& kit, GameManager& gm, GameObject& h
 
 void GameplayCanvas::buildPopUps(SceneKit& kit, GameManager& gm, GameObject& hud) {
   gm.AdLoadingPanel = &kit.panel("AdLoadingPanel", &hud);
-  gm.AdLoadingText =
-      &placedText(kit, "AdLoadingText", *gm.AdLoadingPanel, "", kCentre, {0, 0}, {800, 70});
+  gm.AdLoadingText = &kit.text("AdLoadingText", gm.AdLoadingPanel.get(), "");
   gm.WashingBar = &kit.panel("WashingBar", &hud);
   gm.WashingFillBar = &kit.image("WashingFillBar", gm.WashingBar.get(), "FillBar");
-  SceneKit::layout(gm.WashingFillBar->gameObject(), kBottom, {0, -200}, {560, 40});
   gm.WashingFillBar->setFillAmount(0.0f);
   gm.RepairingBar = &kit.panel("RepairingBar", &hud);
   gm.repairingFillBar = &kit.image("repairingFillBar", gm.RepairingBar.get(), "FillBar");
-  SceneKit::layout(gm.repairingFillBar->gameObject(), kBottom, {0, -200}, {560, 40});
   gm.repairingFillBar->setFillAmount(0.0f);
   gm.PoliceCheckPopUp = &kit.panel("PoliceCheckPopUp", &hud);
-  placedText(kit, "Title", *gm.PoliceCheckPopUp, "Police Check", kTop, {0, 160}, {600, 70});
+  kit.text("Title", gm.PoliceCheckPopUp.get(), "Police Check");
   gm.CrashPopUp = &kit.panel("CrashPopUp", &hud);
   gm.ParkingGameStatsPanel = &kit.panel("ParkingGameStatsPanel", &hud);
 }

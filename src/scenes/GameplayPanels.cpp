@@ -90,9 +90,13 @@ void GameplayPanels::build(SceneKit& kit, GameManager& gm, GameObject& canvas) {
 
 void GameplayPanels::buildLevelComplete(SceneKit& kit, GameManager& gm, GameObject& panel) {
   kit.text("Title", &panel, "Level Complete");
+  // Each number beside what it counts, a row each (data/ui/gameplay.json places them).
+  kit.text("RewardLabel", &panel, "Reward");
   gm.LevelReward = &kit.text("LevelReward", &panel, "0");
-  gm.TotalReward = &kit.text("TotalReward", &panel, "0");
+  kit.text("CrashLabel", &panel, "Crashes");
   gm.TotalCrash = &kit.text("TotalCrash", &panel, "0");
+  kit.text("TotalLabel", &panel, "Total");
+  gm.TotalReward = &kit.text("TotalReward", &panel, "0");
   Button& freeCoins = kit.button("FreeCoinsButton", &panel);
   freeCoins.onClick.bind(gm, "GetFreeCoins");
   RewardOffer::on(panel, gm, &GameManager::IsGetFreeCoins);

@@ -13,7 +13,7 @@ class GameplayPanels {
  public:
   static void build(SceneKit& kit, GameManager& gm, GameObject& canvas);
   /// Makes the panel a card in the middle of the screen, an image without a sprite behind what
-  /// it holds, which stacks down it.
+  /// it holds, which stacks down it until data/ui/gameplay.json places it and what it holds.
   static void card(GameObject& panel);
 
  private:

@@ -74,7 +74,7 @@ void buildRoot(SceneKit& kit, MainMenuManager& menu, GameObject& root) {
       placedButton(kit, "MoreGamesButton", r, "More Games", kBottomRight, {-30, -116}, {220, 72}),
       menu, "MoreGames");
   Button& unlock = placedButton(kit, "UnlockAllGameButton", r, "Unlock Everything", kBottom,
-                                {0, -30}, {420, 80});
+                                {0, -62}, {420, 80});
   bindOp(unlock, menu, "UnlockAllGamePressed");
   menu.UnlockAllGameButton = &unlock.gameObject();
   RewardOffer::on(root, menu, &MainMenuManager::IsGet1000Coins);
@@ -186,14 +186,16 @@ struct Placed {
   glm::vec2 size;
 };
 
+// The offers in a grid of their own, so the panel keeps the whole screen for its back button.
 void buildFreeCash(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
-  RectLayout& offers = SceneKit::layout(panel, kCentre, {0, 40}, {1200, 260});
+  GameObject& grid = kit.object("FreeCashOffers", &panel);
+  RectLayout& offers = SceneKit::layout(grid, kCentre, {0, 40}, {1200, 260});
   offers.flow = RectLayout::Flow::Grid;
   offers.cell = {220, 110};
   offers.spacing = 16;
   const char* captions[] = {"500", "1000", "1500", "2000", "3000"};
   for (int i = 1; i <= 5; ++i) {
-    Button& offer = menuButton(kit, "FreeCash" + std::to_string(i), &panel,
+    Button& offer = menuButton(kit, "FreeCash" + std::to_string(i), &grid,
                                std::string(captions[i - 1]) + " Coins");
     bindOp(offer, menu, "GetFreeCash", i);
     offer.gameObject().addComponent<PulseTween>();

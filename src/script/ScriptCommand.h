@@ -42,6 +42,7 @@ enum class Verb {
   MouseMove,
   Pick,
   Locate,
+  Resize,
   Drive,
   Load,
   Quit,
@@ -63,7 +64,8 @@ struct ScriptCommand {
   PrefStore::Value value;
   /// The controls a `drive` line holds.
   DriveInput drive;
-  /// Where a mouse line puts the pointer (or a pick line looks), in window pixels.
+  /// Where a mouse line puts the pointer (or a pick line looks), in window pixels; a resize
+  /// line's width and height.
   float x = 0.0f;
   float y = 0.0f;
 };

@@ -16,7 +16,7 @@ struct VerbForm {
   std::size_t maxArgs;
 };
 
-constexpr std::array<VerbForm, 21> kVerbs{{
+constexpr std::array<VerbForm, 22> kVerbs{{
     {"click", Verb::Click, "NAME", 1, 1},
     {"call", Verb::Call, "CLASS.OPERATION [ARG]", 1, 2},
     {"enter", Verb::Enter, "NAME", 1, 1},
@@ -38,6 +38,7 @@ constexpr std::array<VerbForm, 21> kVerbs{{
     {"mouse-move", Verb::MouseMove, "X Y", 2, 2},
     {"pick", Verb::Pick, "X Y", 2, 2},
     {"locate", Verb::Locate, "NAME", 1, 1},
+    {"resize", Verb::Resize, "W H", 2, 2},
     {"quit", Verb::Quit, "", 0, 0},
 }};
 
@@ -105,6 +106,7 @@ std::optional<ScriptCommand> ScriptLineReader::read(const std::vector<ScriptWord
       form->verb == Verb::MouseMove || form->verb == Verb::Pick) {
     return mouse(form->verb, words, error);
   }
+  if (form->verb == Verb::Resize) return resize(words, error);
   ScriptCommand command;
   command.verb = form->verb;
   if (args == 1) command.name = words[1].text;
@@ -190,6 +192,22 @@ std::optional<ScriptCommand> ScriptLineReader::mouse(Verb verb,
   command.verb = verb;
   command.x = *x;
   command.y = *y;
+  return command;
+}
+
+std::optional<ScriptCommand> ScriptLineReader::resize(const std::vector<ScriptWord>& words,
+                                                      std::string& error) {
+  std::optional<std::int32_t> w = NumberParser::int32(words[1].text);
+  std::optional<std::int32_t> h = NumberParser::int32(words[2].text);
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
+    error = "bad size '" + words[1].text + " " + words[2].text +
+            "': expected a width and a height in whole pixels, 1 to 16384";
+    return std::nullopt;
+  }
+  ScriptCommand command;
+  command.verb = Verb::Resize;
+  command.x = static_cast<float>(*w);
+  command.y = static_cast<float>(*h);
   return command;
 }
 

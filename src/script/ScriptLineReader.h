@@ -25,6 +25,8 @@ class ScriptLineReader {
                                               std::string& error);
   static std::optional<ScriptCommand> drive(const std::vector<ScriptWord>& words,
                                             std::string& error);
+  static std::optional<ScriptCommand> resize(const std::vector<ScriptWord>& words,
+                                             std::string& error);
   static std::optional<ScriptCommand> mouse(Verb verb, const std::vector<ScriptWord>& words,
                                             std::string& error);
   static std::optional<ScriptCommand> dump(const std::vector<ScriptWord>& words);

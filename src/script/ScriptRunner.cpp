@@ -91,6 +91,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Verb::MouseMove:
     case Verb::Pick:
     case Verb::Locate:
+    case Verb::Resize:
     case Verb::DumpFps:
     case Verb::DumpFrames:
     case Verb::DumpAllocations:
@@ -181,6 +182,8 @@ bool ScriptRunner::windowed(const ScriptCommand& c) {
   } else if (c.verb == Verb::Pick) {
     log.info("pick " + std::to_string(std::lround(c.x)) + "," + std::to_string(std::lround(c.y)) +
              " " + window_->pick(c.x, c.y));
+  } else if (c.verb == Verb::Resize) {
+    window_->resize(static_cast<int>(c.x), static_cast<int>(c.y));
   } else if (c.verb == Verb::Locate) {
     log.info("locate " + c.name + " " + window_->locate(c.name));
   } else if (c.verb == Verb::DumpFps) {

@@ -43,6 +43,8 @@ class ScriptWindow {
   enum class Mouse { Down, Up, Move };
   /// The mouse used as the player would, at window pixels (`x`, `y`).
   virtual void mouse(Mouse what, float x, float y) = 0;
+  /// Makes the window `w` by `h` pixels, from the next frame on.
+  virtual void resize(int w, int h) = 0;
   /// The name of the object drawn at window pixel (`x`, `y`) from the camera as it is now, or
   /// `sky` where nothing is.
   virtual std::string pick(float x, float y) = 0;

@@ -74,9 +74,11 @@ std::string AdOverlay::countdown(const AdScreen::Shown& shown, double now) {
 
 void AdOverlay::layout(const AdsSdk& sdk, double now, glm::vec2 screen) {
   pieces_.clear();
+  banners_.clear();
   for (const std::shared_ptr<BannerView>& view : sdk.bannersOnScreen()) {
     pieces_.push_back(Piece{"AdBanner", view->creative(),
                             bannerRect(view->size(), view->position(), screen), view});
+    banners_.push_back(pieces_.back().rect);
   }
   const std::optional<AdScreen::Shown>& shown = sdk.screen().shown();
   covers_ = shown.has_value();
@@ -129,30 +131,48 @@ bool AdOverlay::release(AdsSdk& sdk, glm::vec2 at) {
 
 void AdOverlay::paint(const UiPainter& painter, ImDrawList& draw,
                       std::vector<UiRecord>& out) const {
-  const float scale = painter.scale();
-  for (const Piece& p : pieces_) {
-    out.push_back({UiRecord::Kind::Ad, p.name, p.text, p.rect});
-    const UiRect& r = p.rect;
-    if (p.name == "AdScreen") {
-      draw.AddRectFilled(v(r.min), v(r.max()), IM_COL32(10, 12, 20, 245));
-      painter.label(draw, UiRect{{r.min.x, 24.0f * scale}, {r.size.x, 40.0f * scale}}, p.text,
-                    26.0f * scale, IM_COL32(200, 200, 210, 255));
-    } else if (p.name == "AdCreative") {
-      draw.AddRectFilled(v(r.min), v(r.max()), UiPainter::colorOf(p.text, 1.0f), 18.0f * scale);
-      UiRect inside{r.min + 32.0f * scale, r.size - 64.0f * scale};
-      painter.label(draw, inside, p.text, 56.0f * scale, IM_COL32_WHITE);
-    } else if (p.name == "AdCountdown") {
-      painter.label(draw, r, p.text, 30.0f * scale, IM_COL32(230, 230, 230, 255));
-    } else if (p.name == "AdClose") {
-      glm::vec2 centre = r.min + 0.5f * r.size;
-      draw.AddCircleFilled(v(centre), 0.5f * r.size.x, IM_COL32(240, 240, 240, 230));
-      painter.label(draw, r, p.text, 36.0f * scale, IM_COL32(20, 20, 20, 255));
-    } else {
-      draw.AddRectFilled(v(r.min), v(r.max()), UiPainter::colorOf(p.text, 0.95f));
-      draw.AddRect(v(r.min), v(r.max()), IM_COL32(255, 255, 255, 200), 0.0f, 0, 2.0f * scale);
-      painter.label(draw, r, p.text, std::min(0.45f * r.size.y, 32.0f * scale), IM_COL32_WHITE);
-    }
+  for (UiRecord& r : out) {
+    if (r.clicks && takes(r.rect.min + 0.5f * r.rect.size)) r.clicks = false;
   }
+  for (const Piece& p : pieces_) {
+    bool clicks = p.name == "AdClose" || (p.name == "AdBanner" && !covers_);
+    out.push_back({UiRecord::Kind::Ad,
+                   p.name,
+                   p.text,
+                   p.rect,
+                   paintPiece(painter, draw, p),
+                   {},
+                   clicks,
+                   UiRecord::State::None,
+                   {},
+                   false});
+  }
+}
+
+UiRect AdOverlay::paintPiece(const UiPainter& painter, ImDrawList& draw, const Piece& p) {
+  const float scale = painter.scale();
+  const UiRect& r = p.rect;
+  if (p.name == "AdScreen") {
+    draw.AddRectFilled(v(r.min), v(r.max()), IM_COL32(10, 12, 20, 245));
+    return painter.label(draw, UiRect{{r.min.x, 24.0f * scale}, {r.size.x, 40.0f * scale}}, p.text,
+                         26.0f * scale, IM_COL32(200, 200, 210, 255));
+  }
+  if (p.name == "AdCreative") {
+    painter.box(draw, r, painter.theme().colors.button, painter.theme().sizes.cardRadius * scale);
+    UiRect inside{r.min + 32.0f * scale, r.size - 64.0f * scale};
+    return painter.label(draw, inside, p.text, 56.0f * scale, IM_COL32_WHITE);
+  }
+  if (p.name == "AdCountdown") {
+    return painter.label(draw, r, p.text, 30.0f * scale, IM_COL32(230, 230, 230, 255));
+  }
+  if (p.name == "AdClose") {
+    glm::vec2 centre = r.min + 0.5f * r.size;
+    draw.AddCircleFilled(v(centre), 0.5f * r.size.x, IM_COL32(240, 240, 240, 230));
+    return painter.label(draw, r, p.text, 36.0f * scale, IM_COL32(20, 20, 20, 255));
+  }
+  draw.AddRectFilled(v(r.min), v(r.max()), painter.theme().colors.card);
+  draw.AddRect(v(r.min), v(r.max()), IM_COL32(255, 255, 255, 200), 0.0f, 0, 2.0f * scale);
+  return painter.label(draw, r, p.text, std::min(0.45f * r.size.y, 32.0f * scale), IM_COL32_WHITE);
 }
 
 }  // namespace fb

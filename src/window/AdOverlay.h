@@ -42,8 +42,13 @@ class AdOverlay {
   /// Lays out what the SDK shows at game time `now` on a window of `screen` pixels.
   void layout(const AdsSdk& sdk, double now, glm::vec2 screen);
   const std::vector<Piece>& pieces() const { return pieces_; }
+  /// Where the banners on the screen are: space the UI keeps clear.
+  const std::vector<UiRect>& banners() const { return banners_; }
   /// A full-screen ad is up: nothing beneath hears the pointer.
   bool covers() const { return covers_; }
+
+  /// Whether a press at `at` would go to the ads rather than the game's UI.
+  bool takes(glm::vec2 at) const { return covers_ || hit(at); }
 
   /// The pointer went down at `at`: true when the ads took it.
   bool press(glm::vec2 at);
@@ -51,6 +56,8 @@ class AdOverlay {
   /// button closes the ad, on a banner taps it.
   bool release(AdsSdk& sdk, glm::vec2 at);
 
+  /// Draws the ads over the UI and records them in `out`, where the UI's controls they take the
+  /// presses of are marked as taking no clicks.
   void paint(const UiPainter& painter, ImDrawList& draw, std::vector<UiRecord>& out) const;
 
   static UiRect closeButton(glm::vec2 screen);
@@ -60,9 +67,11 @@ class AdOverlay {
 
  private:
   const Piece* hit(glm::vec2 at) const;
+  static UiRect paintPiece(const UiPainter& painter, ImDrawList& draw, const Piece& p);
   void fullScreen(const AdScreen::Shown& shown, double now, glm::vec2 screen);
 
   std::vector<Piece> pieces_;
+  std::vector<UiRect> banners_;
   bool covers_ = false;
   std::string pressed_;                  // the piece the pointer went down on
   std::weak_ptr<BannerView> pressedOn_;  // and its banner

@@ -1,5 +1,7 @@
 #include "window/HudCanvas.h"
 
+#include <utility>
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -53,7 +55,14 @@ void HudCanvas::card(const UiRect& rect) const {
 
 void HudCanvas::record(UiRecord::Kind kind, const char* name, const char* text,
                        const UiRect& rect) const {
-  out.push_back({kind, name, text, rect});
+  UiRecord r;
+  r.kind = kind;
+  r.name = name;
+  r.text = text;
+  r.rect = rect;
+  // The HUD letters its texts inside their boxes.
+  if (kind == UiRecord::Kind::Text) r.drawn = rect;
+  out.push_back(std::move(r));
 }
 
 }  // namespace fb

@@ -7,11 +7,19 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/Log.h"
+
 namespace fb {
 
 namespace {
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr float kFontPixels = 40.0f;
+// Font Awesome 4.7's glyphs.
+const ImWchar kIconRange[] = {0xF000, 0xF2E0, 0};
+
+bool exists(const std::string& file) {
+  std::error_code ec;
+  return !file.empty() && std::filesystem::exists(file, ec);
+}
+
 // Latin-1, the letters ImGui's default ranges give a font.
 constexpr char32_t kSignLetters = 256;
 
@@ -37,19 +45,37 @@ SignFont signFontOf(const ImFont& font) {
 }
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
+ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const Theme::Fonts& fonts, Log& log) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  std::error_code ec;
-  if (std::filesystem::exists(kFont, ec)) font_ = io.Fonts->AddFontFromFileTTF(kFont, kFontPixels);
-  if (!font_) io.Fonts->AddFontDefault();
+  icons_ = exists(fonts.icons);
+  if (!icons_) log.error("window: no icon font at " + fonts.icons + ": icons are drawn as words");
+  font_ = load(fonts.regular, fonts, log);
+  bold_ = load(fonts.bold, fonts, log);
+  if (!font_ && !bold_) io.Fonts->AddFontDefault();
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   ImGui_ImplOpenGL3_CreateDeviceObjects();
-  signFont_ = signFontOf(font_ ? *font_ : *io.Fonts->Fonts[0]);
+  signFont_ = signFontOf(bold_ ? *bold_ : font_ ? *font_ : *io.Fonts->Fonts[0]);
+}
+
+ImFont* ImGuiLayer::load(const std::string& file, const Theme::Fonts& fonts, Log& log) {
+  if (!exists(file)) {
+    log.error("window: no font at " + file + ": ImGui's own stands in");
+    return nullptr;
+  }
+  ImGuiIO& io = ImGui::GetIO();
+  ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), fonts.pixels);
+  if (font && icons_) {
+    ImFontConfig merge;
+    merge.MergeMode = true;
+    merge.GlyphMinAdvanceX = fonts.pixels;  // icons line up as a column
+    io.Fonts->AddFontFromFileTTF(fonts.icons.c_str(), fonts.pixels, &merge, kIconRange);
+  }
+  return font;
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/SignFont.h"
+#include "window/Theme.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -8,12 +9,16 @@ struct SDL_Window;
 
 namespace fb {
 
-/// Dear ImGui on the window: its context, the SDL and OpenGL 3 back ends and the UI font. Only
-/// its draw lists are used; nothing is saved to an ini file. The font's atlas is made at once,
-/// not at the first frame, and its letters are copied for the signs in the world.
+class Log;
+
+/// Dear ImGui on the window: its context, the SDL and OpenGL 3 back ends and the theme's fonts,
+/// regular and bold, each with the icon font merged in. Only its draw lists are used; nothing is
+/// saved to an ini file. A missing font file is logged and ImGui's own font stands in; without
+/// the icon font, icons are drawn as their words. The fonts' atlas is made at once, not at the
+/// first frame, and the bold font's letters are copied for the signs in the world.
 class ImGuiLayer {
  public:
-  ImGuiLayer(SDL_Window* window, void* glContext);
+  ImGuiLayer(SDL_Window* window, void* glContext, const Theme::Fonts& fonts, Log& log);
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -22,13 +27,20 @@ class ImGuiLayer {
   ImDrawList& begin();
   /// Draws the frame's lists over whatever is in the back buffer.
   void end();
-  /// The UI font, large enough to stay sharp when scaled down; null for ImGui's own.
+  /// The UI fonts, large enough to stay sharp when scaled down; null for ImGui's own.
   ImFont* font() const { return font_; }
-  /// The same font's letters for the signs, in its atlas's texture.
+  ImFont* bold() const { return bold_ ? bold_ : font_; }
+  /// The bold font's letters for the signs, in its atlas's texture.
   const SignFont& signFont() const { return signFont_; }
+  /// Whether the icons' glyphs are in the fonts.
+  bool icons() const { return icons_; }
 
  private:
+  ImFont* load(const std::string& file, const Theme::Fonts& fonts, Log& log);
+
   ImFont* font_ = nullptr;
+  ImFont* bold_ = nullptr;
+  bool icons_ = false;
   SignFont signFont_;
 };
 

@@ -26,6 +26,9 @@ struct UiNode {
   float alpha = 1.0f;
   /// Nesting below its canvas, the canvas itself at 0.
   int depth = 0;
+  /// The dimmed screen behind a panel opened over the rest (`object` is the panel): it is drawn
+  /// over everything before it and takes the presses meant for it.
+  bool backdrop = false;
 };
 
 }  // namespace fb

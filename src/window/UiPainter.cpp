@@ -5,51 +5,62 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
-#include <functional>
 
 #include "engine/GameObject.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "window/UiHit.h"
 #include "window/UiPictures.h"
+#include "window/UiPointer.h"
 
 namespace fb {
 
 namespace {
-constexpr float kRounding = 10.0f;
+const std::string kNoIcon;
 
 ImVec2 v(glm::vec2 p) {
   return ImVec2(p.x, p.y);
 }
 
-unsigned rgba(float r, float g, float b, float a) {
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(r, g, b, a));
+// The colour at a share of its alpha.
+unsigned faded(unsigned color, float alpha) {
+  unsigned a =
+      static_cast<unsigned>(static_cast<float>(color >> 24) * std::clamp(alpha, 0.0f, 1.0f));
+  return (color & 0x00FFFFFFu) | (a << 24);
 }
 
-// What the button says: its own caption text, else its name.
-const std::string& captionOf(const GameObject& o) {
+// A text on a button with no place of its own is the button's caption, drawn with it.
+bool isCaption(const GameObject& o) {
+  return o.getComponent<Text>() && !o.getComponent<RectLayout>() && o.parent() &&
+         o.parent()->getComponent<Button>();
+}
+
+// The button's own words: its `Caption`, else a text on it with no place of its own.
+const Text* ownWords(const GameObject& o) {
   if (const GameObject* caption = o.find("Caption")) {
-    if (const Text* t = caption->getComponent<Text>()) return t->text;
+    if (const Text* t = caption->getComponent<Text>()) return t;
   }
-  return o.name();
+  for (const GameObject* child : o.children()) {
+    if (child->activeSelf() && isCaption(*child)) return child->getComponent<Text>();
+  }
+  return nullptr;
 }
 }  // namespace
 
-unsigned UiPainter::colorOf(const std::string& name, float alpha) {
-  std::size_t h = std::hash<std::string>{}(name);
-  float hue = static_cast<float>(h % 360) / 360.0f;
-  float r, g, b;
-  ImGui::ColorConvertHSVtoRGB(hue, 0.55f, 0.75f, r, g, b);
-  return rgba(r, g, b, alpha);
-}
-
 void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
                       std::vector<UiRecord>& out) {
-  used_ = 0;
+  out.clear();
+  nodes_ = &nodes;
   for (const UiNode& node : nodes) {
     const GameObject& o = *node.object;
+    if (node.backdrop) {
+      backdrop(node, draw, out);
+      continue;
+    }
     if (o.getComponent<Button>()) {
       button(o, node, draw, out);
     } else if (o.getComponent<Slider>()) {
@@ -57,112 +68,269 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
     } else if (o.getComponent<Image>()) {
       image(o, node, draw, out);
     }
-    // A button's caption is drawn with the button, unless it has a place of its own on it.
-    bool caption = o.name() == "Caption" && o.parent() && o.parent()->getComponent<Button>() &&
-                   !o.getComponent<RectLayout>();
-    if (o.getComponent<Text>() && !caption) text(o, node, draw, out);
+    if (o.getComponent<Text>() && !isCaption(o)) text(o, node, draw, out);
   }
-  out.resize(used_);
+  nodes_ = nullptr;
 }
 
-// Last frame's records are written over, their strings keeping their room: a steady screen
-// records what it drew without allocating.
-void UiPainter::record(std::vector<UiRecord>& out, UiRecord::Kind kind, const std::string& name,
-                       const std::string& text, const UiRect& rect) {
-  if (used_ == out.size()) out.emplace_back();
-  UiRecord& r = out[used_++];
-  r.kind = kind;
-  r.name.assign(name);
-  r.text.assign(text);
-  r.rect = rect;
+bool UiPainter::clicks(const GameObject& o) const {
+  const Button* b = o.getComponent<Button>();
+  const Slider* s = o.getComponent<Slider>();
+  bool reacts = (b && b->pressable()) || (s && s->interactable && s->isActiveAndEnabled());
+  return reacts && UiPointer::reaches(o) && nodes_ && !UiHit::cover(*nodes_, o);
 }
 
-void UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
-                      unsigned color) const {
-  ImFont* font = font_ ? font_ : ImGui::GetFont();
-  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
-  // A text wider than its place shrinks to fit it rather than spill over its neighbours.
+std::string UiPainter::icon(const std::string& name) const {
+  auto it = look_.theme.icons.find(name);
+  if (it == look_.theme.icons.end()) return {};
+  return look_.icons ? it->second.glyph : it->second.text;
+}
+
+UiRect UiPainter::label(ImDrawList& draw, const UiRect& rect, const std::string& text, float size,
+                        unsigned color, bool bold, unsigned plate) const {
+  if (text.empty()) return UiRect{};
+  ImFont* font = bold && look_.bold ? look_.bold : look_.font;
+  if (!font) font = ImGui::GetFont();
+  const float floor = look_.theme.sizes.floor * scale_;
+  const char* s = text.c_str();
+  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s);
+  // Too wide: smaller, down to the floor; still too wide: over more lines, smaller while they
+  // are too many for the box.
   if (extent.x > rect.size.x && extent.x > 0.0f) {
-    size *= rect.size.x / extent.x;
-    extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
+    size = std::max(std::min(size, floor), size * rect.size.x / extent.x);
+    extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s);
+  }
+  float wrap = 0.0f;
+  if (extent.x > rect.size.x + 0.5f) {
+    wrap = rect.size.x;
+    extent = font->CalcTextSizeA(size, FLT_MAX, wrap, s);
+    while (extent.y > rect.size.y && size > 0.8f * floor) {
+      size *= 0.92f;
+      extent = font->CalcTextSizeA(size, FLT_MAX, wrap, s);
+    }
   }
   ImVec2 at(rect.min.x + 0.5f * (rect.size.x - extent.x),
             rect.min.y + 0.5f * (rect.size.y - extent.y));
-  ImVec4 shadow = ImGui::ColorConvertU32ToFloat4(color);
-  draw.AddText(font, size, ImVec2(at.x + 1.5f, at.y + 1.5f), rgba(0, 0, 0, 0.6f * shadow.w),
-               text.c_str());
-  draw.AddText(font, size, at, color, text.c_str());
+  float drop = std::max(1.0f, 0.06f * size);
+  if (plate >> 24) {
+    glm::vec2 pad(0.35f * size, 0.12f * size);
+    draw.AddRectFilled(ImVec2(at.x - pad.x, at.y - pad.y),
+                       ImVec2(at.x + extent.x + pad.x, at.y + extent.y + pad.y), plate,
+                       0.5f * extent.y + pad.y);
+  }
+  draw.AddText(font, size, ImVec2(at.x + drop, at.y + drop),
+               faded(look_.theme.colors.shadow, static_cast<float>(color >> 24) / 255.0f), s,
+               nullptr, wrap);
+  draw.AddText(font, size, at, color, s, nullptr, wrap);
+  return UiRect{{at.x, at.y}, {extent.x, extent.y}};
+}
+
+void UiPainter::box(ImDrawList& draw, const UiRect& r, unsigned color, float radius) const {
+  float drop = look_.theme.sizes.shadow * scale_;
+  if (drop > 0.0f) {
+    draw.AddRectFilled(
+        ImVec2(r.min.x + drop, r.min.y + drop), ImVec2(r.max().x + drop, r.max().y + drop),
+        faded(look_.theme.colors.shadow, 0.6f * static_cast<float>(color >> 24) / 255.0f), radius);
+  }
+  draw.AddRectFilled(v(r.min), v(r.max()), color, radius);
+}
+
+void UiPainter::backdrop(const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out) {
+  draw.AddRectFilled(v(node.rect.min), v(node.rect.max()),
+                     faded(look_.theme.colors.backdrop, node.alpha));
+  out.push_back({UiRecord::Kind::Image,
+                 "Backdrop",
+                 "",
+                 node.rect,
+                 {},
+                 {},
+                 false,
+                 UiRecord::State::None,
+                 {},
+                 false});
 }
 
 void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
                      std::vector<UiRecord>& out) {
   const std::string& content = o.getComponent<Text>()->text;
-  record(out, UiRecord::Kind::Text, o.name(), content, node.rect);
-  if (content.empty()) return;
-  float size = std::clamp(0.62f * node.rect.size.y, 14.0f * scale_, 44.0f * scale_);
-  label(draw, node.rect, content, size, rgba(1, 1, 1, node.alpha));
+  const Theme& t = look_.theme;
+  bool title = o.name() == "Title";
+  float most = (title ? t.sizes.title : 44.0f) * scale_;
+  float size = std::clamp((title ? 0.7f : 0.62f) * node.rect.size.y, t.sizes.floor * scale_, most);
+  unsigned color = faded(title ? t.colors.cardTitle : t.colors.text, node.alpha);
+  const UiCaptions::Entry& entry = look_.captions.object(o.name());
+  Caption shown = captionOf(content, content.empty() ? kNoIcon : entry.icon, false);
+  // Lettering straight on a canvas stands over the moving picture: a plate keeps it readable.
+  bool onScreen = o.parent() && o.parent()->getComponent<Canvas>();
+  UiRect drawn = label(draw, node.rect, *shown.text, size, color, true,
+                       onScreen ? faded(t.colors.plate, node.alpha) : 0u);
+  out.push_back({UiRecord::Kind::Text,
+                 o.name(),
+                 content,
+                 node.rect,
+                 drawn,
+                 {},
+                 false,
+                 UiRecord::State::None,
+                 {},
+                 false});
+  note(shown, out.back());
+}
+
+void UiPainter::note(const Caption& c, UiRecord& record) {
+  if (!c.icon) return;
+  record.icon = *c.icon;
+  record.iconOnly = c.iconOnly;
+}
+
+// Without the icon font an icon stands as its words, if the theme gives it any. The words are
+// drawn as they are where there is no icon, so a frame copies no caption.
+UiPainter::Caption UiPainter::captionOf(const std::string& words, const std::string& iconName,
+                                        bool iconOnly) {
+  if (iconName.empty()) return Caption{&words, nullptr, false};
+  auto it = look_.theme.icons.find(iconName);
+  if (it == look_.theme.icons.end()) return Caption{&words, nullptr, false};
+  const std::string& glyph = look_.icons ? it->second.glyph : it->second.text;
+  if (glyph.empty()) return Caption{&words, nullptr, false};
+  if (iconOnly || words.empty()) return Caption{&glyph, &iconName, true};
+  scratch_.assign(glyph).append("  ").append(words);
+  return Caption{&scratch_, &iconName, false};
+}
+
+unsigned UiPainter::faceOf(const GameObject& o, bool reacts) const {
+  const Theme::Colors& c = look_.theme.colors;
+  if (!reacts) return c.buttonDisabled;
+  if (pointer_.pressed == &o) return c.buttonPressed;
+  if (pointer_.hovered == &o) return c.buttonHover;
+  return c.button;
+}
+
+UiRect UiPainter::captionBox(const GameObject& o, const UiRect& r) const {
+  UiRect box = r;
+  if (!nodes_) return box;
+  for (const UiNode& n : *nodes_) {
+    if (n.object->parent() != &o || !n.object->getComponent<Text>() || isCaption(*n.object))
+      continue;
+    // A badge on the right half narrows the caption from the right, on the left from the left.
+    if (n.rect.min.x > r.min.x + 0.5f * r.size.x) {
+      box.size.x = std::min(box.size.x, n.rect.min.x - box.min.x);
+    } else {
+      float right = box.max().x;
+      box.min.x = std::max(box.min.x, n.rect.max().x);
+      box.size.x = right - box.min.x;
+    }
+  }
+  return box;
 }
 
 void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw,
                        std::vector<UiRecord>& out) {
   const Button& b = *o.getComponent<Button>();
   const Image* face = o.getComponent<Image>();
-  const std::string& caption = captionOf(o);
-  record(out, UiRecord::Kind::Button, o.name(), caption, node.rect);
-  float alpha = node.alpha * (b.pressable() ? 1.0f : 0.45f);
+  const UiCaptions::Entry& entry = look_.captions.object(o.name());
+  const Text* own = ownWords(o);
+  const std::string& iconName =
+      !entry.icon.empty() || !face ? entry.icon : look_.captions.sprite(face->sprite).icon;
+  const std::string& words = own ? own->text : entry.caption;
+  Caption caption = captionOf(words, iconName, entry.iconOnly);
+  const Theme& t = look_.theme;
+  bool reacts = b.pressable();
   const UiRect& r = node.rect;
-  draw.AddRectFilled(v(r.min), v(r.max()), colorOf(face ? face->sprite : o.name(), 0.92f * alpha),
-                     kRounding * scale_);
-  draw.AddRect(v(r.min), v(r.max()), rgba(1, 1, 1, 0.5f * alpha), kRounding * scale_, 0,
-               2.0f * scale_);
-  const GameObject* placed = o.find("Caption");
-  if (placed && placed->getComponent<RectLayout>()) return;
-  float size = std::clamp(0.45f * r.size.y, 14.0f * scale_, 34.0f * scale_);
-  label(draw, r, caption, size, rgba(1, 1, 1, alpha));
+  float radius = std::min(t.sizes.radius * scale_, 0.5f * std::min(r.size.x, r.size.y));
+  box(draw, r, faded(faceOf(o, reacts), node.alpha), radius);
+  draw.AddRect(v(r.min), v(r.max()), faded(t.colors.buttonEdge, node.alpha), radius, 0,
+               1.5f * scale_);
+  if (pointer_.focused == &o) {
+    float w = t.sizes.focusWidth * scale_;
+    draw.AddRect(ImVec2(r.min.x - w, r.min.y - w), ImVec2(r.max().x + w, r.max().y + w),
+                 faded(t.colors.focus, node.alpha), radius + w, 0, w);
+  }
+  float size = std::clamp(0.45f * r.size.y, t.sizes.floor * scale_, 34.0f * scale_);
+  UiRect inside = captionBox(
+      o, UiRect{r.min + glm::vec2(6.0f * scale_, 0.0f), r.size - glm::vec2(12.0f * scale_, 0.0f)});
+  unsigned ink = faded(t.colors.text, node.alpha * (reacts ? 1.0f : 0.6f));
+  UiRect drawn = label(draw, inside, *caption.text, size, ink);
+  UiRecord::State state = !reacts                  ? UiRecord::State::Disabled
+                          : pointer_.focused == &o ? UiRecord::State::Focused
+                          : pointer_.pressed == &o ? UiRecord::State::Pressed
+                          : pointer_.hovered == &o ? UiRecord::State::Hover
+                                                   : UiRecord::State::Normal;
+  out.push_back(
+      {UiRecord::Kind::Button, o.name(), words, r, drawn, {}, clicks(o), state, {}, false});
+  note(caption, out.back());
 }
 
 void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
                       std::vector<UiRecord>& out) {
   const Image& image = *o.getComponent<Image>();
-  record(out, UiRecord::Kind::Image, o.name(), image.sprite, node.rect);
+  const Theme& t = look_.theme;
   const UiRect& r = node.rect;
-  if (pictures_ && UiPictures::knows(image.sprite)) {
-    pictures_->draw(draw, image.sprite, r, node.alpha, scale_);
+  UiRecord record{UiRecord::Kind::Image, o.name(), image.sprite, r, {}, {}, false,
+                  UiRecord::State::None, {},       false};
+  if (image.sprite.empty()) {  // a card behind what it holds
+    float radius = t.sizes.cardRadius * scale_;
+    box(draw, r, faded(t.colors.card, node.alpha), radius);
+    draw.AddRect(v(r.min), v(r.max()), faded(t.colors.cardEdge, node.alpha), radius, 0,
+                 2.0f * scale_);
+    out.push_back(record);
     return;
   }
-  if (image.sprite.empty()) {  // a backdrop: a card behind what it holds
-    draw.AddRectFilled(v(r.min), v(r.max()), rgba(0.06f, 0.08f, 0.14f, 0.82f * node.alpha),
-                       2.0f * kRounding * scale_);
+  if (look_.pictures && UiPictures::knows(image.sprite)) {
+    look_.pictures->draw(draw, image.sprite, r, node.alpha, scale_);
+    out.push_back(record);
     return;
   }
-  draw.AddRectFilled(v(r.min), v(r.max()), rgba(0.08f, 0.08f, 0.1f, 0.6f * node.alpha),
-                     4.0f * scale_);
+  const UiCaptions::Entry& look = look_.captions.sprite(image.sprite);
+  std::string glyph = look.icon.empty() ? std::string() : icon(look.icon);
+  if (!glyph.empty()) {
+    record.drawn = label(draw, r, glyph, 0.8f * r.size.y, faded(t.colors.text, node.alpha));
+    record.icon = look.icon;
+    record.iconOnly = true;
+    out.push_back(record);
+    return;
+  }
+  float radius = std::min(t.sizes.radius * scale_, 0.5f * r.size.y);
+  bool bar = look.shape == "bar";
+  draw.AddRectFilled(v(r.min), v(r.max()),
+                     faded(bar ? t.colors.barTrack : t.colors.image, node.alpha), radius);
   glm::vec2 filled = r.min + glm::vec2(r.size.x * image.fillAmount(), r.size.y);
-  draw.AddRectFilled(v(r.min), v(filled), colorOf(image.sprite, node.alpha), 4.0f * scale_);
-  float size = std::clamp(0.5f * r.size.y, 12.0f * scale_, 22.0f * scale_);
-  label(draw, r, image.sprite, size, rgba(1, 1, 1, 0.8f * node.alpha));
+  if (image.fillAmount() > 0.0f && (bar || image.fillAmount() < 1.0f)) {
+    draw.AddRectFilled(v(r.min), v(filled), faded(t.colors.barFill, node.alpha), radius);
+  }
+  out.push_back(record);
 }
 
 void UiPainter::slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
                        std::vector<UiRecord>& out) {
   const Slider& s = *o.getComponent<Slider>();
+  const Theme& t = look_.theme;
   char value[32];
   std::snprintf(value, sizeof value, "%.2f", static_cast<double>(s.value()));
-  record(out, UiRecord::Kind::Slider, o.name(), value, node.rect);
   const UiRect& r = node.rect;
   float span = s.maxValue - s.minValue;
-  float t = span > 0.0f ? (s.value() - s.minValue) / span : 0.0f;
+  float at = span > 0.0f ? (s.value() - s.minValue) / span : 0.0f;
   float mid = r.min.y + 0.5f * r.size.y;
-  draw.AddRectFilled(ImVec2(r.min.x, mid - 4.0f * scale_), ImVec2(r.max().x, mid + 4.0f * scale_),
-                     rgba(1, 1, 1, 0.35f * node.alpha), 4.0f * scale_);
-  draw.AddRectFilled(ImVec2(r.min.x, mid - 4.0f * scale_),
-                     ImVec2(r.min.x + t * r.size.x, mid + 4.0f * scale_),
-                     colorOf(o.name(), node.alpha), 4.0f * scale_);
-  draw.AddCircleFilled(ImVec2(r.min.x + t * r.size.x, mid), 0.45f * r.size.y,
-                       rgba(1, 1, 1, node.alpha));
-  UiRect name{{r.min.x - 240.0f * scale_, r.min.y}, {230.0f * scale_, r.size.y}};
-  label(draw, name, o.name(), std::clamp(0.5f * r.size.y, 12.0f, 24.0f * scale_),
-        rgba(1, 1, 1, node.alpha));
+  float half = 5.0f * scale_;
+  draw.AddRectFilled(ImVec2(r.min.x, mid - half), ImVec2(r.max().x, mid + half),
+                     faded(t.colors.barTrack, node.alpha), half);
+  draw.AddRectFilled(ImVec2(r.min.x, mid - half), ImVec2(r.min.x + at * r.size.x, mid + half),
+                     faded(t.colors.button, node.alpha), half);
+  draw.AddCircleFilled(ImVec2(r.min.x + at * r.size.x, mid), 0.45f * r.size.y,
+                       faded(t.colors.text, node.alpha));
+  const std::string& words = look_.captions.object(o.name()).caption;
+  UiRect name{{r.min.x - 240.0f * scale_, r.min.y}, {220.0f * scale_, r.size.y}};
+  UiRect drawn = label(draw, name, words, std::clamp(0.6f * r.size.y, 12.0f, t.sizes.text * scale_),
+                       faded(t.colors.text, node.alpha));
+  out.push_back({UiRecord::Kind::Slider,
+                 o.name(),
+                 value,
+                 r,
+                 drawn,
+                 words,
+                 clicks(o),
+                 UiRecord::State::None,
+                 {},
+                 false});
 }
 
 }  // namespace fb

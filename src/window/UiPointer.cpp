@@ -19,12 +19,14 @@ bool UiPointer::reaches(const GameObject& o) {
 }
 
 void UiPointer::press(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  at_ = at;
   const UiNode* node = hit(nodes, at);
   pressed_ = Ref<GameObject>(node ? node->object : nullptr);
   if (node) slide(*node, at);
 }
 
 void UiPointer::move(const std::vector<UiNode>& nodes, glm::vec2 at) {
+  at_ = at;
   if (const UiNode* node = find(nodes, pressed_.get())) slide(*node, at);
 }
 

@@ -20,6 +20,10 @@ class UiPointer {
   void move(const std::vector<UiNode>& nodes, glm::vec2 at);
   /// The object clicked, if the release ended a click.
   GameObject* release(const std::vector<UiNode>& nodes, glm::vec2 at);
+  /// What the pointer went down on and has not let go of yet, if anything.
+  const GameObject* pressed() const { return pressed_.get(); }
+  /// Where the pointer was last seen.
+  glm::vec2 at() const { return at_; }
   /// No canvas group above `o` lets the pointer through or greys it out.
   static bool reaches(const GameObject& o);
 
@@ -29,6 +33,7 @@ class UiPointer {
   static void slide(const UiNode& node, glm::vec2 at);
 
   Ref<GameObject> pressed_;
+  glm::vec2 at_{-1.0f};
 };
 
 }  // namespace fb

@@ -23,6 +23,8 @@ struct WindowOptions {
   std::filesystem::path models = "models";
   /// The folder of the UI's pictures (`data/ui/pictures`, `UiPictures`).
   std::filesystem::path pictures = "pictures";
+  /// The folder of the UI's theme and captions (`data/ui`).
+  std::filesystem::path ui = "ui";
   /// When the program started, for the start-up times the window logs.
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };

@@ -20,6 +20,7 @@
 #include "window/SceneGather.h"
 #include "window/SceneRenderer.h"
 #include "window/Screenshot.h"
+#include "window/UiHit.h"
 #include "window/UiLayout.h"
 #include "window/UiPainter.h"
 #include "window/UiPictures.h"
@@ -67,8 +68,11 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
                              const WindowOptions& options, WindowGameNames names,
                              std::filesystem::path screenshotDir)
     : engine_(engine),
+      theme_(Theme::load(options.ui / "theme.json", engine.log())),
+      captions_(UiCaptions::load(options.ui / "captions.json", engine.log())),
       window_(std::move(window)),
-      imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext())),
+      imgui_(std::make_unique<ImGuiLayer>(window_->sdl(), window_->glContext(), theme_.fonts,
+                                          engine.log())),
       scene_(std::make_unique<SceneRenderer>(options.models, engine.log())),
       pictures_(std::make_unique<UiPictures>(options.pictures, engine.log())),
       names_(std::move(names)),
@@ -176,6 +180,7 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
     keys_.save(engine_.service<PrefStore>());
     return;
   }
+  if (down && focusKey(key)) return;
   std::optional<WindowAction> action = keys_.actionOf(key.keysym.scancode);
   if (!action) return;
   switch (*action) {
@@ -227,6 +232,7 @@ void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
     keys_.save(engine_.service<PrefStore>());
     return;
   }
+  if (down && focusPad(button)) return;
   std::optional<WindowAction> action = keys_.actionOf(button);
   if (!action) return;
   if (*action == WindowAction::Brake) return controls_.padBrake(down);
@@ -248,6 +254,62 @@ void WindowSession::applyDisplay(const DisplaySettings& settings) {
                      (settings.fullscreen ? ", full screen" : ", windowed") +
                      (settings.vsync ? ", vsync" : ", no vsync") + ", frame cap " +
                      DisplaySettings::frameCapText(settings.frameCap));
+}
+
+bool WindowSession::navigating() const {
+  const TouchControlNames& t = names_.touch;
+  bool driving = std::any_of(nodes_.begin(), nodes_.end(), [&t](const UiNode& n) {
+    const std::string& name = n.object->name();
+    return name == t.accelerate || name == t.brake || name == t.wheel;
+  });
+  bool panel =
+      std::any_of(nodes_.begin(), nodes_.end(), [](const UiNode& n) { return n.backdrop; });
+  return panel || !driving;
+}
+
+bool WindowSession::focusKey(const SDL_KeyboardEvent& key) {
+  if (ads_.covers()) return false;
+  switch (key.keysym.scancode) {
+    case SDL_SCANCODE_TAB:
+      focus_.next(nodes_, (key.keysym.mod & KMOD_SHIFT) != 0);
+      return true;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return focus_.press(nodes_);
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_RIGHT: {
+      if (!navigating()) return false;
+      SDL_Scancode c = key.keysym.scancode;
+      focus_.toward(nodes_, c == SDL_SCANCODE_UP     ? glm::vec2(0, -1)
+                            : c == SDL_SCANCODE_DOWN ? glm::vec2(0, 1)
+                            : c == SDL_SCANCODE_LEFT ? glm::vec2(-1, 0)
+                                                     : glm::vec2(1, 0));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// The d-pad moves the focus; A presses the button in focus, else does what it is bound to.
+bool WindowSession::focusPad(SDL_GameControllerButton button) {
+  if (ads_.covers()) return false;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return focus_.toward(nodes_, {0, -1}), true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return focus_.toward(nodes_, {0, 1}), true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return focus_.toward(nodes_, {-1, 0}), true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return focus_.toward(nodes_, {1, 0}), true;
+    case SDL_CONTROLLER_BUTTON_A:
+      return focus_.press(nodes_);
+    default:
+      return false;
+  }
 }
 
 void WindowSession::onWindow(const SDL_WindowEvent& e) {
@@ -291,9 +353,9 @@ void WindowSession::focusLost() {
 
 // The game's UI without the driving controls of the other schemes, and the ads over it.
 void WindowSession::layoutUi(glm::vec2 size) {
-  UiLayout::build(engine_.world(), size, nodes_);
-  touch_.hideOthers(scheme(), nodes_);
   ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
+  UiLayout::build(engine_.world(), size, nodes_, ads_.banners());
+  touch_.hideOthers(scheme(), nodes_);
 }
 
 ControlScheme WindowSession::scheme() const {
@@ -314,12 +376,17 @@ void WindowSession::draw(double dt) {
                engine_.device().qualityLevel());
   glm::vec2 size = windowSize();
   layoutUi(size);
-  UiPainter painter(imgui_->font(), UiLayout::scaleFor(size), pictures_.get());
+  UiLook look{theme_, captions_, imgui_->font(), imgui_->bold(), imgui_->icons(), pictures_.get()};
+  const UiNode* under = UiHit::top(nodes_, pointer_.at());
+  UiPointerState state{under ? UiHit::receiver(*under) : nullptr, pointer_.pressed(),
+                       focus_.focused(nodes_)};
+  UiPainter painter(look, UiLayout::scaleFor(size), state);
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
   HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_};
   hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
   ads_.paint(painter, list, drawn_);
+  drawnOn_ = size;
   imgui_->end();
   if (pendingShot_) takeScreenshot();
   window_->swap();
@@ -437,6 +504,11 @@ std::optional<WindowSession::Seen> WindowSession::locate(const std::string& name
   if (count == 0) return std::nullopt;
   glm::vec2 scale = glm::max(windowSize(), glm::vec2(1.0f)) / glm::vec2(pixels);
   return Seen{glm::vec2(low) * scale, glm::vec2(high - low + 1) * scale, count};
+}
+
+void WindowSession::resize(glm::ivec2 size) {
+  if (window_->fullscreen()) window_->setFullscreen(false);
+  window_->setSize(size);
 }
 
 int WindowSession::drawCalls() const {

@@ -19,7 +19,10 @@
 #include "window/KeyBindings.h"
 #include "window/KeyNames.h"
 #include "window/KeyRebinder.h"
+#include "window/Theme.h"
 #include "window/TouchControls.h"
+#include "window/UiCaptions.h"
+#include "window/UiFocus.h"
 #include "window/UiNode.h"
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
@@ -77,8 +80,9 @@ class WindowSession {
   void screenshot(std::filesystem::path file);
   double fps() const { return timer_.fps(); }
   FrameTimer::Spread frameSpread() const { return timer_.spread(); }
-  /// What the UI drew in the last frame.
+  /// What the UI drew in the last frame, and on a window of what size.
   const std::vector<UiRecord>& drawn() const { return drawn_; }
+  glm::vec2 drawnOn() const { return drawnOn_; }
   DriveInput drive() const { return controls_.intent(); }
   /// Queues a key as if the player pressed (or let go of) it; false for a name SDL does not know.
   bool pushKey(const std::string& name, bool down);
@@ -86,6 +90,8 @@ class WindowSession {
   enum class Mouse { Down, Up, Move };
   /// Queues the left mouse button going down or up, or the mouse moving, at `at`.
   void pushMouse(Mouse what, glm::vec2 at);
+  /// Makes the window `size` pixels, as a player dragging its edge does.
+  void resize(glm::ivec2 size);
   /// Draw calls of the scene in the last frame.
   int drawCalls() const;
   /// The name of the object drawn at window pixel `at` from the camera as it is now, or `sky`.
@@ -108,6 +114,11 @@ class WindowSession {
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
   void onPadButton(SDL_GameControllerButton button, bool down);
+  /// Tab, Enter and, while no bus is to be driven, the arrows: the keys that work the focus.
+  bool focusKey(const SDL_KeyboardEvent& key);
+  bool focusPad(SDL_GameControllerButton button);
+  /// A panel is up over the screen, or there are no driving controls: the arrows move the focus.
+  bool navigating() const;
   /// What a key or pad button does when it goes down, other than driving.
   void press(WindowAction action);
   void onWindow(const SDL_WindowEvent& e);
@@ -123,6 +134,8 @@ class WindowSession {
   glm::vec2 windowSize() const;
 
   Engine& engine_;
+  Theme theme_;
+  UiCaptions captions_;
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
   std::unique_ptr<SceneRenderer> scene_;
@@ -139,7 +152,9 @@ class WindowSession {
   bool showColliders_ = false;
   std::vector<UiNode> nodes_;
   std::vector<UiRecord> drawn_;
+  glm::vec2 drawnOn_{0.0f};
   UiPointer pointer_;
+  UiFocus focus_;
   AdOverlay ads_;
   TouchControls touch_;
   HudWidgets hud_;

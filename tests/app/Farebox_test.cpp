@@ -59,7 +59,7 @@ TEST_F(Farebox, StartsTheChosenSnowLevelAsTheMenuWould) {
                   "0.01 dump bus\n0.01 dump LevelStartPanel\n0.01 dump status\n"
                   "0.02 dump LevelStartPanel\n0.02 dump LevelText\n"
                   "4.9 dump TrafficControl\n5.1 dump TrafficControl\n"
-                  "5.2 dump ControlChangeButton\n"
+                  "5.15 click LetsGoButton\n5.2 dump ControlChangeButton\n"
                   "5.2 click ControlChangeButton\n5.2 dump ControlChangeButton\n"
                   "5.3 click ControlChangeButton\n5.3 dump ControlChangeButton\n"
                   "5.4 click ControlChangeButton\n5.4 dump ControlChangeButton\n"

@@ -38,8 +38,9 @@ TEST_F(FlowClicks, TheBusOfferStacksOverTheCompletePanelAndCoversItsButtons) {
                           "GetVehiclePopUp"),
             std::string::npos)
       << r.output;
+  // By the offer: its card, or the offer's own button where that lies over it.
   EXPECT_NE(r.output.find("the button FreeCoinsButton did not react: it is covered by "
-                          "GetVehiclePopUp"),
+                          "GetVehicle"),
             std::string::npos);
   EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), Values{"0"}) << "Next was not hit";
   EXPECT_EQ(test::dumped(r.output, "GetVehiclePopUp", "active"), Values{"0"});
@@ -70,9 +71,9 @@ TEST_F(FlowClicks, ASecondTapWhileTheNextSceneLoadsDoesNothing) {
                              "2.6 call LoadingController.DisplayLoading ParkingMode\n" +
                              (c.level ? "4 dump LevelText\n" : "") + "4 quit\n");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("the button " + tap + " did not react: it is covered by LoadingPanel"),
-              std::string::npos)
-        << tap << ": " << r.output;
+    // The loading screen's panel, or its bar over it, takes the tap.
+    const std::string covered = "the button " + tap + " did not react: it is covered by Loading";
+    EXPECT_NE(r.output.find(covered), std::string::npos) << tap << ": " << r.output;
     if (c.level) {
       EXPECT_EQ(test::dumped(r.output, "LevelText", "text"), Values{c.level}) << tap;
     }

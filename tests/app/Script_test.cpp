@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"PickWithOneWord", "1 pick 160", 4, "expected 'pick X Y', got 1 word after 'pick'"},
         BadLine{"PickOffTheWindow", "1 pick -1 20", 4,
                 "bad place '-1 20': expected window pixels, 0 or more"},
+        BadLine{"ResizeToNothing", "1 resize 0 720", 4,
+                "bad size '0 720': expected a width and a height in whole pixels, 1 to 16384"},
+        BadLine{"ResizeByAFraction", "1 resize 1280.5 720", 4,
+                "bad size '1280.5 720': expected a width and a height in whole pixels, 1 to 16384"},
         BadLine{"CallStringWithoutArgument", "1 call LoadingController.DisplayLoading", 4,
                 "LoadingController.DisplayLoading takes a string, got no argument"}),
     [](const auto& test) { return std::string(test.param.name); });

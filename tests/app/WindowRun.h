@@ -67,6 +67,14 @@ inline std::optional<Screenshot> loadPng(const std::filesystem::path& png) {
   return shot;
 }
 
+/// The `dump ui` lines of a run that start with `prefix`, each cut to its start (kind, name, text
+/// and box) without the measured fields after it.
+inline std::vector<std::string> uiStarts(const std::string& output, const std::string& prefix) {
+  std::vector<std::string> lines = linesStartingWith(output, prefix);
+  for (std::string& line : lines) line = line.substr(0, line.find(" drawn="));
+  return lines;
+}
+
 /// Whether a window opens here at all: a machine whose Mesa has no offscreen EGL cannot run the
 /// window's tests, which skip, saying why.
 inline bool windowOpens(const std::filesystem::path& dataDir, const std::string& env) {

@@ -243,8 +243,8 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
   auto tap = [](const char* at, const std::string& where) {
     return std::string(at) + " mouse-down " + where + "\n" + at + "5 mouse-up " + where + "\n";
   };
-  const std::string next = "640 540";   // NextButton's middle, under the offer's backdrop
-  const std::string close = "640 296";  // GetVehicleCloseButton's
+  const std::string next = "770 533";   // NextButton's middle, under the offer's backdrop
+  const std::string close = "878 272";  // GetVehicleCloseButton's, in the offer's corner
   Result r =
       play("--mode 0 --level 0",
            "1 call GameManager.DisplayGameWin\n1.4 dump ui\n" + tap("1.5", next) +
@@ -252,16 +252,16 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
                tap("2.9", next) + "4.5 dump LevelText\n4.5 dump prefs\n4.6 quit\n",
            offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
-  std::vector<std::string> drawn = test::linesStartingWith(r.output, "ui ");
+  std::vector<std::string> drawn = test::uiStarts(r.output, "ui ");
   auto at = [&drawn](const std::string& line) {
     return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
   };
-  EXPECT_LT(at("ui button NextButton \"Next\" 510,508,260,64"),
-            at("ui image GetVehiclePopUp \"\" 280,120,720,480"))
+  EXPECT_LT(at("ui button NextButton \"Next\" 655,499,230,68"),
+            at("ui image GetVehiclePopUp \"\" 360,230,560,260"))
       << "the offer is drawn over the panel: " << r.output;
   EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), std::vector<std::string>{"0"})
       << "the tap on the offer's backdrop reached no Next";
-  EXPECT_TRUE(has(r, "ui image LoadingPanel \"\" 0,0,1280,720\n")) << "drawn over the screen";
+  EXPECT_TRUE(has(r, "ui image LoadingPanel \"\" 0,0,1280,720 drawn=")) << "drawn over the screen";
   EXPECT_TRUE(has(r, "ui text Title \"Loading...\""));
   EXPECT_EQ(test::dumped(r.output, "LevelText", "text"), std::vector<std::string>{"\"Level 2\""})
       << "the second tap on Next skipped no level";
@@ -287,7 +287,7 @@ TEST_F(Window, AnInterstitialCoversTheGameUntilItsCloseButtonIsClicked) {
                       "\n13.5 dump ads\n13.5 dump ui\n13.6 quit\n",
                   offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
-  std::vector<std::string> overlay = test::linesStartingWith(r.output, "ui ad AdScreen ");
+  std::vector<std::string> overlay = test::uiStarts(r.output, "ui ad AdScreen ");
   ASSERT_EQ(overlay.size(), 1u) << "drawn at 12.5 s only: " << r.output;
   EXPECT_EQ(overlay[0], "ui ad AdScreen \"Ad\" 0,0,1280,720");
   std::vector<std::string> countdown = test::linesStartingWith(r.output, "ui ad AdCountdown ");
@@ -318,7 +318,7 @@ TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
                   "1.4 key-down F\n1.45 key-up F\n1.6 dump ui\n1.6 dump prefs\n1.7 quit\n",
                   offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(test::linesStartingWith(r.output, "ui button Rebind.door "),
+  EXPECT_EQ(test::uiStarts(r.output, "ui button Rebind.door "),
             (std::vector<std::string>{
                 "ui button Rebind.door \"Door: E / pad a\" 645,515,290,50",
                 "ui button Rebind.door \"Door: press a key or a pad button\" 645,515,290,50",
@@ -331,7 +331,7 @@ TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
       << "said once, when the menu's buttons came";
   Result next =
       play("--scene MainMenu", "0.5 click SettingsButton\n1.0 dump ui\n1.1 quit\n", offscreen());
-  EXPECT_EQ(test::linesStartingWith(next.output, "ui button Rebind.door "),
+  EXPECT_EQ(test::uiStarts(next.output, "ui button Rebind.door "),
             std::vector<std::string>{"ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"})
       << next.output;
 }

@@ -19,6 +19,16 @@
 namespace fb {
 namespace {
 
+// Places `o` on the reference screen as the scenes' kit does: its point `anchor` at `at`
+// reference pixels from its parent's point `anchor`.
+void place(GameObject& o, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  RectLayout& l = o.addComponent<RectLayout>();
+  l.anchor = anchor;
+  l.pivot = anchor;
+  l.position = at;
+  l.size = size;
+}
+
 class UiLayoutTest : public ::testing::Test {
  protected:
   GameObject& canvas(const std::string& name, int order = 0) {
@@ -216,8 +226,9 @@ TEST_F(UiLayoutTest, APanelOpenedLaterStacksOverTheOtherAndTakesThePressesOnIt) 
   b.setActive(true);
   EXPECT_FLOAT_EQ(node("B").rect.min.y, rowOfB) << "placed where it stands in the column";
   auto drawn = [this](const std::string& name) {
-    return std::find_if(nodes.begin(), nodes.end(),
-                        [&name](const UiNode& n) { return n.object->name() == name; });
+    return std::find_if(nodes.begin(), nodes.end(), [&name](const UiNode& n) {
+      return n.object->name() == name && !n.backdrop;
+    });
   };
   EXPECT_GT(drawn("B"), drawn("C")) << "drawn over its siblings, as the last shown";
 }
@@ -240,6 +251,57 @@ TEST_F(UiLayoutTest, DraggingASliderSetsItsValueForItsListeners) {
   EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.75f, 1.0f}));
   pointer.move(nodes, {0, 20});
   EXPECT_FLOAT_EQ(slider.value(), 1.0f) << "released, the slider stays";
+}
+
+// A card opened over the driving screen dims the whole screen behind it: the backdrop comes just
+// before the card, and a press on a HUD button beneath lands on it.
+TEST_F(UiLayoutTest, APanelOpenedOverTheRestGetsABackdropThatTakesThePressesBeneath) {
+  GameObject& hud = canvas("HUD");
+  GameObject& pause = button("PauseButton", hud);
+  place(pause, {0, 0}, {30, 24}, {140, 62});
+  GameObject& panels = canvas("Panels", 10);
+  GameObject& card = engine.world().create("PausePanel", &panels);
+  card.addComponent<Image>();
+  place(card, {0.5f, 0.5f}, {0, 0}, {720, 480});
+  UiLayout::build(engine.world(), {1280, 720}, nodes);
+  auto at = std::find_if(nodes.begin(), nodes.end(), [](const UiNode& n) { return n.backdrop; });
+  ASSERT_NE(at, nodes.end());
+  EXPECT_EQ(at->object, &card);
+  EXPECT_EQ(at->rect.size, glm::vec2(1280, 720));
+  ASSERT_NE(at + 1, nodes.end());
+  EXPECT_EQ((at + 1)->object, &card);
+  EXPECT_FALSE((at + 1)->backdrop);
+  EXPECT_EQ(UiHit::cover(nodes, pause), &card) << "the pause button beneath takes no press";
+}
+
+// A banner across the top moves what stands under it down out of its way, leaving the rest; a
+// banner in the bottom left corner moves a panel under it across.
+TEST_F(UiLayoutTest, WhatWouldLieUnderABannerMovesOutOfItsWay) {
+  GameObject& hud = canvas("HUD");
+  GameObject& title = engine.world().create("LevelText", &hud);
+  title.addComponent<Text>();
+  place(title, {0.5f, 0}, {0, 18}, {420, 54});
+  GameObject& corner = button("PauseButton", hud);
+  place(corner, {0, 0}, {30, 24}, {140, 62});
+  UiRect top{{480, 0}, {320, 50}};
+  UiLayout::build(engine.world(), {1280, 720}, nodes, {top});
+  auto find = [this](const std::string& name) {
+    return std::find_if(nodes.begin(), nodes.end(), [&name](const UiNode& n) {
+      return n.object->name() == name && !n.backdrop;
+    });
+  };
+  EXPECT_EQ(find("LevelText")->rect.min, glm::vec2(430, 50));
+  EXPECT_EQ(find("PauseButton")->rect.min, glm::vec2(30, 24)) << "not under it: it stays";
+
+  GameObject& panels = canvas("Panels", 10);
+  GameObject& card = engine.world().create("PausePanel", &panels);
+  card.addComponent<Image>();
+  place(card, {0.5f, 0.5f}, {0, 0}, {720, 480});
+  button("ResumeButton", card);
+  UiLayout::build(engine.world(), {1280, 720}, nodes, {UiRect{{0, 470}, {300, 250}}});
+  EXPECT_EQ(find("PausePanel")->rect.min.x, 300.0f);
+  EXPECT_EQ(find("ResumeButton")->rect.min.x, 300.0f + 0.5f * (720 - 260)) << "with its card";
+  EXPECT_EQ(find("PauseButton")->rect.min, glm::vec2(30, 24)) << "beneath the backdrop, it stays";
 }
 
 }  // namespace
