@@ -53,7 +53,7 @@ const Text* ownWords(const GameObject& o) {
 
 void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
                       std::vector<UiRecord>& out) {
-  out.clear();
+  used_ = 0;
   nodes_ = &nodes;
   for (const UiNode& node : nodes) {
     const GameObject& o = *node.object;
@@ -71,6 +71,26 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
     if (o.getComponent<Text>() && !isCaption(o)) text(o, node, draw, out);
   }
   nodes_ = nullptr;
+  out.resize(used_);
+}
+
+// Last frame's records are written over, their strings keeping their room: a steady screen
+// records what it drew without allocating.
+UiRecord& UiPainter::record(std::vector<UiRecord>& out, UiRecord::Kind kind,
+                            const std::string& name, const std::string& text, const UiRect& rect) {
+  if (used_ == out.size()) out.emplace_back();
+  UiRecord& r = out[used_++];
+  r.kind = kind;
+  r.name.assign(name);
+  r.text.assign(text);
+  r.rect = rect;
+  r.drawn = UiRect{};
+  r.shows.clear();
+  r.clicks = false;
+  r.state = UiRecord::State::None;
+  r.icon.clear();
+  r.iconOnly = false;
+  return r;
 }
 
 bool UiPainter::clicks(const GameObject& o) const {
@@ -138,16 +158,8 @@ void UiPainter::box(ImDrawList& draw, const UiRect& r, unsigned color, float rad
 void UiPainter::backdrop(const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out) {
   draw.AddRectFilled(v(node.rect.min), v(node.rect.max()),
                      faded(look_.theme.colors.backdrop, node.alpha));
-  out.push_back({UiRecord::Kind::Image,
-                 "Backdrop",
-                 "",
-                 node.rect,
-                 {},
-                 {},
-                 false,
-                 UiRecord::State::None,
-                 {},
-                 false});
+  static const std::string kBackdrop = "Backdrop";
+  record(out, UiRecord::Kind::Image, kBackdrop, std::string(), node.rect);
 }
 
 void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
@@ -164,17 +176,9 @@ void UiPainter::text(const GameObject& o, const UiNode& node, ImDrawList& draw,
   bool onScreen = o.parent() && o.parent()->getComponent<Canvas>();
   UiRect drawn = label(draw, node.rect, *shown.text, size, color, true,
                        onScreen ? faded(t.colors.plate, node.alpha) : 0u);
-  out.push_back({UiRecord::Kind::Text,
-                 o.name(),
-                 content,
-                 node.rect,
-                 drawn,
-                 {},
-                 false,
-                 UiRecord::State::None,
-                 {},
-                 false});
-  note(shown, out.back());
+  UiRecord& r = record(out, UiRecord::Kind::Text, o.name(), content, node.rect);
+  r.drawn = drawn;
+  note(shown, r);
 }
 
 void UiPainter::note(const Caption& c, UiRecord& record) {
@@ -255,9 +259,11 @@ void UiPainter::button(const GameObject& o, const UiNode& node, ImDrawList& draw
                           : pointer_.pressed == &o ? UiRecord::State::Pressed
                           : pointer_.hovered == &o ? UiRecord::State::Hover
                                                    : UiRecord::State::Normal;
-  out.push_back(
-      {UiRecord::Kind::Button, o.name(), words, r, drawn, {}, clicks(o), state, {}, false});
-  note(caption, out.back());
+  UiRecord& rec = record(out, UiRecord::Kind::Button, o.name(), words, r);
+  rec.drawn = drawn;
+  rec.clicks = clicks(o);
+  rec.state = state;
+  note(caption, rec);
 }
 
 void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
@@ -265,28 +271,24 @@ void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
   const Image& image = *o.getComponent<Image>();
   const Theme& t = look_.theme;
   const UiRect& r = node.rect;
-  UiRecord record{UiRecord::Kind::Image, o.name(), image.sprite, r, {}, {}, false,
-                  UiRecord::State::None, {},       false};
+  UiRecord& rec = record(out, UiRecord::Kind::Image, o.name(), image.sprite, r);
   if (image.sprite.empty()) {  // a card behind what it holds
     float radius = t.sizes.cardRadius * scale_;
     box(draw, r, faded(t.colors.card, node.alpha), radius);
     draw.AddRect(v(r.min), v(r.max()), faded(t.colors.cardEdge, node.alpha), radius, 0,
                  2.0f * scale_);
-    out.push_back(record);
     return;
   }
   if (look_.pictures && UiPictures::knows(image.sprite)) {
     look_.pictures->draw(draw, image.sprite, r, node.alpha, scale_);
-    out.push_back(record);
     return;
   }
   const UiCaptions::Entry& look = look_.captions.sprite(image.sprite);
   std::string glyph = look.icon.empty() ? std::string() : icon(look.icon);
   if (!glyph.empty()) {
-    record.drawn = label(draw, r, glyph, 0.8f * r.size.y, faded(t.colors.text, node.alpha));
-    record.icon = look.icon;
-    record.iconOnly = true;
-    out.push_back(record);
+    rec.drawn = label(draw, r, glyph, 0.8f * r.size.y, faded(t.colors.text, node.alpha));
+    rec.icon.assign(look.icon);
+    rec.iconOnly = true;
     return;
   }
   float radius = std::min(t.sizes.radius * scale_, 0.5f * r.size.y);
@@ -297,7 +299,6 @@ void UiPainter::image(const GameObject& o, const UiNode& node, ImDrawList& draw,
   if (image.fillAmount() > 0.0f && (bar || image.fillAmount() < 1.0f)) {
     draw.AddRectFilled(v(r.min), v(filled), faded(t.colors.barFill, node.alpha), radius);
   }
-  out.push_back(record);
 }
 
 void UiPainter::slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
@@ -321,16 +322,10 @@ void UiPainter::slider(const GameObject& o, const UiNode& node, ImDrawList& draw
   UiRect name{{r.min.x - 240.0f * scale_, r.min.y}, {220.0f * scale_, r.size.y}};
   UiRect drawn = label(draw, name, words, std::clamp(0.6f * r.size.y, 12.0f, t.sizes.text * scale_),
                        faded(t.colors.text, node.alpha));
-  out.push_back({UiRecord::Kind::Slider,
-                 o.name(),
-                 value,
-                 r,
-                 drawn,
-                 words,
-                 clicks(o),
-                 UiRecord::State::None,
-                 {},
-                 false});
+  UiRecord& rec = record(out, UiRecord::Kind::Slider, o.name(), value, r);
+  rec.drawn = drawn;
+  rec.shows.assign(words);
+  rec.clicks = clicks(o);
 }
 
 }  // namespace fb

@@ -75,6 +75,9 @@ class UiPainter {
   void slider(const GameObject& o, const UiNode& node, ImDrawList& draw,
               std::vector<UiRecord>& out);
   void backdrop(const UiNode& node, ImDrawList& draw, std::vector<UiRecord>& out);
+  /// The next record of this frame, written over last frame's.
+  UiRecord& record(std::vector<UiRecord>& out, UiRecord::Kind kind, const std::string& name,
+                   const std::string& text, const UiRect& rect);
   /// Valid until the next call: it may draw from the painter's scratch text.
   Caption captionOf(const std::string& words, const std::string& iconName, bool iconOnly);
   static void note(const Caption& c, UiRecord& record);
@@ -89,6 +92,7 @@ class UiPainter {
   UiPointerState pointer_;
   const std::vector<UiNode>* nodes_ = nullptr;  // those being painted
   std::string scratch_;                         // an icon and its words, drawn together
+  std::size_t used_ = 0;                        // records written this frame
 };
 
 }  // namespace fb
