@@ -60,6 +60,9 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const Theme::Fonts& 
   ImGui_ImplOpenGL3_Init("#version 330 core");
   ImGui_ImplOpenGL3_CreateDeviceObjects();
   signFont_ = signFontOf(bold_ ? *bold_ : font_ ? *font_ : *io.Fonts->Fonts[0]);
+  // The atlas's pixels are in the texture now; the copies kept for a rebuild are tens of
+  // megabytes with the icons merged into two fonts.
+  io.Fonts->ClearTexData();
 }
 
 ImFont* ImGuiLayer::load(const std::string& file, const Theme::Fonts& fonts, Log& log) {
