@@ -51,19 +51,19 @@ void HudFeed::build(GameObject& host, const DrivingSceneSpec& scene, const Level
     std::optional<std::size_t> level = LevelChoice::in(mode);
     const Levels* levels = table.levelsOf(mode.mode);
     if (!level || !levels || *level >= levels->levelData.size()) continue;
-    const LevelSpec& spec = mode.levels[*level];
+    const LevelSpec& played = mode.levels[*level];
     const LevelsData& data = levels->levelData[*level];
-    std::size_t count = std::min(spec.stops.size(), data.Destinations.size());
+    std::size_t count = std::min(played.stops.size(), data.Destinations.size());
     bool parking = mode.mode == LevelCatalog::kParkingMode;
     for (std::size_t k = 0; k < count; ++k) {
       bool last = k + 1 == count;
       const char* label =
           parking ? (last ? "Park in" : "Stop in") : (last ? "Terminal" : "Next stop");
-      feed.stops.push_back({data.Destinations[k], spec.stops[k].name, label});
-      hud.stops.push_back(ground(spec.stops[k].at.position));
+      feed.stops.push_back({data.Destinations[k], played.stops[k].name, label});
+      hud.stops.push_back(ground(played.stops[k].at.position));
     }
     hud.mapMetres = parking ? kParkingMapMetres : kCityMapMetres;
-    for (const glm::vec3& p : spec.path) hud.route.push_back(ground(p));
+    for (const glm::vec3& p : played.path) hud.route.push_back(ground(p));
   }
 }
 

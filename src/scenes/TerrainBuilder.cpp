@@ -26,8 +26,8 @@ glm::vec3 mottled(glm::vec3 colour, glm::vec2 at, float scale) {
   return glm::clamp(colour * (1.0f + 0.12f * n), glm::vec3(0.0f), glm::vec3(1.0f));
 }
 
-glm::vec3 hillColour(const GroundSpec& spec, glm::vec2 at, float height, glm::vec3 normal) {
-  glm::vec3 grass = glm::mix(spec.colour, kDryGrass, smooth(4.0f, 18.0f, height));
+glm::vec3 hillColour(const GroundSpec& look, glm::vec2 at, float height, glm::vec3 normal) {
+  glm::vec3 grass = glm::mix(look.colour, kDryGrass, smooth(4.0f, 18.0f, height));
   glm::vec3 c = glm::mix(grass, kEarth, smooth(0.18f, 0.4f, 1.0f - normal.y));
   return mottled(c, at, 40.0f);
 }
@@ -50,19 +50,19 @@ std::vector<float> stops(float reach, float lo, float hi, bool hole) {
 }
 }  // namespace
 
-void TerrainBuilder::build(SceneKit& kit, const GroundSpec& spec, const GroundHeights& ground) {
+void TerrainBuilder::build(SceneKit& kit, const GroundSpec& look, const GroundHeights& ground) {
   GameObject& terrain = kit.object("Terrain");
   if (ground.grid()) {
-    for (auto& tile : MeshTiles::split(*hills(spec, ground), kHillTile)) {
+    for (auto& tile : MeshTiles::split(*hills(look, ground), kHillTile)) {
       terrain.addComponent<MeshLook>().mesh = tile;
     }
   }
-  for (auto& tile : MeshTiles::split(*flat(spec, ground), kFlatTile)) {
+  for (auto& tile : MeshTiles::split(*flat(look, ground), kFlatTile)) {
     terrain.addComponent<MeshLook>().mesh = tile;
   }
 }
 
-std::shared_ptr<const LookMesh> TerrainBuilder::hills(const GroundSpec& spec,
+std::shared_ptr<const LookMesh> TerrainBuilder::hills(const GroundSpec& look,
                                                       const GroundHeights& ground) {
   auto mesh = std::make_shared<LookMesh>();
   const HeightGrid* grid = ground.grid().get();
@@ -80,7 +80,7 @@ std::shared_ptr<const LookMesh> TerrainBuilder::hills(const GroundSpec& spec,
       glm::vec3 normal = glm::normalize(
           glm::vec3(h(c - 1, r) - h(c + 1, r), 2.0f * grid->spacing, h(c, r - 1) - h(c, r + 1)));
       mesh->vertices.push_back(
-          {{at.x, h(c, r), at.y}, normal, glm::vec4(hillColour(spec, at, h(c, r), normal), 1.0f)});
+          {{at.x, h(c, r), at.y}, normal, glm::vec4(hillColour(look, at, h(c, r), normal), 1.0f)});
     }
   }
   auto index = [grid](int c, int r) { return static_cast<std::uint32_t>(r * grid->columns + c); };
@@ -92,7 +92,7 @@ std::shared_ptr<const LookMesh> TerrainBuilder::hills(const GroundSpec& spec,
   return mesh;
 }
 
-std::shared_ptr<const LookMesh> TerrainBuilder::flat(const GroundSpec& spec,
+std::shared_ptr<const LookMesh> TerrainBuilder::flat(const GroundSpec& look,
                                                      const GroundHeights& ground) {
   auto mesh = std::make_shared<LookMesh>();
   bool hole = ground.grid() != nullptr;
@@ -105,7 +105,7 @@ std::shared_ptr<const LookMesh> TerrainBuilder::flat(const GroundSpec& spec,
     for (float x : xs) {
       mesh->vertices.push_back({{x, kFlatHeight, z},
                                 {0.0f, 1.0f, 0.0f},
-                                glm::vec4(mottled(spec.colour, {x, z}, 120.0f), 1.0f)});
+                                glm::vec4(mottled(look.colour, {x, z}, 120.0f), 1.0f)});
     }
   }
   for (std::uint32_t r = 0; r + 1 < zs.size(); ++r) {

@@ -17,12 +17,12 @@ class GroundHeights;
 /// each in tiles, the hills' first.
 class TerrainBuilder {
  public:
-  static void build(SceneKit& kit, const GroundSpec& spec, const GroundHeights& ground);
+  static void build(SceneKit& kit, const GroundSpec& look, const GroundHeights& ground);
 
-  static std::shared_ptr<const LookMesh> hills(const GroundSpec& spec, const GroundHeights& ground);
+  static std::shared_ptr<const LookMesh> hills(const GroundSpec& look, const GroundHeights& ground);
   /// The flat ground round the hills' grid (everywhere without hills), `kReach` metres each way
   /// from the world's origin.
-  static std::shared_ptr<const LookMesh> flat(const GroundSpec& spec, const GroundHeights& ground);
+  static std::shared_ptr<const LookMesh> flat(const GroundSpec& look, const GroundHeights& ground);
 
   static constexpr float kReach = 3000.0f;
   /// The tiles each is drawn in, metres a side (`MeshTiles`): so that the window draws what is
