@@ -13,6 +13,12 @@
 # leak in any one scene load (its textures, buffers or models) repeats 49 times there: even
 # 100 kB a load is past the margin.
 #
+# Mesa's software rasteriser draws on threads of its own, and the bins of a frame still in flight
+# when the memory is read are counted in the heap: 1 MB, now and then 12 MB, there or not at
+# random (one CI run failed on it). With LP_NUM_THREADS=0 it rasterises on the calling thread and
+# every frame is done before the next call returns; round to round the heap then moves by under
+# 200 kB, at the same speed here.
+#
 #   soak-window.sh FAREBOX [SECONDS|full] [OPEN_WORLD]   plays, then judges
 #   soak-window.sh --judge FILE                            judges a run's saved output
 set -euo pipefail
@@ -59,7 +65,7 @@ drive=(--level-seconds "$seconds")
 [ "$seconds" = full ] && drive=()
 started=$(date +%s)
 status=0
-out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$farebox" --autoplay all --in-window \
+out=$(LP_NUM_THREADS=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$farebox" --autoplay all --in-window \
   --windowed 480x320 --no-vsync --fps-cap 0 --rounds 2 "${drive[@]}" \
   --open-world-seconds "$open_world") || status=$?
 [ "$status" -eq 0 ] || echo "soak-window: $farebox exited with status $status" >&2
