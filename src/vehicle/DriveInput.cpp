@@ -13,7 +13,7 @@ float within(float value, float low, float high) {
 
 DriveInput DriveInput::clamped() const {
   return DriveInput{within(throttle, -1.0f, 1.0f), within(steer, -1.0f, 1.0f),
-                    within(brake, 0.0f, 1.0f)};
+                    within(brake, 0.0f, 1.0f), within(handbrake, 0.0f, 1.0f)};
 }
 
 }  // namespace fb

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "vehicle/EngineState.h"
 #include "vehicle/VehicleTuning.h"
 #include "vehicle/WheelContact.h"
 
@@ -66,6 +67,8 @@ class VehicleController : public Behaviour<VehicleController> {
   float steerAngle() const { return steerAngle_; }
   bool braking() const { return braking_; }
   bool reversing() const { return reversing_; }
+  /// The engine and gearbox at the last physics step.
+  const EngineState& engine() const { return engine_; }
 
   void onCreate() override;
   void onFixedStep() override;
@@ -88,6 +91,7 @@ class VehicleController : public Behaviour<VehicleController> {
   float steerAngle_ = 0.0f;
   bool braking_ = false;
   bool reversing_ = false;
+  EngineState engine_;
 };
 
 }  // namespace fb

@@ -7,6 +7,7 @@ namespace fb {
 namespace {
 struct HeldInput {
   DriveInput input;
+  BusSignals signals;
 };
 }  // namespace
 
@@ -16,6 +17,14 @@ DriveInput VehicleInput::current() {
 
 void VehicleInput::set(const DriveInput& input) {
   Engine::current().statics().get<HeldInput>().input = input.clamped();
+}
+
+BusSignals VehicleInput::signals() {
+  return Engine::current().statics().get<HeldInput>().signals;
+}
+
+void VehicleInput::setSignals(const BusSignals& signals) {
+  Engine::current().statics().get<HeldInput>().signals = signals;
 }
 
 }  // namespace fb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vehicle/BusSignals.h"
 #include "vehicle/DriveInput.h"
 
 namespace fb {
@@ -12,6 +13,9 @@ class VehicleInput {
   static DriveInput current();
   /// Keeps `input` clamped to its ranges.
   static void set(const DriveInput& input);
+  /// The lamps and horn the driver has on.
+  static BusSignals signals();
+  static void setSignals(const BusSignals& signals);
 };
 
 }  // namespace fb

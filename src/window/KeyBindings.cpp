@@ -11,9 +11,10 @@
 namespace fb {
 
 namespace {
-constexpr const char* kNames[kWindowActions] = {"throttle",   "reverse",    "steerLeft",
-                                                "steerRight", "brake",      "door",
-                                                "back",       "screenshot", "fullscreen"};
+constexpr const char* kNames[kWindowActions] = {
+    "throttle", "reverse",    "steerLeft",     "steerRight",     "brake",
+    "door",     "back",       "screenshot",    "fullscreen",     "handbrake",
+    "camera",   "headlights", "indicatorLeft", "indicatorRight", "horn"};
 
 std::size_t index(WindowAction action) {
   return static_cast<std::size_t>(action);
@@ -75,9 +76,21 @@ KeyBindings KeyBindings::defaults() {
   b.bind(WindowAction::Back, {SDL_SCANCODE_ESCAPE});
   b.bind(WindowAction::Screenshot, {SDL_SCANCODE_F12});
   b.bind(WindowAction::Fullscreen, {SDL_SCANCODE_F11});
+  b.bind(WindowAction::Handbrake, {SDL_SCANCODE_LSHIFT});
+  b.bind(WindowAction::Camera, {SDL_SCANCODE_C});
+  b.bind(WindowAction::Headlights, {SDL_SCANCODE_L});
+  b.bind(WindowAction::IndicatorLeft, {SDL_SCANCODE_Q});
+  b.bind(WindowAction::IndicatorRight, {SDL_SCANCODE_R});
+  b.bind(WindowAction::Horn, {SDL_SCANCODE_H});
   b.bindPad(WindowAction::Brake, {SDL_CONTROLLER_BUTTON_X});
   b.bindPad(WindowAction::Door, {SDL_CONTROLLER_BUTTON_A});
   b.bindPad(WindowAction::Back, {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START});
+  b.bindPad(WindowAction::Handbrake, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER});
+  b.bindPad(WindowAction::Camera, {SDL_CONTROLLER_BUTTON_Y});
+  b.bindPad(WindowAction::Headlights, {SDL_CONTROLLER_BUTTON_DPAD_UP});
+  b.bindPad(WindowAction::IndicatorLeft, {SDL_CONTROLLER_BUTTON_DPAD_LEFT});
+  b.bindPad(WindowAction::IndicatorRight, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT});
+  b.bindPad(WindowAction::Horn, {SDL_CONTROLLER_BUTTON_LEFTSTICK});
   return b;
 }
 

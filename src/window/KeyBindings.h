@@ -24,8 +24,14 @@ enum class WindowAction {
   Back,
   Screenshot,
   Fullscreen,
+  Handbrake,
+  Camera,
+  Headlights,
+  IndicatorLeft,
+  IndicatorRight,
+  Horn,
 };
-inline constexpr std::size_t kWindowActions = 9;
+inline constexpr std::size_t kWindowActions = 15;
 
 /// Which keys and pad buttons do what, kept in the save store under `controls.key.ACTION`
 /// (`controls.key.door`) as SDL's key names joined by commas ("Up,W"), and under

@@ -9,9 +9,10 @@
 namespace fb {
 
 namespace {
-constexpr const char* kLabels[kWindowActions] = {"Throttle",    "Reverse",    "Steer left",
-                                                 "Steer right", "Brake",      "Door",
-                                                 "Back",        "Screenshot", "Full screen"};
+constexpr const char* kLabels[kWindowActions] = {
+    "Throttle", "Reverse",    "Steer left",    "Steer right",    "Brake",
+    "Door",     "Back",       "Screenshot",    "Full screen",    "Handbrake",
+    "Camera",   "Headlights", "Indicate left", "Indicate right", "Horn"};
 }  // namespace
 
 std::string KeyRebinder::label(WindowAction action) {

@@ -54,7 +54,7 @@ TEST(KeyBindings, DefaultsStoredKeysAndBrokenOnes) {
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_W), WindowAction::Throttle);
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_UP), WindowAction::Throttle);
   EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_E), WindowAction::Door);
-  EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_Q), std::nullopt);
+  EXPECT_EQ(defaults.actionOf(SDL_SCANCODE_P), std::nullopt);
 
   engine.service<PrefStore>().setString("controls.key.door", "F,Return");
   engine.service<PrefStore>().setString("controls.key.brake", "Nonsense");
