@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "scenes/SceneKit.h"
+#include "ui/RectLayout.h"
 
 namespace fb {
 
@@ -23,6 +24,24 @@ std::optional<glm::vec2> pair(const Json& entry, const char* key, float low, flo
   glm::vec2 p(v[0].get<float>(), v[1].get<float>());
   if (p.x < low || p.y < low || p.x > high || p.y > high) return std::nullopt;
   return p;
+}
+
+// An entry with a `cell` (and a `spacing`) lays the object's children out in a grid of cells.
+void grid(RectLayout& layout, const Json& entry, const std::string& path,
+          const std::filesystem::path& file, Log& log) {
+  if (!entry.contains("cell")) return;
+  std::optional<glm::vec2> cell = pair(entry, "cell", 1.0f, 4000.0f);
+  const Json spacing = entry.value("spacing", Json(layout.spacing));
+  if (!cell || !spacing.is_number() || spacing.get<float>() < 0.0f ||
+      spacing.get<float>() > 400.0f) {
+    log.error("placements: " + file.string() + ": " + path +
+              " needs a cell in reference pixels and a spacing from 0 to 400: its children stay "
+              "in a column");
+    return;
+  }
+  layout.flow = RectLayout::Flow::Grid;
+  layout.cell = *cell;
+  layout.spacing = spacing.get<float>();
 }
 
 // The child named by each segment of `path` in turn, from `root`.
@@ -67,7 +86,7 @@ void UiPlacements::apply(GameObject& root, const std::filesystem::path& file, Lo
       log.error("placements: " + file.string() + ": " + path +
                 " needs an anchor from [0, 0] to [1, 1], an at and a size in reference pixels");
     } else {
-      SceneKit::layout(*o, *anchor, *at, *size);
+      grid(SceneKit::layout(*o, *anchor, *at, *size), entry, path, file, log);
     }
   }
 }

@@ -48,5 +48,32 @@ TEST(UiPlacements, PlacesWhatTheirPathsNameAndSaysWhatTheyCannot) {
   std::filesystem::remove(file);
 }
 
+TEST(UiPlacements, AnEntryWithACellLaysItsChildrenOutInAGrid) {
+  GameEngine engine;
+  GameObject& canvas = engine.world().create("Menu");
+  GameObject& levels = engine.world().create("LevelGrid", &canvas);
+  GameObject& offers = engine.world().create("Offers", &canvas);
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("placements-grid-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({
+    "Menu/LevelGrid": {"anchor": [0.5, 0.5], "at": [0, 40], "size": [1000, 540],
+                       "cell": [130, 110], "spacing": 18},
+    "Menu/Offers": {"anchor": [0.5, 0.5], "at": [0, 0], "size": [600, 200],
+                    "cell": [0, 110], "spacing": 16}
+  })";
+  Log log;
+  UiPlacements::apply(canvas, file, log);
+  const RectLayout* grid = levels.getComponent<RectLayout>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->flow, RectLayout::Flow::Grid);
+  EXPECT_EQ(grid->cell, glm::vec2(130, 110));
+  EXPECT_EQ(grid->spacing, 18.0f);
+  const RectLayout* column = offers.getComponent<RectLayout>();
+  ASSERT_NE(column, nullptr) << "a bad cell still places the object itself";
+  EXPECT_EQ(column->flow, RectLayout::Flow::Column);
+  EXPECT_TRUE(log.contains("Menu/Offers needs a cell"));
+  std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace fb
