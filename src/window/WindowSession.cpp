@@ -159,13 +159,17 @@ void WindowSession::onMouse(const SDL_Event& e) {
   touch_.release();
   if (ads_.release(engine_.service<AdsSdk>(), at)) {
     pointer_.release({}, at);
-  } else if (GameObject* clicked = pointer_.release(nodes_, at)) {
-    rebinder_.clicked(*clicked);
-    if (std::optional<DisplaySettings> next = displayMenu_.clicked(*clicked, display_)) {
-      applyDisplay(*next);
-    }
+  } else if (GameObject* button = pointer_.release(nodes_, at)) {
+    clicked(*button);
   } else {
     rebinder_.cancel();
+  }
+}
+
+void WindowSession::clicked(const GameObject& button) {
+  rebinder_.clicked(button);
+  if (std::optional<DisplaySettings> next = displayMenu_.clicked(button, display_)) {
+    applyDisplay(*next);
   }
 }
 
