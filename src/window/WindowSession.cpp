@@ -387,9 +387,10 @@ void WindowSession::draw(double dt) {
   UiPainter painter(look, UiLayout::scaleFor(size), state);
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
-  HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_};
+  HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_, painter.used()};
   hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
-  ads_.paint(painter, list, drawn_);
+  ads_.paint(painter, list, drawn_, painter.used());
+  painter.finish(drawn_);
   drawnOn_ = size;
   imgui_->end();
   if (pendingShot_) takeScreenshot();
