@@ -56,8 +56,8 @@ TEST_F(WindowMenu, TheMenuShowsTheBusAtItsDepotAndTheGarageTurnsIt) {
   if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   Result r = play(
       "0.5 locate \"City Hopper\"\n0.6 click PlayButton\n0.7 click CityModeButton\n"
-      "0.8 click 1\n1 locate \"City Hopper\"\n2.5 locate \"City Hopper\"\n2.5 dump ui\n"
-      "2.6 click NextBusButton\n2.8 dump ui\n2.9 quit\n");
+      "0.8 click 1\n1 locate \"City Hopper\"\n2.5 locate \"City Hopper\"\n3.9 dump ui\n"
+      "4 click NextBusButton\n4.2 dump ui\n4.3 quit\n");
   ASSERT_EQ(r.status, 0) << r.output;
   std::vector<Seen> bus = located(r, "City Hopper");
   ASSERT_EQ(bus.size(), 3u) << r.output;

@@ -314,8 +314,8 @@ TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
   if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   Result r = play("--scene MainMenu",
                   "0.5 click SettingsButton\n1.0 dump ui\n"
-                  "1.2 mouse-down 790 540\n1.25 mouse-up 790 540\n1.3 dump ui\n"
-                  "1.4 key-down F\n1.45 key-up F\n1.6 dump ui\n1.6 dump prefs\n1.7 quit\n",
+                  "1.2 mouse-down 790 540\n1.3 mouse-up 790 540\n1.6 dump ui\n"
+                  "1.8 key-down F\n1.9 key-up F\n2.2 dump ui\n2.2 dump prefs\n2.3 quit\n",
                   offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(test::uiStarts(r.output, "ui button Rebind.door "),
