@@ -142,6 +142,31 @@ TEST_F(Driving, TurnsToTheSideSteeredWithoutTippingOver) {
   }
 }
 
+// How far the bus slides sideways (degrees between its heading and its way) turning full lock
+// from 40 km/h for a second, with or without the handbrake, and the speed it is left with.
+TEST_F(Driving, TheHandbrakeLocksTheRearWheelsSoTheRearSlidesOut) {
+  float slid[2] = {};
+  float left[2] = {};
+  for (int handbrake : {0, 1}) {
+    bus->transform().setPositionAndRotation(kStart, glm::quat(1, 0, 0, 0));
+    body().angularVelocity = glm::vec3(0.0f);
+    setSpeed(40.0f);
+    step();
+    VehicleInput::set({0.0f, 1.0f, 0.0f, static_cast<float>(handbrake)});
+    for (int i = 0; i < 60; ++i) {
+      step();
+      const glm::vec3 v = body().velocity;
+      const glm::vec3 right = bus->transform().rotation() * glm::vec3(1, 0, 0);
+      const float slip = std::atan2(std::abs(glm::dot(v, right)), speed() / kKmh);
+      slid[handbrake] = std::max(slid[handbrake], glm::degrees(slip));
+    }
+    left[handbrake] = speed();
+    EXPECT_GT(upright(), 0.99f) << "handbrake " << handbrake;
+  }
+  EXPECT_GT(slid[1], slid[0] + 5.0f) << slid[0] << " and " << slid[1] << " degrees";
+  EXPECT_LT(left[1], left[0] - 5.0f) << "the locked wheels slow it";
+}
+
 TEST_F(Driving, ReverseThrottleBrakesFirstThenBacksUpAtReverseSpeed) {
   setSpeed(20.0f);
   drive(-1, 0, 0, 30);
