@@ -38,13 +38,18 @@ TEST(Powertrain, FullThrottleShiftsUpThroughEveryGearWithThePullCutWhileItShifts
   std::vector<Sample> samples = run(p, 1.0f, speed, 40.0f);
   int gear = 1;
   int cut = 0;
-  for (const Sample& s : samples) {
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& s = samples[i];
     ASSERT_GE(s.engine.gear, gear) << "never down under full throttle";
-    if (s.engine.gear > gear) EXPECT_EQ(s.pull, 0.0f) << "the shift into " << s.engine.gear;
+    if (s.engine.gear > gear) {
+      EXPECT_EQ(s.pull, 0.0f) << "the shift into " << s.engine.gear;
+    }
     gear = s.engine.gear;
     if (s.pull == 0.0f) ++cut;
     EXPECT_LE(s.engine.rpm, t.maxRpm);
-    EXPECT_GE(s.engine.rpm, 0.5f * t.idleRpm);
+    if (i > 30) {
+      EXPECT_GE(s.engine.rpm, 0.9f * t.idleRpm) << "once it has started";
+    }
     EXPECT_EQ(s.engine.load, s.pull > 0.0f ? 1.0f : 0.0f);
   }
   const int top = static_cast<int>(t.gearRatios.size());

@@ -91,8 +91,9 @@ TEST_F(Driving, FullThrottleReachesAPlausibleSpeedAndNoMore) {
   EXPECT_GT(position().z, kStart.z + 25.0f);
   EXPECT_NEAR(position().x, 0.0f, 0.05f) << "straight on";
 
-  // A slow bus shows its top speed in a few seconds.
+  // A slow bus shows its top speed in a few seconds from rest (from above it only coasts down).
   vehicle().tuning.topSpeed = 20.0f;
+  drive(0, 0, 1, 5 * 60);
   drive(1, 0, 0, 6 * 60);
   EXPECT_NEAR(speed(), 20.0f, 1.0f);
 }
@@ -191,6 +192,34 @@ TEST_F(Driving, AStoppedEngineNoLongerPullsButTheBusStillBrakes) {
   EXPECT_GT(speed(), 0.5f * before) << "it rolls on";
   drive(1, 0, 1, 5 * 60);
   EXPECT_LT(std::abs(speed()), 0.2f);
+}
+
+// What the sound and the dials read: the engine's speed, gear, load and shifts, step by step.
+TEST_F(Driving, TheEngineStateFollowsTheDriveAndAFrozenBusIdles) {
+  const VehicleTuning& t = vehicle().tuning;
+  EXPECT_EQ(vehicle().engine().gear, 0) << "standing, in neutral";
+  EXPECT_NEAR(vehicle().engine().rpm, t.idleRpm, 1.0f);
+  int gear = 0;
+  int cut = 0;
+  for (int i = 0; i < 10 * 60; ++i) {
+    drive(1, 0, 0, 1);
+    const EngineState& e = vehicle().engine();
+    EXPECT_GE(e.gear, gear);
+    EXPECT_LE(e.rpm, t.maxRpm);
+    cut += e.load == 0.0f ? 1 : 0;
+    gear = e.gear;
+  }
+  EXPECT_GE(gear, 3);
+  EXPECT_EQ(vehicle().engine().shifts, gear - 1);
+  EXPECT_NEAR(cut, (gear - 1) * t.shiftTime * 60.0f, gear) << "steps the pull was cut shifting";
+  body().isKinematic = true;
+  step(60);
+  EXPECT_EQ(vehicle().engine().gear, 0);
+  EXPECT_NEAR(vehicle().engine().rpm, t.idleRpm, 1.0f);
+  body().isKinematic = false;
+  vehicle().stopEngine();
+  step(60);
+  EXPECT_NEAR(vehicle().engine().rpm, 0.0f, 1.0f);
 }
 
 TEST_F(Driving, FreezingHoldsItWhereItStandsAndReleasingLetsItDriveOn) {
