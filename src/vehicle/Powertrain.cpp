@@ -49,7 +49,7 @@ float Powertrain::force(float throttle, float speed, float coupled,
   const float top = (gearbox_.gear() > 0 ? tuning.topSpeed : tuning.reverseTopSpeed) * kKmh;
   const float fade = std::clamp((top - std::abs(speed)) / (kFadeBand * top), 0.0f, 1.0f);
   const float first = tuning.gearRatios.front() * tuning.finalDrive;
-  const float gearing = gearbox_.ratio(tuning) / first;
+  const float gearing = gearbox_.gear() < 0 ? kReverseShare : gearbox_.ratio(tuning) / first;
   return throttle * tuning.engineForce * torqueShare(tuning.torqueCurve, state_.rpm) * gearing *
          fade;
 }

@@ -160,12 +160,12 @@ void VehicleController::apply(const DriveCommand& command) {
 // The rear wheels locked: their brake holds more than the tyres can, so they slide, and a
 // sliding tyre holds less sideways too, so the rear may step out.
 void VehicleController::applyHandbrake(float handbrake) {
-  const float weight = vehicle_->getRigidBody()->getMass() * kLockingDeceleration;
+  const float hold = vehicle_->getRigidBody()->getMass() * kLockingDeceleration;
   for (int i = 2; i < static_cast<int>(kWheels); ++i) {
     btWheelInfo& wheel = vehicle_->getWheelInfo(i);
     wheel.m_frictionSlip = tuning.frictionSlip * (1.0f - kLockedGripLoss * handbrake);
     if (handbrake > 0.0f) {
-      wheel.m_brake = std::max(wheel.m_brake, handbrake * 0.5f * weight * kStep);
+      wheel.m_brake = std::max(wheel.m_brake, handbrake * 0.5f * hold * kStep);
     }
   }
 }

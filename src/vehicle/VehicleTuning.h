@@ -33,7 +33,8 @@ struct VehicleTuning {
       {700.0f, 0.6f}, {1200.0f, 1.0f}, {1700.0f, 1.0f}, {2400.0f, 0.65f}};
   float idleRpm = 700.0f;
   float maxRpm = 2400.0f;
-  /// The automatic gearbox: each forward gear's ratio (falling; reverse has first's), the final
+  /// The automatic gearbox: each forward gear's ratio (falling; reverse has first's, pulling
+  /// `Powertrain::kReverseShare` of its pull), the final
   /// drive's, the engine speeds it shifts up and down at, and how long a shift cuts the pull.
   std::vector<float> gearRatios{3.4f, 1.9f, 1.4f, 1.0f};
   float finalDrive = 6.0f;
