@@ -1,7 +1,7 @@
-// How each bus of the garage drives, measured headless on a fixed step on flat ground (the
-// vehicle tests' trial): 0-30 and 0-50 km/h, top speed, braking from 50 km/h and the turning circle at
-// full lock, with how far the body pitches braking and leans turning. The figures are the
-// counters; the time is only what the trial costs.
+// How each bus of the garage drives, measured headless on a fixed step on flat ground with the
+// vehicle tests' trial: 0-30 and 0-50 km/h, top speed, braking from 50 km/h and the turning
+// circle at full lock, with how far the body pitches braking and leans turning. The figures are
+// the counters; the time is only what the trial costs.
 #include <benchmark/benchmark.h>
 
 #include "content/GameContent.h"
