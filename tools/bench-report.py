@@ -55,6 +55,14 @@ figures["particles_update_us"] = (microseconds(runs["BM_ParticlesUpdate"]), "us"
 figures["model_load_ms"] = (microseconds(runs["BM_LoadModel/30000"]) / 1e3, "ms")
 figures["roads_build_ms"] = (microseconds(runs["BM_RoadsBuild/City"]) / 1e3, "ms")
 figures["roads_vertices"] = (int(runs["BM_RoadsBuild/City"]["vertices"]), "vertices")
+# How each bus of the garage drives (bench/Handling_bench.cpp), named by the bus.
+for entry in runs.values():
+    if not entry["name"].startswith("BM_Handling/") or "label" not in entry:
+        continue
+    bus = entry["label"].lower().replace(" ", "_")
+    for counter, unit in (("s_0_50", "s"), ("top_kmh", "km/h"), ("brake_m_50", "m"),
+                          ("circle_m", "m")):
+        figures[f"handling_{bus}_{counter}"] = (entry[counter], unit)
 
 def start_to_menu():
     """Seconds from the launch to the first frame of the main menu whose buttons take a click,

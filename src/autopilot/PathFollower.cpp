@@ -165,10 +165,7 @@ float PathFollower::steer(const BusPose& pose) const {
   float phi = std::atan2(std::sin(alpha), distance / (2.0f * half) + std::cos(alpha));
   float angle = std::atan(2.0f * std::tan(phi));
   // The drivetrain holds the wheels to an angle whose turn stays within the tyres' grip.
-  float v2 = pose.speed * pose.speed;
-  float most = shape_.lock;
-  if (v2 > 0.0f)
-    most = std::min(most, std::atan(shape_.wheelBase * Drivetrain::kTurnAcceleration / v2));
+  float most = Drivetrain::steerLimit(pose.speed, shape_.wheelBase, shape_.lock);
   return std::clamp(angle / most, -1.0f, 1.0f);
 }
 

@@ -2,16 +2,18 @@
 
 #include "vehicle/DriveCommand.h"
 #include "vehicle/DriveInput.h"
+#include "vehicle/Powertrain.h"
 #include "vehicle/VehicleTuning.h"
 
 namespace fb {
 
-/// Turns the driver's controls into what the wheels do, as a bus's automatic gearbox, brakes and
-/// steering would: forward throttle drives; reverse throttle brakes while the bus rolls forward
-/// and, once it has (nearly) stopped, backs it up; the brake brakes; with neither, engine braking
-/// and rolling resistance slow it to a stop and hold it there. The engine pulls less as the top
-/// speed nears and not at all past it, and the steering turns less the faster the bus goes, so
-/// a full turn at speed stays within the tyres' grip.
+/// Turns the driver's controls into what the wheels do, as a bus's pedals, automatic gearbox,
+/// brakes and steering would: forward throttle drives through the `Powertrain`; reverse throttle
+/// brakes while the bus rolls forward and, once it has (nearly) stopped, backs it up; the brake
+/// brakes; with neither, engine braking and rolling resistance slow it to a stop and hold it
+/// there; the handbrake locks the rear wheels and takes the pull off them. The steering turns
+/// less and more slowly the faster the bus goes, so a full turn at speed stays within the tyres'
+/// grip.
 class Drivetrain {
  public:
   /// Below this forward speed (m/s) a reverse throttle backs up instead of braking.
@@ -20,17 +22,20 @@ class Drivetrain {
   static constexpr float kTurnAcceleration = 5.0f;
   /// Deceleration (m/s2) of a bus left to roll.
   static constexpr float kCoastDeceleration = 0.35f;
-  /// Seconds the steering takes from straight ahead to full lock.
-  static constexpr float kSteerTime = 0.4f;
+  /// At this speed (m/s) the steering turns half as fast as at a standstill.
+  static constexpr float kSteerSlowing = 8.0f;
 
   /// `speed` is the forward speed in m/s (negative backing up), `mass` in kg, `steerAngle` the
-  /// front wheels' angle last step, `dt` the step in seconds.
+  /// front wheels' angle last step, `dt` the step in seconds; `powertrain` keeps the engine and
+  /// gearbox from step to step.
   static DriveCommand command(const DriveInput& input, float speed, float steerAngle,
                               const VehicleTuning& tuning, float mass, bool engineRunning,
-                              float dt);
+                              Powertrain& powertrain, float dt);
+  /// The front wheels' largest angle (radians) at `speed`: the lock, or less where a tighter
+  /// turn would pull more than kTurnAcceleration sideways.
+  static float steerLimit(float speed, float wheelBase, float lockRadians);
 
  private:
-  static float pull(float throttle, float speed, float topSpeed, float engineForce);
   static float steering(float steer, float speed, float steerAngle, const VehicleTuning& tuning,
                         float dt);
 };

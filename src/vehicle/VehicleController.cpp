@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Published.h"
@@ -32,6 +34,13 @@ constexpr float kStep = static_cast<float>(Engine::kFixedStep);
 // default (6000 N) would not hold up even a quarter of a bus.
 constexpr float kSpringStrength = 4.0f;
 constexpr float kCentimetres = 100.0f;
+// The handbrake's hold on the rear pair, as a deceleration of the whole vehicle (m/s2): beyond
+// any tyre's grip, so the wheels lock.
+constexpr float kLockingDeceleration = 30.0f;
+// The share of a rear tyre's grip a locked wheel loses.
+constexpr float kLockedGripLoss = 0.4f;
+// The most acceleration (m/s2) the body pitches for.
+constexpr float kMostPitchAcceleration = 10.0f;
 }  // namespace
 
 VehicleController::VehicleController() = default;
@@ -80,9 +89,16 @@ void VehicleController::drive(RigidBody& body) {
     return;
   }
   if (!vehicle_ || link.serial != serial_) build(link, body);
-  if (body.isKinematic) return;
-  apply(Drivetrain::command(VehicleInput::current(), forwardSpeed(), steerAngle_, tuning, body.mass,
-                            engineRunning_, kStep));
+  if (body.isKinematic) {
+    // Held where it stands: the engine idles.
+    powertrain_.pull(0.0f, 0.0f, true, engineRunning_, tuning, kStep);
+    lastSpeed_ = 0.0f;
+    return;
+  }
+  const float speed = forwardSpeed();
+  pitch(speed);
+  apply(Drivetrain::command(VehicleInput::current(), speed, steerAngle_, tuning, body.mass,
+                            engineRunning_, powertrain_, kStep));
   raycaster_->begin();
   vehicle_->updateVehicle(kStep);
   readWheels();
@@ -122,6 +138,8 @@ void VehicleController::build(const BodyLink& link, const RigidBody& body) {
   wheels.assign(kWheels, WheelContact{});
   serial_ = link.serial;
   steerAngle_ = 0.0f;
+  lastSpeed_ = forwardSpeed();
+  centreHeight_ = centre.y;
 }
 
 // Bullet's brake is the most a wheel may hold back in one step, as an impulse.
@@ -136,6 +154,35 @@ void VehicleController::apply(const DriveCommand& command) {
     vehicle_->applyEngineForce(front ? 0.0f : 0.5f * command.engineForce, i);
     vehicle_->setBrake(command.brakeForce / wheelCount * kStep, i);
   }
+  applyHandbrake(command.handbrake);
+}
+
+// The rear wheels locked: their brake holds more than the tyres can, so they slide, and a
+// sliding tyre holds less sideways too, so the rear may step out.
+void VehicleController::applyHandbrake(float handbrake) {
+  const float hold = vehicle_->getRigidBody()->getMass() * kLockingDeceleration;
+  for (int i = 2; i < static_cast<int>(kWheels); ++i) {
+    btWheelInfo& wheel = vehicle_->getWheelInfo(i);
+    wheel.m_frictionSlip = tuning.frictionSlip * (1.0f - kLockedGripLoss * handbrake);
+    if (handbrake > 0.0f) {
+      wheel.m_brake = std::max(wheel.m_brake, handbrake * 0.5f * hold * kStep);
+    }
+  }
+}
+
+// The wheels push at the road, below the centre of mass, so the pull lifts the nose and braking
+// dips it; the tuning's share beyond the physics' own comes as a torque from the last step's
+// acceleration (held to what tyres can give: a crash is no braking).
+void VehicleController::pitch(float speed) {
+  const float acceleration =
+      std::clamp((speed - lastSpeed_) / kStep, -kMostPitchAcceleration, kMostPitchAcceleration);
+  lastSpeed_ = speed;
+  if (!grounded_) return;
+  btRigidBody& body = *vehicle_->getRigidBody();
+  const float torque =
+      (1.0f - tuning.pitchInfluence) * body.getMass() * acceleration * centreHeight_;
+  const btVector3 right = body.getCenterOfMassTransform().getBasis().getColumn(0);
+  body.applyTorqueImpulse(right * (torque * kStep));
 }
 
 float VehicleController::forwardSpeed() const {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "vehicle/EngineState.h"
+#include "vehicle/Powertrain.h"
 #include "vehicle/VehicleTuning.h"
 #include "vehicle/WheelContact.h"
 
@@ -68,7 +69,7 @@ class VehicleController : public Behaviour<VehicleController> {
   bool braking() const { return braking_; }
   bool reversing() const { return reversing_; }
   /// The engine and gearbox at the last physics step.
-  const EngineState& engine() const { return engine_; }
+  const EngineState& engine() const { return powertrain_.state(); }
 
   void onCreate() override;
   void onFixedStep() override;
@@ -79,6 +80,8 @@ class VehicleController : public Behaviour<VehicleController> {
   void drive(RigidBody& body);
   void build(const BodyLink& link, const RigidBody& body);
   void apply(const DriveCommand& command);
+  void applyHandbrake(float handbrake);
+  void pitch(float speed);
   float forwardSpeed() const;
   void readWheels();
   void checkGround();
@@ -89,9 +92,11 @@ class VehicleController : public Behaviour<VehicleController> {
   std::unique_ptr<btRaycastVehicle> vehicle_;
   std::uint64_t serial_ = 0;  // of the body the vehicle was made on
   float steerAngle_ = 0.0f;
+  float lastSpeed_ = 0.0f;
+  float centreHeight_ = 0.0f;  // of the centre of mass above the road
   bool braking_ = false;
   bool reversing_ = false;
-  EngineState engine_;
+  Powertrain powertrain_;
 };
 
 }  // namespace fb

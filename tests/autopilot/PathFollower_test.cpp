@@ -38,7 +38,7 @@ class Following : public EngineTest {
     hull.size = kBusSize;
     hull.center = {0.0f, 0.45f + 0.5f * kBusSize.y, 0.0f};
     VehicleController& vehicle = bus->addComponent<VehicleController>();
-    vehicle.tuning.engineForce = 10000.0f;
+    vehicle.tuning.engineForce = 25500.0f;  // in first gear
     vehicle.tuning.topSpeed = 52.0f;
     vehicle.tuning.brakeForce = 45000.0f;
     vehicle.tuning.maxSteerAngle = 38.0f;

@@ -49,7 +49,10 @@ TEST_F(VehicleBlock, ReadsEveryFieldAsGiven) {
       "brakeForce": 80000, "maxSteerAngle": 30, "wheelRadius": 0.55, "wheelBase": 5.5,
       "track": 2.2, "suspensionRestLength": 0.4, "suspensionStiffness": 30,
       "suspensionDamping": 3, "suspensionCompression": 5, "maxTravel": 0.3,
-      "frictionSlip": 1.8, "rollInfluence": 0})");
+      "frictionSlip": 1.8, "rollInfluence": 0, "pitchInfluence": 3, "steerTime": 0.6,
+      "torqueCurve": [[600, 0.5], [1300, 1], [2600, 0.7]], "idleRpm": 650, "maxRpm": 2600,
+      "gearRatios": [3, 2, 1], "finalDrive": 5, "shiftUpRpm": 2200, "shiftDownRpm": 1000,
+      "shiftTime": 0.5})");
   for (const LogLine& line : log.lines()) ADD_FAILURE() << line.text;
   EXPECT_EQ(t.engineForce, 20000.0f);
   EXPECT_EQ(t.topSpeed, 70.0f);
@@ -66,6 +69,18 @@ TEST_F(VehicleBlock, ReadsEveryFieldAsGiven) {
   EXPECT_FLOAT_EQ(t.maxTravel, 0.3f);
   EXPECT_FLOAT_EQ(t.frictionSlip, 1.8f);
   EXPECT_EQ(t.rollInfluence, 0.0f) << "the low end of a range is allowed";
+  EXPECT_EQ(t.pitchInfluence, 3.0f);
+  EXPECT_FLOAT_EQ(t.steerTime, 0.6f);
+  ASSERT_EQ(t.torqueCurve.size(), 3u);
+  EXPECT_EQ(t.torqueCurve[1].rpm, 1300.0f);
+  EXPECT_FLOAT_EQ(t.torqueCurve[2].share, 0.7f);
+  EXPECT_EQ(t.idleRpm, 650.0f);
+  EXPECT_EQ(t.maxRpm, 2600.0f);
+  EXPECT_EQ(t.gearRatios, (std::vector<float>{3, 2, 1}));
+  EXPECT_EQ(t.finalDrive, 5.0f);
+  EXPECT_EQ(t.shiftUpRpm, 2200.0f);
+  EXPECT_EQ(t.shiftDownRpm, 1000.0f);
+  EXPECT_FLOAT_EQ(t.shiftTime, 0.5f);
 }
 
 TEST_F(VehicleBlock, ABadValueIsNamedAndTheDefaultStandsIn) {
@@ -91,6 +106,10 @@ TEST_F(VehicleBlock, ABadValueIsNamedAndTheDefaultStandsIn) {
        2.0f},
       {R"({"maxTravel": 0})", "field 'maxTravel': expected 0.05 to 1 m", &VehicleTuning::maxTravel,
        0.25f},
+      {R"({"shiftTime": 3})", "field 'shiftTime': expected 0 to 2 s; using 0.35",
+       &VehicleTuning::shiftTime, 0.35f},
+      {R"({"pitchInfluence": -1})", "field 'pitchInfluence': expected 0 to 8; using 1",
+       &VehicleTuning::pitchInfluence, 1.0f},
       {R"({"topspeed": 70})", "bus 0: vehicle: field 'topspeed': is not a vehicle setting; ignored",
        &VehicleTuning::topSpeed, 60.0f},
       {R"([70])", "bus 0: field 'vehicle': expected an object of vehicle settings",
@@ -101,6 +120,45 @@ TEST_F(VehicleBlock, ABadValueIsNamedAndTheDefaultStandsIn) {
     EXPECT_TRUE(logged(c.error)) << c.block << "\nwanted: " << c.error;
     EXPECT_FLOAT_EQ(t.*c.field, c.kept) << c.block;
     EXPECT_EQ(log.lines().size(), 1u) << c.block << ": one line for one bad field";
+  }
+}
+
+// A list of the gearbox or the engine, or engine speeds that would make the gearbox hunt or
+// never leave first, is one line and the default gearbox or engine as a whole.
+TEST_F(VehicleBlock, ABadGearboxOrEngineIsOneLineAndItsDefaults) {
+  const VehicleTuning defaults;
+  const char* ratios = "field 'gearRatios': expected 1 to 8 falling ratios";
+  const char* curve = "field 'torqueCurve': expected 2 to 12 [rpm, share of the peak] points";
+  const char* order = "field 'shiftUpRpm': expected idleRpm < shiftDownRpm < shiftUpRpm";
+  struct Case {
+    const char* block;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"gearRatios": [1, 2]})", ratios},
+      {R"({"gearRatios": []})", ratios},
+      {R"({"gearRatios": "3, 2"})", ratios},
+      {R"({"gearRatios": [3, 2, 1, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3]})", ratios},
+      {R"({"gearRatios": [3, 0.1]})", ratios},
+      {R"({"torqueCurve": [[1000, 1], [900, 1]]})", curve},
+      {R"({"torqueCurve": [[1000, 1.5], [2400, 1]]})", curve},
+      {R"({"torqueCurve": [[1000, 0], [2400, 0]]})", curve},
+      {R"({"torqueCurve": [[1000, 1]]})", curve},
+      {R"({"torqueCurve": [[1000, 1], [2400]]})", curve},
+      {R"({"shiftDownRpm": 2200})", order},
+      {R"({"idleRpm": 1200})", order},
+      {R"({"maxRpm": 2000})", order},
+      {R"({"torqueCurve": [[700, 1], [1800, 1]]})", order},
+  };
+  for (const Case& c : cases) {
+    VehicleTuning t = load(c.block);
+    EXPECT_TRUE(logged(c.error)) << c.block << "\nwanted: " << c.error;
+    EXPECT_EQ(log.lines().size(), 1u) << c.block << ": one line for one bad setting";
+    EXPECT_EQ(t.gearRatios, defaults.gearRatios) << c.block;
+    EXPECT_EQ(t.torqueCurve.size(), defaults.torqueCurve.size()) << c.block;
+    EXPECT_EQ(t.shiftUpRpm, defaults.shiftUpRpm) << c.block;
+    EXPECT_EQ(t.shiftDownRpm, defaults.shiftDownRpm) << c.block;
+    EXPECT_EQ(t.idleRpm, defaults.idleRpm) << c.block;
   }
 }
 

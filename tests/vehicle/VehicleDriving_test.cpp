@@ -91,8 +91,9 @@ TEST_F(Driving, FullThrottleReachesAPlausibleSpeedAndNoMore) {
   EXPECT_GT(position().z, kStart.z + 25.0f);
   EXPECT_NEAR(position().x, 0.0f, 0.05f) << "straight on";
 
-  // A slow bus shows its top speed in a few seconds.
+  // A slow bus shows its top speed in a few seconds from rest (from above it only coasts down).
   vehicle().tuning.topSpeed = 20.0f;
+  drive(0, 0, 1, 5 * 60);
   drive(1, 0, 0, 6 * 60);
   EXPECT_NEAR(speed(), 20.0f, 1.0f);
 }
@@ -142,6 +143,31 @@ TEST_F(Driving, TurnsToTheSideSteeredWithoutTippingOver) {
   }
 }
 
+// How far the bus slides sideways (degrees between its heading and its way) turning full lock
+// from 40 km/h for a second, with or without the handbrake, and the speed it is left with.
+TEST_F(Driving, TheHandbrakeLocksTheRearWheelsSoTheRearSlidesOut) {
+  float slid[2] = {};
+  float left[2] = {};
+  for (int handbrake : {0, 1}) {
+    bus->transform().setPositionAndRotation(kStart, glm::quat(1, 0, 0, 0));
+    body().angularVelocity = glm::vec3(0.0f);
+    setSpeed(40.0f);
+    step();
+    VehicleInput::set({0.0f, 1.0f, 0.0f, static_cast<float>(handbrake)});
+    for (int i = 0; i < 60; ++i) {
+      step();
+      const glm::vec3 v = body().velocity;
+      const glm::vec3 right = bus->transform().rotation() * glm::vec3(1, 0, 0);
+      const float slip = std::atan2(std::abs(glm::dot(v, right)), speed() / kKmh);
+      slid[handbrake] = std::max(slid[handbrake], glm::degrees(slip));
+    }
+    left[handbrake] = speed();
+    EXPECT_GT(upright(), 0.99f) << "handbrake " << handbrake;
+  }
+  EXPECT_GT(slid[1], slid[0] + 5.0f) << slid[0] << " and " << slid[1] << " degrees";
+  EXPECT_LT(left[1], left[0] - 5.0f) << "the locked wheels slow it";
+}
+
 TEST_F(Driving, ReverseThrottleBrakesFirstThenBacksUpAtReverseSpeed) {
   setSpeed(20.0f);
   drive(-1, 0, 0, 30);
@@ -166,6 +192,34 @@ TEST_F(Driving, AStoppedEngineNoLongerPullsButTheBusStillBrakes) {
   EXPECT_GT(speed(), 0.5f * before) << "it rolls on";
   drive(1, 0, 1, 5 * 60);
   EXPECT_LT(std::abs(speed()), 0.2f);
+}
+
+// What the sound and the dials read: the engine's speed, gear, load and shifts, step by step.
+TEST_F(Driving, TheEngineStateFollowsTheDriveAndAFrozenBusIdles) {
+  const VehicleTuning& t = vehicle().tuning;
+  EXPECT_EQ(vehicle().engine().gear, 0) << "standing, in neutral";
+  EXPECT_NEAR(vehicle().engine().rpm, t.idleRpm, 1.0f);
+  int gear = 0;
+  int cut = 0;
+  for (int i = 0; i < 10 * 60; ++i) {
+    drive(1, 0, 0, 1);
+    const EngineState& e = vehicle().engine();
+    EXPECT_GE(e.gear, gear);
+    EXPECT_LE(e.rpm, t.maxRpm);
+    cut += e.load == 0.0f ? 1 : 0;
+    gear = e.gear;
+  }
+  EXPECT_GE(gear, 3);
+  EXPECT_EQ(vehicle().engine().shifts, gear - 1);
+  EXPECT_NEAR(cut, (gear - 1) * t.shiftTime * 60.0f, gear) << "steps the pull was cut shifting";
+  body().isKinematic = true;
+  step(60);
+  EXPECT_EQ(vehicle().engine().gear, 0);
+  EXPECT_NEAR(vehicle().engine().rpm, t.idleRpm, 1.0f);
+  body().isKinematic = false;
+  vehicle().stopEngine();
+  step(60);
+  EXPECT_NEAR(vehicle().engine().rpm, 0.0f, 1.0f);
 }
 
 TEST_F(Driving, FreezingHoldsItWhereItStandsAndReleasingLetsItDriveOn) {
