@@ -15,11 +15,17 @@ class CameraView : public Behaviour<CameraView> {
   enum class Mode {
     /// From the object's point, along its forward axis.
     Fixed,
-    /// Behind the first active child of the object, at `offset` in that child's axes, looking at
-    /// a point `lookHeight` above it: a vehicle of a fleet, whichever is driven.
+    /// Behind the first active child of the object, at `offset` in that child's axes turned
+    /// only by its heading, looking at a point `lookHeight` above it and `lookAhead` before
+    /// it: a vehicle of a fleet, whichever is driven. It rides on a spring and swings into
+    /// turns.
     Chase,
     /// From the object's point towards `target`'s, `lookHeight` above it.
     LookAt,
+    /// From the object's point along its forward axis, riding with a vehicle: the driver's
+    /// seat, which the player may choose in place of the chase view. Never picked on its own:
+    /// the chase view looks for one among the children of the vehicle it follows.
+    Seat,
   };
 
   Mode mode = Mode::Fixed;
@@ -28,6 +34,14 @@ class CameraView : public Behaviour<CameraView> {
   float fieldOfView = 60.0f;
   glm::vec3 offset{0.0f, 6.0f, -17.0f};
   float lookHeight = 2.0f;
+  /// How far before the vehicle a chase view looks, in metres.
+  float lookAhead = 4.0f;
+  /// How far into a turn a chase view swings: the heading the vehicle's turning will reach in
+  /// this many seconds, at most `maxSwing` degrees.
+  float swingSeconds = 0.5f;
+  float maxSwing = 20.0f;
+  /// Seconds the camera takes to move here smoothly from the view before; 0 cuts at once.
+  float glideSeconds = 0.0f;
   Ref<GameObject> target;
 };
 
