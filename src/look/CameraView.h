@@ -16,9 +16,8 @@ class CameraView : public Behaviour<CameraView> {
     /// From the object's point, along its forward axis.
     Fixed,
     /// Behind the first active child of the object, at `offset` in that child's axes turned
-    /// only by its heading, looking at a point `lookHeight` above it and `lookAhead` before
-    /// it: a vehicle of a fleet, whichever is driven. It rides on a spring and swings into
-    /// turns.
+    /// only by its heading, looking at a point `lookHeight` above it: a vehicle of a fleet,
+    /// whichever is driven. It rides on a spring and swings out of turns, looking into them.
     Chase,
     /// From the object's point towards `target`'s, `lookHeight` above it.
     LookAt,
@@ -34,8 +33,6 @@ class CameraView : public Behaviour<CameraView> {
   float fieldOfView = 60.0f;
   glm::vec3 offset{0.0f, 6.0f, -17.0f};
   float lookHeight = 2.0f;
-  /// How far before the vehicle a chase view looks, in metres.
-  float lookAhead = 4.0f;
   /// How far into a turn a chase view swings: the heading the vehicle's turning will reach in
   /// this many seconds, at most `maxSwing` degrees.
   float swingSeconds = 0.5f;

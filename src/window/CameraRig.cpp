@@ -107,8 +107,9 @@ CameraShot CameraRig::aim(const World& world, double dt, PhysicsWorld* physics) 
   return shot_;
 }
 
-// Behind the vehicle's heading turned by the swing: the turning the vehicle does now, carried
-// on for `swingSeconds`, shows the road it turns onto before the bus is on it.
+// Behind the vehicle's heading turned by the swing, the turning the vehicle does now carried on
+// for `swingSeconds`: the camera swings out of the turn and, looking at the bus, shows the road
+// it turns onto before the bus is on it.
 CameraShot CameraRig::chase(const CameraView& view, GameObject& vehicle, float dt, bool cut,
                             PhysicsWorld* physics) {
   const Transform& at = vehicle.transform();
@@ -121,14 +122,13 @@ CameraShot CameraRig::chase(const CameraView& view, GameObject& vehicle, float d
   glm::quat facing = glm::angleAxis(heading(at.rotation()) + swing_, kUp);
   glm::vec3 pivot = place + kUp * view.lookHeight;
   glm::vec3 eye = place + facing * view.offset;
-  glm::vec3 look = pivot + facing * glm::vec3(0.0f, 0.0f, view.lookAhead);
   cut = cut || glm::distance(eye, eye_.position()) > kJump;
   if (cut) {
     eye_.reset(eye, velocity);
-    look_.reset(look, velocity);
+    look_.reset(pivot, velocity);
   } else {
     eye_.follow(eye, velocity, dt);
-    look_.follow(look, velocity, dt);
+    look_.follow(pivot, velocity, dt);
   }
   CameraShot shot;
   shot.fieldOfView = view.fieldOfView;

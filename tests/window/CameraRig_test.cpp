@@ -85,8 +85,9 @@ TEST_F(CameraRigTest, OnceTheWayClearsTheCameraBacksOutSmoothly) {
   EXPECT_NEAR(next, chase.offset.z, 0.05f) << "back in its place after 3 s";
 }
 
-// Turning right (the heading growing), the camera swings out to the left and looks to the
-// right of the bus's nose, onto the road the bus is turning onto; going straight it does not.
+// Turning right (the heading growing), the camera swings out to the left, so that looking at
+// the bus it looks to the right, onto the road the bus is turning onto; going straight it does
+// not.
 TEST_F(CameraRigTest, TheChaseCameraSwingsIntoATurn) {
   RigidBody& body = bus.addComponent<RigidBody>();
   body.isKinematic = true;
@@ -98,7 +99,8 @@ TEST_F(CameraRigTest, TheChaseCameraSwingsIntoATurn) {
   EXPECT_LT(gentle.eye.x, 0.0f) << "out to the left";
   EXPECT_GT(gentle.eye.x, -0.1f) << "easing into the swing, not jumping";
   for (int i = 0; i < 120; ++i) gentle = rig.aim(world, kFrame, &physics());
-  EXPECT_GT(gentle.target.x, 0.3f) << "looking right";
+  glm::vec3 looking = gentle.target - gentle.eye;
+  EXPECT_GT(looking.x / looking.z, 0.1f) << "looking right";
   body.angularVelocity = {0.0f, 2.0f, 0.0f};
   CameraShot sharp;
   for (int i = 0; i < 120; ++i) sharp = rig.aim(world, kFrame, &physics());
