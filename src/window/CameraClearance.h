@@ -1,15 +1,18 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace fb {
 
 class GameObject;
 class PhysicsWorld;
+struct RayHit;
 
 /// Keeps a chase camera out of solids: a ray from the vehicle to where the camera wants to be
 /// pulls it in front of the first solid the ray meets (a building, a wall, a hill), at once,
-/// and lets it back out smoothly once the way is clear; a ray down keeps it a little above what
+/// and lets it back out smoothly once the way is clear (a post, a sign or a passer-by,
+/// narrower than 80 cm, is looked past); a ray down keeps it a little above what
 /// stands under it.
 class CameraClearance {
  public:
@@ -24,6 +27,8 @@ class CameraClearance {
                   const glm::vec3& eye, float dt, bool cut);
 
  private:
+  static std::optional<RayHit> firstWide(PhysicsWorld& physics, const GameObject* vehicle,
+                                         const glm::vec3& from, const glm::vec3& to);
   glm::vec3 aboveGround(PhysicsWorld& physics, const GameObject* vehicle, glm::vec3 eye) const;
 
   // How far from the pivot the camera may be, let out gradually after a hit.

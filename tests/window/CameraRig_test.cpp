@@ -74,6 +74,18 @@ TEST_F(CameraRigTest, TheChaseCameraEndsInFrontOfWhatStandsBehindTheBusAndAboveT
   }
 }
 
+TEST_F(CameraRigTest, APostOrAPasserByIsLookedPastAndAWallBehindItIsNot) {
+  box("Post", {0.0f, 3.0f, -8.0f}, {0.3f, 6.0f, 0.3f});
+  GameObject& person = world.create("Person");
+  person.transform().setPosition({0.0f, 4.0f, -11.0f});
+  Collider& body = person.addComponent<Collider>();
+  body.shape = ShapeKind::Capsule;
+  body.radius = 0.3f;
+  EXPECT_NEAR(CameraRig().aim(world, kFrame, &physics()).eye.z, chase.offset.z, 1e-4f);
+  box("Wall", {0.0f, 5.0f, -14.0f}, {30.0f, 10.0f, 0.4f});
+  EXPECT_GT(CameraRig().aim(world, kFrame, &physics()).eye.z, -13.8f);
+}
+
 TEST_F(CameraRigTest, OnceTheWayClearsTheCameraBacksOutSmoothly) {
   GameObject& wall = box("Wall", {0.0f, 5.0f, -8.0f}, {30.0f, 10.0f, 1.0f});
   float blocked = rig.aim(world, kFrame, &physics()).eye.z;
