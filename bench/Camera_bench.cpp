@@ -1,7 +1,7 @@
 // The chase camera behind a bus driving straight at a steady 50 km/h on flat ground, 600 frames
 // of 1/60 s: the time of one aim (springs, swing and the two rays through the physics), and how
 // steady the picture is: the spread of the camera's step from frame to frame (a steady camera
-// steps the same every frame), next to the bus's own.
+// steps the same every frame), next to the bus's own and that of a camera fixed to the bus.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -85,8 +85,12 @@ void BM_ChaseCameraStraightAt50(benchmark::State& state) {
   glm::vec3 place = bus.transform().position();
   std::vector<double> cameraSteps;
   std::vector<double> busSteps;
+  std::vector<double> fixedSteps;
   cameraSteps.reserve(kFrames);
   busSteps.reserve(kFrames);
+  fixedSteps.reserve(kFrames);
+  glm::vec3 offset = CameraView().offset;
+  glm::vec3 fixed = bus.transform().transformPoint(offset);
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) {
     state.PauseTiming();
@@ -96,6 +100,8 @@ void BM_ChaseCameraStraightAt50(benchmark::State& state) {
     glm::vec3 next = rig.aim(engine.world(), kDt, &physics).eye;
     cameraSteps.push_back(glm::distance(next, eye));
     busSteps.push_back(glm::distance(bus.transform().position(), place));
+    fixedSteps.push_back(glm::distance(bus.transform().transformPoint(offset), fixed));
+    fixed = bus.transform().transformPoint(offset);
     eye = next;
     place = bus.transform().position();
   }
@@ -106,6 +112,7 @@ void BM_ChaseCameraStraightAt50(benchmark::State& state) {
   state.counters["camera_step_mm"] = 1000.0 * camera.mean;
   state.counters["camera_step_sd_mm"] = 1000.0 * camera.sd;
   state.counters["bus_step_sd_mm"] = 1000.0 * driven.sd;
+  state.counters["fixed_step_sd_mm"] = 1000.0 * spread(fixedSteps).sd;
 }
 BENCHMARK(BM_ChaseCameraStraightAt50)->Iterations(kFrames);
 
