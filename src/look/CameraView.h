@@ -37,6 +37,9 @@ class CameraView : public Behaviour<CameraView> {
   /// this many seconds, at most `maxSwing` degrees.
   float swingSeconds = 0.5f;
   float maxSwing = 20.0f;
+  /// A look-at view that stays out of the solids between it and what it looks at, as the chase
+  /// view does (a door camera by a shelter).
+  bool keepClear = false;
   /// Seconds the camera takes to move here smoothly from the view before; 0 cuts at once.
   float glideSeconds = 0.0f;
   Ref<GameObject> target;

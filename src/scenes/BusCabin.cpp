@@ -56,6 +56,7 @@ void BusCabin::buildCameras(SceneKit& kit, PlayerBusBridge& bridge, const BusSpe
   view.target = &bridge.BusDoor->gameObject();
   view.lookHeight = cabin.doorCameraLook;
   view.priority = 10;
+  view.keepClear = true;
   bridge.VcCam_DoorOpen = &camera;
   GameObject& seat = kit.local("DriverSeatCam", bus, model.door + cabin.driverEye);
   seat.transform().setLocalRotation(

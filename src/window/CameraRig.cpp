@@ -96,7 +96,10 @@ CameraShot CameraRig::aim(const World& world, double dt, PhysicsWorld* physics) 
   aimed_ = true;
   GameObject* vehicle = followed(*view);
   if (view->mode != CameraView::Mode::Chase || !vehicle) {
-    shot_ = glide(wanted(*view), switched ? 0.0f : step);
+    CameraShot want = wanted(*view);
+    if (view->keepClear && vehicle && physics)
+      want = keptClear(want, *vehicle, *physics, step, switched);
+    shot_ = glide(want, switched ? 0.0f : step);
     return shot_;
   }
   const CameraView* seat = style_ == ChaseStyle::Driver ? seatIn(*vehicle) : nullptr;
@@ -138,6 +141,15 @@ CameraShot CameraRig::chase(const CameraView& view, GameObject& vehicle, float d
   return shot;
 }
 
+// Seen from what it looks at, past the body that carries that: a door camera on a bus.
+CameraShot CameraRig::keptClear(CameraShot shot, const GameObject& subject, PhysicsWorld& physics,
+                                float dt, bool cut) {
+  const RigidBody* body = subject.getComponentInParent<RigidBody>();
+  const GameObject* carrier = body ? &body->gameObject() : &subject;
+  shot.eye = clearance_.clear(physics, carrier, shot.target, shot.eye, dt, cut);
+  return shot;
+}
+
 // Looked for once a vehicle: a bus's children do not change while it is driven.
 const CameraView* CameraRig::seatIn(GameObject& vehicle) {
   if (seated_.get() != &vehicle) {
@@ -152,16 +164,34 @@ const CameraView* CameraRig::seatIn(GameObject& vehicle) {
   return seat && seat->isActiveAndEnabled() ? seat : nullptr;
 }
 
-// Eased in and out, from where the camera was when the view took charge.
+// Eased in and out, from where the camera was when the view took charge, round what the new
+// view looks at: from behind a bus to before it, the camera swings over it rather than through.
 CameraShot CameraRig::glide(const CameraShot& want, float dt) {
   if (glideTime_ >= glideLength_) return want;
   glideTime_ += dt;
   float s = glm::smoothstep(0.0f, 1.0f, glideTime_ / glideLength_);
   CameraShot shot;
-  shot.eye = glm::mix(from_.eye, want.eye, s);
+  shot.eye = want.target + orbit(from_.eye - want.target, want.eye - want.target, s);
   shot.target = glm::mix(from_.target, want.target, s);
   shot.fieldOfView = glm::mix(from_.fieldOfView, want.fieldOfView, s);
   return shot;
+}
+
+// Turning `from` towards `to` over the sky (the way between two opposite ones goes over the
+// top), its length going over evenly.
+glm::vec3 CameraRig::orbit(const glm::vec3& from, const glm::vec3& to, float s) {
+  float near = glm::length(from);
+  float far = glm::length(to);
+  if (near < 1e-3f || far < 1e-3f) return glm::mix(from, to, s);
+  glm::vec3 a = from / near;
+  glm::vec3 b = to / far;
+  if (glm::dot(a, b) < -0.99f) b = glm::normalize(b + kUp * 0.2f);
+  float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+  glm::vec3 way = angle < 1e-3f ? b
+                                : (std::sin((1.0f - s) * angle) * a + std::sin(s * angle) * b) /
+                                      std::sin(angle);
+  if (s >= 1.0f) way = to / far;
+  return glm::normalize(way) * glm::mix(near, far, s);
 }
 
 }  // namespace fb

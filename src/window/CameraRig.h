@@ -47,8 +47,11 @@ class CameraRig {
   static CameraShot wanted(const CameraView& view);
   CameraShot chase(const CameraView& view, GameObject& vehicle, float dt, bool cut,
                    PhysicsWorld* physics);
+  CameraShot keptClear(CameraShot shot, const GameObject& subject, PhysicsWorld& physics, float dt,
+                       bool cut);
   const CameraView* seatIn(GameObject& vehicle);
   CameraShot glide(const CameraShot& want, float dt);
+  static glm::vec3 orbit(const glm::vec3& from, const glm::vec3& to, float s);
 
   Ref<CameraView> current_;
   CameraShot shot_;

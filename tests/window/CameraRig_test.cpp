@@ -86,6 +86,32 @@ TEST_F(CameraRigTest, APostOrAPasserByIsLookedPastAndAWallBehindItIsNot) {
   EXPECT_GT(CameraRig().aim(world, kFrame, &physics()).eye.z, -13.8f);
 }
 
+// The door camera on the pavement, 5 m out from the door: a shelter's wall between them pulls
+// it to the door's side of the wall, however the bus's own body lies round the door.
+TEST_F(CameraRigTest, TheDoorCameraStaysOnTheDoorsSideOfAShelter) {
+  bus.addComponent<RigidBody>().isKinematic = true;
+  Collider& hull = bus.addComponent<Collider>();
+  hull.size = {2.5f, 3.0f, 10.0f};
+  hull.center = {0.0f, 2.0f, 0.0f};
+  GameObject& door = world.create("Door", &bus);
+  door.transform().setLocalPosition({1.25f, 0.0f, 3.5f});
+  GameObject& camera = world.create("DoorCam", &bus);
+  camera.transform().setLocalPosition({6.25f, 2.0f, 3.5f});
+  CameraView& view = camera.addComponent<CameraView>();
+  view.mode = CameraView::Mode::LookAt;
+  view.target = &door;
+  view.priority = 10;
+  view.keepClear = true;
+  EXPECT_NEAR(rig.aim(world, kFrame, &physics()).eye.x, 6.25f, 1e-4f) << "nothing in the way";
+  box("Shelter", {4.0f, 1.5f, 3.5f}, {0.3f, 3.0f, 4.0f});
+  camera.setActive(false);
+  rig.aim(world, kFrame, &physics());
+  camera.setActive(true);
+  CameraShot shot = rig.aim(world, kFrame, &physics());
+  EXPECT_LT(shot.eye.x, 3.85f) << "in front of the shelter's wall";
+  EXPECT_GT(shot.eye.x, 1.25f) << "outside the bus";
+}
+
 TEST_F(CameraRigTest, OnceTheWayClearsTheCameraBacksOutSmoothly) {
   GameObject& wall = box("Wall", {0.0f, 5.0f, -8.0f}, {30.0f, 10.0f, 1.0f});
   float blocked = rig.aim(world, kFrame, &physics()).eye.z;
@@ -139,9 +165,11 @@ TEST_F(CameraRigTest, TheDriversSeatIsTheChaseViewsOtherChoice) {
       << "back behind the bus at once";
 }
 
-TEST_F(CameraRigTest, AViewThatGlidesIsReachedSmoothlyAndOnTime) {
+// The level's end view stands before the bus, low: the camera glides there from behind the bus
+// over it, not through it.
+TEST_F(CameraRigTest, AViewThatGlidesIsReachedSmoothlyOverTheBusAndOnTime) {
   GameObject& end = world.create("End");
-  end.transform().setPosition({20.0f, 10.0f, 20.0f});
+  end.transform().setPosition({0.0f, 4.0f, 20.0f});
   CameraView& complete = end.addComponent<CameraView>();
   complete.mode = CameraView::Mode::LookAt;
   complete.target = &fleet;
@@ -152,13 +180,18 @@ TEST_F(CameraRigTest, AViewThatGlidesIsReachedSmoothlyAndOnTime) {
   end.setActive(true);
   EXPECT_EQ(rig.aim(world, kFrame, &physics()).eye, behind) << "it sets off from where it was";
   float last = 0.0f;
+  CameraShot half;
   for (int i = 0; i < 60; ++i) {
-    float gone = glm::distance(rig.aim(world, kFrame, &physics()).eye, behind);
-    EXPECT_GE(gone, last);
+    half = rig.aim(world, kFrame, &physics());
+    float gone = glm::distance(half.eye, behind);
+    EXPECT_GE(gone, last) << "frame " << i;
     last = gone;
   }
-  float whole = glm::distance(behind, end.transform().position());
-  EXPECT_NEAR(last, 0.5f * whole, 0.05f * whole) << "halfway after half the time";
+  glm::vec3 look = bus.transform().position() + glm::vec3(0.0f, chase.lookHeight, 0.0f);
+  float ends =
+      0.5f * (glm::distance(behind, look) + glm::distance(end.transform().position(), look));
+  EXPECT_NEAR(glm::distance(half.eye, look), ends, 0.5f) << "halfway round after half the time";
+  EXPECT_GT(half.eye.y, 10.0f) << "over the bus";
   CameraShot there;
   for (int i = 0; i < 61; ++i) there = rig.aim(world, kFrame, &physics());
   EXPECT_EQ(there.eye, end.transform().position());
