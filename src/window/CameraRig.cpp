@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,6 +20,10 @@ constexpr float kSwingRate = 2.5f;
 // Farther than any vehicle goes in a frame: it was put somewhere else, and the camera cuts.
 constexpr float kJump = 30.0f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+// How much higher a glide goes in its middle than on a straight way between its ends, in
+// radians seen from what it looks at; and the steepest it looks down.
+constexpr float kGlideRise = 0.35f;
+constexpr float kSteepest = 1.3f;
 
 // The heading alone: the chase camera leaves the body's pitching and rolling to the body.
 float heading(const glm::quat& rotation) {
@@ -165,10 +170,11 @@ const CameraView* CameraRig::seatIn(GameObject& vehicle) {
 }
 
 // Eased in and out, from where the camera was when the view took charge, round what the new
-// view looks at: from behind a bus to before it, the camera swings over it rather than through.
+// view looks at: from behind a bus to before it, the camera swings round it rather than
+// through it.
 CameraShot CameraRig::glide(const CameraShot& want, float dt) {
-  if (glideTime_ >= glideLength_) return want;
   glideTime_ += dt;
+  if (glideTime_ >= glideLength_) return want;
   float s = glm::smoothstep(0.0f, 1.0f, glideTime_ / glideLength_);
   CameraShot shot;
   shot.eye = want.target + orbit(from_.eye - want.target, want.eye - want.target, s);
@@ -177,21 +183,21 @@ CameraShot CameraRig::glide(const CameraShot& want, float dt) {
   return shot;
 }
 
-// Turning `from` towards `to` over the sky (the way between two opposite ones goes over the
-// top), its length going over evenly.
+// Round the vertical from `from` to `to` the shorter way, rising on the way (a crane's swing)
+// and never looking straight down, where the picture would turn over; the length going over
+// evenly.
 glm::vec3 CameraRig::orbit(const glm::vec3& from, const glm::vec3& to, float s) {
   float near = glm::length(from);
   float far = glm::length(to);
   if (near < 1e-3f || far < 1e-3f) return glm::mix(from, to, s);
-  glm::vec3 a = from / near;
-  glm::vec3 b = to / far;
-  if (glm::dot(a, b) < -0.99f) b = glm::normalize(b + kUp * 0.2f);
-  float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-  glm::vec3 way = angle < 1e-3f ? b
-                                : (std::sin((1.0f - s) * angle) * a + std::sin(s * angle) * b) /
-                                      std::sin(angle);
-  if (s >= 1.0f) way = to / far;
-  return glm::normalize(way) * glm::mix(near, far, s);
+  float yawFrom = std::atan2(from.x, from.z);
+  float turn = std::remainder(std::atan2(to.x, to.z) - yawFrom, 2.0f * glm::pi<float>());
+  float yaw = yawFrom + turn * s;
+  float pitch = glm::mix(std::asin(from.y / near), std::asin(to.y / far), s) +
+                kGlideRise * std::sin(glm::pi<float>() * s);
+  pitch = std::min(pitch, kSteepest);
+  glm::vec3 way(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
+  return way * glm::mix(near, far, s);
 }
 
 }  // namespace fb

@@ -166,7 +166,7 @@ TEST_F(CameraRigTest, TheDriversSeatIsTheChaseViewsOtherChoice) {
 }
 
 // The level's end view stands before the bus, low: the camera glides there from behind the bus
-// over it, not through it.
+// round it, rising on the way, never through it.
 TEST_F(CameraRigTest, AViewThatGlidesIsReachedSmoothlyOverTheBusAndOnTime) {
   GameObject& end = world.create("End");
   end.transform().setPosition({0.0f, 4.0f, 20.0f});
@@ -178,20 +178,22 @@ TEST_F(CameraRigTest, AViewThatGlidesIsReachedSmoothlyOverTheBusAndOnTime) {
   end.setActive(false);
   glm::vec3 behind = rig.aim(world, kFrame, &physics()).eye;
   end.setActive(true);
-  EXPECT_EQ(rig.aim(world, kFrame, &physics()).eye, behind) << "it sets off from where it was";
+  EXPECT_LT(glm::distance(rig.aim(world, kFrame, &physics()).eye, behind), 1e-3f)
+      << "it sets off from where it was";
   float last = 0.0f;
   CameraShot half;
+  glm::vec3 look = bus.transform().position() + glm::vec3(0.0f, chase.lookHeight, 0.0f);
   for (int i = 0; i < 60; ++i) {
     half = rig.aim(world, kFrame, &physics());
     float gone = glm::distance(half.eye, behind);
     EXPECT_GE(gone, last) << "frame " << i;
+    EXPECT_GT(glm::distance(half.eye, look), 15.0f) << "frame " << i;
     last = gone;
   }
-  glm::vec3 look = bus.transform().position() + glm::vec3(0.0f, chase.lookHeight, 0.0f);
   float ends =
       0.5f * (glm::distance(behind, look) + glm::distance(end.transform().position(), look));
   EXPECT_NEAR(glm::distance(half.eye, look), ends, 0.5f) << "halfway round after half the time";
-  EXPECT_GT(half.eye.y, 10.0f) << "over the bus";
+  EXPECT_GT(half.eye.y, 8.0f) << "higher than either end";
   CameraShot there;
   for (int i = 0; i < 61; ++i) there = rig.aim(world, kFrame, &physics());
   EXPECT_EQ(there.eye, end.transform().position());
