@@ -18,7 +18,7 @@ constexpr float kRowPitch = 0.8f;
 constexpr float kSeatedDrop = 0.4f;
 // The driver's view looks a little down, over the dashboard onto the road, and takes in more
 // than the chase view: the windscreen's corners and the mirrors' arms.
-constexpr float kDriverLookDown = 7.0f;
+constexpr float kDriverLookDown = 4.0f;
 constexpr float kDriverFieldOfView = 72.0f;
 
 std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* name,
