@@ -17,7 +17,7 @@ constexpr float kRowPitch = 0.8f;
 // A seated figure's model stands this far below the cabin floor, so its hips rest on a seat.
 constexpr float kSeatedDrop = 0.4f;
 // The driver's view looks a little down, over the dashboard onto the road, and takes in more
-// than the chase view: the windscreen's corners and the mirrors' arms.
+// than the chase view: the whole windscreen, pillars and all.
 constexpr float kDriverLookDown = 4.0f;
 constexpr float kDriverFieldOfView = 72.0f;
 
