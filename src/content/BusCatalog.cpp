@@ -22,10 +22,18 @@ CabinSpec plainCabin() {
   return cabin;
 }
 
+// The cabin's cameras are optional: a file without them gets the places the shipped buses use.
+void readCameras(ContentReader& in, const nlohmann::json& j, CabinSpec& cabin) {
+  cabin.driverEye = in.vec3(j, "driverEye", "cabin", cabin.driverEye, false);
+  cabin.doorCamera = in.vec3(j, "doorCamera", "cabin", cabin.doorCamera, false);
+  cabin.doorCameraLook = in.number(j, "doorCameraLook", "cabin", cabin.doorCameraLook, false);
+}
+
 CabinSpec readCabin(ContentReader& in, const nlohmann::json& j) {
   CabinSpec cabin;
   cabin.boardingPath = in.points(j, "boardingPath", "cabin");
   cabin.dropPath = in.points(j, "dropPath", "cabin");
+  readCameras(in, j, cabin);
   bool usable = true;
   if (cabin.boardingPath.size() != CabinSpec::kBoardingPoints) {
     in.error("cabin", "boardingPath",

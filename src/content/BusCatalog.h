@@ -41,6 +41,12 @@ struct CabinSpec {
   std::vector<glm::vec3> boardingPath;
   /// From the seats out of the door and away.
   std::vector<glm::vec3> dropPath;
+  /// The driver's eyes, from the door in the same axes: the driver's-seat camera.
+  glm::vec3 driverEye{-1.95f, 2.0f, -0.3f};
+  /// Where the door camera stands while passengers come and go, from the door, and how high
+  /// above the door's foot the point it looks at is.
+  glm::vec3 doorCamera{5.0f, 2.2f, 4.5f};
+  float doorCameraLook = 1.2f;
 
   static constexpr std::size_t kBoardingPoints = 8;
 };

@@ -1,5 +1,7 @@
 #include "scenes/BusCabin.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/BusCatalog.h"
 #include "look/Animator.h"
 #include "look/CameraView.h"
@@ -14,6 +16,10 @@ constexpr float kSeatHeight = 0.8f;
 constexpr float kRowPitch = 0.8f;
 // A seated figure's model stands this far below the cabin floor, so its hips rest on a seat.
 constexpr float kSeatedDrop = 0.4f;
+// The driver's view looks a little down, over the dashboard onto the road, and takes in more
+// than the chase view: the whole windscreen, pillars and all.
+constexpr float kDriverLookDown = 4.0f;
+constexpr float kDriverFieldOfView = 72.0f;
 
 std::vector<Ref<GameObject>> path(SceneKit& kit, GameObject& bus, const char* name,
                                   const char* point, const std::vector<glm::vec3>& points,
@@ -32,18 +38,32 @@ void BusCabin::build(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& mode
   GameObject& bus = bridge.gameObject();
   GameObject& door = kit.local("BusDoor", bus, model.door);
   bridge.BusDoor = &door.addComponent<Animator>();
-  // Looking back at the door from the pavement while passengers come and go.
-  GameObject& camera =
-      kit.local("VcCam_DoorOpen", bus, model.door + glm::vec3(4.0f, 2.5f, 0.0f), false);
-  camera.transform().setLocalRotation(yawRotation(270.0f));
-  CameraView& view = camera.addComponent<CameraView>();
-  view.mode = CameraView::Mode::LookAt;
-  view.target = &door;
-  view.priority = 10;
-  bridge.VcCam_DoorOpen = &camera;
+  buildCameras(kit, bridge, model, cabin);
   bridge.Passengers_Parent = &kit.local("Passengers_Parent", bus, {0.0f, kSeatHeight, 0.0f});
   buildPaths(kit, bridge, model, cabin);
   buildSeats(kit, bridge, model);
+}
+
+// The door camera stands on the pavement ahead of the door, looking back at it along the bus's
+// side, so the door and the kerb the passengers come from fill the picture rather than the
+// side's panels.
+void BusCabin::buildCameras(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,
+                            const CabinSpec& cabin) {
+  GameObject& bus = bridge.gameObject();
+  GameObject& camera = kit.local("VcCam_DoorOpen", bus, model.door + cabin.doorCamera, false);
+  CameraView& view = camera.addComponent<CameraView>();
+  view.mode = CameraView::Mode::LookAt;
+  view.target = &bridge.BusDoor->gameObject();
+  view.lookHeight = cabin.doorCameraLook;
+  view.priority = 10;
+  view.keepClear = true;
+  bridge.VcCam_DoorOpen = &camera;
+  GameObject& seat = kit.local("DriverSeatCam", bus, model.door + cabin.driverEye);
+  seat.transform().setLocalRotation(
+      glm::angleAxis(glm::radians(kDriverLookDown), glm::vec3(1.0f, 0.0f, 0.0f)));
+  CameraView& driver = seat.addComponent<CameraView>();
+  driver.mode = CameraView::Mode::Seat;
+  driver.fieldOfView = kDriverFieldOfView;
 }
 
 void BusCabin::buildPaths(SceneKit& kit, PlayerBusBridge& bridge, const BusSpec& model,

@@ -23,7 +23,8 @@
 namespace fb {
 
 namespace {
-// Every level's parking-complete view looks at the bus being driven.
+// Every level's parking-complete view looks at the bus being driven, the camera moving there
+// from behind the bus rather than cutting to it.
 void aimCompleteViews(World& world, GameObject& fleet) {
   world.visit([&fleet](GameObject& o) {
     if (o.name() != "camPosOnComplete" || o.getComponent<CameraView>()) return;
@@ -31,6 +32,7 @@ void aimCompleteViews(World& world, GameObject& fleet) {
     view.mode = CameraView::Mode::LookAt;
     view.target = &fleet;
     view.priority = 20;
+    view.glideSeconds = 1.8f;
   });
 }
 

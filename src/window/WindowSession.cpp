@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "physics/PhysicsWorld.h"
 #include "sdk/ads/AdsSdk.h"
 #include "store/PrefStore.h"
 #include "ui/Button.h"
@@ -87,6 +88,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       keyNames_(names_.keysTexts),
       launched_(options.launched) {
   scene_->signs().useFont(&imgui_->signFont());
+  camera_.setStyle(CameraChoice::load(engine.service<PrefStore>(), engine.log()));
 }
 
 WindowSession::~WindowSession() {
@@ -210,6 +212,10 @@ void WindowSession::press(WindowAction action) {
     applyDisplay(next);
   }
   if (action == WindowAction::Screenshot) screenshot(screenshotDir_ / stampedName());
+  if (action == WindowAction::Camera) {
+    camera_.setStyle(CameraChoice::next(camera_.style()));
+    CameraChoice::save(engine_.service<PrefStore>(), camera_.style());
+  }
 }
 
 void WindowSession::onPad(const SDL_Event& e) {
@@ -371,7 +377,7 @@ void WindowSession::draw(double dt) {
   displayMenu_.caption(engine_.world(), display_);
   keyNames_.fill(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
-  CameraShot shot = camera_.aim(engine_.world(), dt);
+  CameraShot shot = camera_.aim(engine_.world(), dt, engine_.services().find<PhysicsWorld>());
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),
                                        engine_.clock().deltaTime(), shot);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);

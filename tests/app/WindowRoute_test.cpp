@@ -37,7 +37,7 @@ struct Seen {
 
 // The `locate NAME` lines of a run in order, each nothing when the object was hidden.
 std::vector<std::optional<Seen>> located(const Result& r, const std::string& name) {
-  static const std::regex shape(R"(locate \S+ (\d+),(\d+),(\d+),(\d+) pixels=(\d+))");
+  static const std::regex shape(R"(locate .+ (\d+),(\d+),(\d+),(\d+) pixels=(\d+))");
   std::vector<std::optional<Seen>> out;
   for (const std::string& line : test::linesStartingWith(r.output, "locate " + name + " ")) {
     std::smatch m;
@@ -58,7 +58,8 @@ class WindowRoute : public ::testing::Test {
   // stop's zone through `via`); `edit` changes the level after.
   Result playFrom(const std::string& name, const nlohmann::json& spawn, const nlohmann::json& via,
                   const std::string& script,
-                  const std::function<void(nlohmann::json& level)>& edit = {}) {
+                  const std::function<void(nlohmann::json& level)>& edit = {},
+                  const std::string& options = "") {
     std::ifstream in(std::filesystem::path(FAREBOX_SOURCE_DIR) / "data/levels/CityMode.json");
     nlohmann::json city = nlohmann::json::parse(in);
     nlohmann::json& level = city["modes"][0]["levels"][0];
@@ -74,7 +75,7 @@ class WindowRoute : public ::testing::Test {
     std::filesystem::create_directories(content);
     std::ofstream(content / "CityMode.json") << city.dump();
     return test::farebox("--windowed " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                             " --mode 0 --level 0 --data-dir " +
+                             " --mode 0 --level 0 " + options + " --data-dir " +
                              quoted(dir.path() / (name + "-save")) + " --content " +
                              quoted(content) + " --script " +
                              quoted(dir.write(name + ".txt", script)),
@@ -263,6 +264,36 @@ TEST_F(WindowRoute, ThePassengerWalksInAtTheDoorUnderTheDoorCamera) {
     }
   }
   EXPECT_TRUE(atTheDoor) << r.output;
+}
+
+// The door camera stands on the pavement ahead of the door looking back at it: the bus takes a
+// small part of the picture (from beside the door its panels would be a wall over a third of the
+// screen) and the passenger walking in is seen at it, for the shortest bus and the
+// longest alike.
+TEST_F(WindowRoute, TheDoorCameraSeesTheDoorAndThePassengerNotAWallOfTheBus) {
+  if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  struct Bus {
+    int index;
+    const char* name;
+  };
+  for (const Bus& bus : {Bus{0, "City Hopper"}, Bus{5, "Express Titan"}}) {
+    std::string script =
+        "1.2 click LetsGoButton\n1.5 enter ParkBus1\n2 click StartButtton\n2.5 click DoorButton\n"
+        "8.4 locate Passenger1_1\n8.4 locate \"" +
+        std::string(bus.name) + "\"\n8.5 quit\n";
+    Result r = playFrom("door-view" + std::to_string(bus.index), {0, 0, 20},
+                        nlohmann::json::array(), script, {}, "--bus " + std::to_string(bus.index));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::optional<Seen>> passenger = located(r, "Passenger1_1");
+    std::vector<std::optional<Seen>> body = located(r, bus.name);
+    ASSERT_EQ(passenger.size(), 1u) << r.output;
+    ASSERT_EQ(body.size(), 1u) << r.output;
+    ASSERT_TRUE(passenger[0] && body[0]) << bus.name << r.output;
+    EXPECT_LT(body[0]->pixels, kWidth * kHeight / 4) << bus.name << " fills the picture";
+    EXPECT_GT(passenger[0]->pixels, 500) << bus.name;
+    EXPECT_GT(passenger[0]->middleX(), body[0]->x) << "at the door, " << bus.name;
+    EXPECT_LT(passenger[0]->middleX(), body[0]->x + body[0]->w) << "at the door, " << bus.name;
+  }
 }
 
 }  // namespace

@@ -343,5 +343,19 @@ TEST_F(BrokenLevelFile, ABrokenCabinStillLetsPassengersBoard) {
   EXPECT_TRUE(log.contains("bus 0: field 'seats': expected 1 to 60 seated figures"));
 }
 
+// The cabin's cameras stand where the file says; one it gives wrongly keeps the shipped place.
+TEST_F(BrokenLevelFile, TheCabinsCamerasAreReadAndABadOneKeepsItsPlace) {
+  std::ofstream(dir / "buses.json")
+      << R"({"cabin": {"boardingPath": [[1,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0],
+                                        [0,0,0]], "dropPath": [[0,0,0],[1,0,0]],
+                       "driverEye": [-2, 1.9, -0.2], "doorCamera": "kerb", "doorCameraLook": 1.5},
+             "buses": [{"name": "A", "price": 0, "stats": [1, 1, 1]}]})";
+  const CabinSpec cabin = BusCatalog::load(dir / "buses.json", log).cabin();
+  EXPECT_EQ(cabin.driverEye, glm::vec3(-2.0f, 1.9f, -0.2f));
+  EXPECT_EQ(cabin.doorCamera, CabinSpec{}.doorCamera);
+  EXPECT_FLOAT_EQ(cabin.doorCameraLook, 1.5f);
+  EXPECT_TRUE(log.contains("cabin: field 'doorCamera': expected three numbers")) << firstError();
+}
+
 }  // namespace
 }  // namespace fb
