@@ -123,7 +123,19 @@ def _lights(lay):
         lamp("Light_Brake_L", (half - 0.18, c + 0.8, r), brake, m.LAMP_BRAKE),
         lamp("Light_Brake_R", (-half + 0.18, c + 0.8, r), brake, m.LAMP_BRAKE),
         lamp("Light_Reverse", (-half + 0.18, c + 0.55, r), (0.14, 0.12, 0.04), m.LAMP_REVERSE),
-    ]
+    ] + _indicators(lay)
+
+
+def _indicators(lay):
+    """Amber lamps at the four corners, outboard under the headlamps and above the brake lamps;
+    the model's left is +X."""
+    half, c = lay.width / 2, lay.clearance
+    f, r = lay.front + 0.015, lay.rear - 0.015
+    lamps = []
+    for side, name, material in ((1, "L", m.LAMP_INDICATOR_LEFT), (-1, "R", m.LAMP_INDICATOR_RIGHT)):
+        lamps.append(lamp(f"Light_Indicator_F{name}", (side * (half - 0.13), c + 0.42, f), (0.18, 0.1, 0.04), material))
+        lamps.append(lamp(f"Light_Indicator_R{name}", (side * (half - 0.18), c + 1.1, r), (0.16, 0.16, 0.04), material))
+    return lamps
 
 
 def _mirrors(mesh, lay):
