@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "ui/Text.h"
+#include "window/ControlHints.h"
 
 namespace fb {
 
@@ -31,7 +32,7 @@ std::string KeyRebinder::describe(WindowAction action, const KeyBindings& keys) 
   separator = " / pad ";
   for (SDL_GameControllerButton button : keys.buttonsOf(action)) {
     text += separator;
-    text += SDL_GameControllerGetStringForButton(button);
+    text += ControlHints::padName(button);
     separator = ", ";
   }
   return text;
@@ -87,8 +88,7 @@ bool KeyRebinder::button(SDL_GameControllerButton button, KeyBindings& keys, dou
   if (!listening_) return false;
   WindowAction to = *listening_;
   listening_.reset();
-  moved(std::string("Pad ") + SDL_GameControllerGetStringForButton(button),
-        keys.rebindPad(to, button), to, now);
+  moved(std::string("Pad ") + ControlHints::padName(button), keys.rebindPad(to, button), to, now);
   return true;
 }
 
