@@ -127,14 +127,15 @@ def _lights(lay):
 
 
 def _indicators(lay):
-    """Amber lamps at the four corners, outboard under the headlamps and above the brake lamps;
-    the model's left is +X."""
+    """Amber lamps wrapped round the four corners, so a car beside the bus sees them as well as one
+    behind or ahead: outboard under the headlamps and above the brake lamps; the model's left
+    is +X."""
     half, c = lay.width / 2, lay.clearance
-    f, r = lay.front + 0.015, lay.rear - 0.015
     lamps = []
     for side, name, material in ((1, "L", m.LAMP_INDICATOR_LEFT), (-1, "R", m.LAMP_INDICATOR_RIGHT)):
-        lamps.append(lamp(f"Light_Indicator_F{name}", (side * (half - 0.13), c + 0.42, f), (0.18, 0.1, 0.04), material))
-        lamps.append(lamp(f"Light_Indicator_R{name}", (side * (half - 0.18), c + 1.1, r), (0.16, 0.16, 0.04), material))
+        x = side * (half - 0.09)
+        lamps.append(lamp(f"Light_Indicator_F{name}", (x, c + 0.42, lay.front - 0.06), (0.2, 0.13, 0.16), material))
+        lamps.append(lamp(f"Light_Indicator_R{name}", (x, c + 1.12, lay.rear + 0.06), (0.2, 0.2, 0.16), material))
     return lamps
 
 
