@@ -61,6 +61,7 @@ std::optional<WindowAction> holder(const List& lists, T item) {
   }
   return std::nullopt;
 }
+
 // `item` joins `action`'s list as its newest, the oldest going past the most it keeps; another
 // action that had it loses it and is returned.
 template <class T, class List>

@@ -75,7 +75,7 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
                   "2.0 screenshot " +
                       drive.string() +
                       "\n"
-                      "2.05 key-up Up\n2.05 key-up Left\n"
+                      "2.0 key-up Up\n2.0 key-up Left\n"
                       "2.35 dump drive\n"
                       "2.4 key-down Escape\n2.45 key-up Escape\n"
                       "2.7 dump ui\n2.7 dump status\n"
@@ -322,9 +322,9 @@ TEST_F(Window, TheControlsPanelAddsAKeyMovesATakenOneAndResetsThemAll) {
   };
   Result r = play("--scene MainMenu",
                   "0.5 click SettingsButton\n0.7 click ControlsButton\n1.0 dump ui\n" +
-                      tap("1.2", door) + "1.3 dump ui\n1.4 key-down F\n1.45 key-up F\n" +
-                      "1.6 dump ui\n1.6 dump prefs\n" + tap("1.7", horn) +
-                      "1.8 key-down Q\n1.85 key-up Q\n2.0 dump ui\n2.0 dump prefs\n2.1 quit\n",
+                      tap("1.2", door) + "1.6 dump ui\n1.8 key-down F\n1.85 key-up F\n" +
+                      "2.2 dump ui\n2.2 dump prefs\n" + tap("2.4", horn) +
+                      "2.8 key-down Q\n2.85 key-up Q\n3.2 dump ui\n3.2 dump prefs\n3.3 quit\n",
                   offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(test::uiStarts(r.output, "ui button Rebind.door "),
@@ -344,7 +344,7 @@ TEST_F(Window, TheControlsPanelAddsAKeyMovesATakenOneAndResetsThemAll) {
       << "said once, when the menu's buttons came";
   Result next = play("--scene MainMenu",
                      "0.5 click SettingsButton\n0.7 click ControlsButton\n1.0 dump ui\n" +
-                         tap("1.2", reset) + "1.4 dump ui\n1.4 dump prefs\n1.5 quit\n",
+                         tap("1.2", reset) + "1.6 dump ui\n1.6 dump prefs\n1.7 quit\n",
                      offscreen());
   EXPECT_EQ(test::uiStarts(next.output, "ui button Rebind.door "),
             (std::vector<std::string>{"ui button Rebind.door \"Door: E, F / pad A\" 30,254,400,60",
@@ -361,11 +361,11 @@ TEST_F(Window, TheOnScreenControlsShowOnlyWhenChosenOrOnceTheMouseDrives) {
   if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   std::filesystem::path bare = artefacts() / "driving-keys-only.png";
   Result r = play("--mode 0 --level 0",
-                  "1.2 click LetsGoButton\n1.4 key-down Up\n1.8 dump ui\n1.8 dump drive\n"
-                  "1.8 screenshot " +
+                  "1.2 click LetsGoButton\n1.4 key-down Up\n2.0 dump ui\n2.0 dump drive\n"
+                  "2.0 screenshot " +
                       bare.string() +
-                      "\n1.9 key-up Up\n2.0 mouse-down 640 300\n2.05 mouse-up 640 300\n"
-                      "2.3 dump ui\n2.4 quit\n",
+                      "\n2.1 key-up Up\n2.2 mouse-down 640 300\n2.25 mouse-up 640 300\n"
+                      "2.7 dump ui\n2.8 quit\n",
                   offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(test::uiStarts(r.output, "ui button Accelerate ").size(), 1u)
