@@ -29,12 +29,13 @@ void BM_MinimapCityLevel1(benchmark::State& state) {
   ImGui::GetIO().Fonts->Build();
   ImDrawList draw(ImGui::GetDrawListSharedData());
   std::vector<UiRecord> records;
-  HudCanvas canvas{draw, font, {1280.0f, 720.0f}, 1.0f, records};
+  std::size_t used = 0;
+  HudCanvas canvas{draw, font, {1280.0f, 720.0f}, 1.0f, records, used};
   Minimap map;
   auto frame = [&] {
     draw._ResetForNewFrame();
     draw.PushClipRect(ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 720.0f));
-    records.clear();
+    used = 0;
     map.draw(*hud, canvas);
   };
   frame();  // the roads' boxes, and the draw list's room

@@ -191,6 +191,10 @@ void WindowFrames::resize(int w, int h) {
   session_->resize(glm::ivec2(w, h));
 }
 
+void WindowFrames::clicked(GameObject& object) {
+  session_->clicked(object);
+}
+
 std::string WindowFrames::pick(float x, float y) {
   return session_->pick(glm::vec2(x, y));
 }

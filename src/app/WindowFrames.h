@@ -36,6 +36,7 @@ class WindowFrames final : public ScriptWindow {
   bool key(const std::string& name, bool down) override;
   void mouse(Mouse what, float x, float y) override;
   void resize(int w, int h) override;
+  void clicked(GameObject& object) override;
   std::string pick(float x, float y) override;
   std::string locate(const std::string& name) override;
 

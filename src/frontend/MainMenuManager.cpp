@@ -116,8 +116,21 @@ void MainMenuManager::ActivateFakeLoading() {
 Sequence MainMenuManager::FakeLoading() {
   Ref<GameObject> overlay(panel(Loading));
   if (overlay) overlay->setActive(true);
-  co_await seconds(3);
+  startSequence(FillFakeLoadingBar(overlay));
+  co_await seconds(kFakeLoadingSeconds);
   if (overlay) overlay->setActive(false);
+}
+
+// Frame by frame while the overlay shows, so that its bar fills as a loading bar does.
+Sequence MainMenuManager::FillFakeLoadingBar(Ref<GameObject> overlay) {
+  const double start = Engine::current().clock().time();
+  while (overlay && overlay->activeSelf()) {
+    double waited = Engine::current().clock().time() - start;
+    if (Image* bar = FakeLoadingFill.get()) {
+      bar->setFillAmount(static_cast<float>(waited / kFakeLoadingSeconds));
+    }
+    co_await next_frame();
+  }
 }
 
 void MainMenuManager::GetFreeCash(int index) {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace fb {
@@ -35,6 +36,8 @@ class MainMenuManager : public Behaviour<MainMenuManager> {
   std::vector<Ref<Button>> ShopButtons;
   Ref<GameObject> UnlockAllGameButton;
   Ref<Text> AdsCountText;
+  /// The bar on the short loading screen (`Loading`), filled as its wait passes.
+  Ref<Image> FakeLoadingFill;
   bool isGetFreeCash = false;
   int FreeCash = 0;
   bool isUnlockAllGame = false;
@@ -52,6 +55,7 @@ class MainMenuManager : public Behaviour<MainMenuManager> {
   void ShowBannerAd();
   void ActivateFakeLoading();
   Sequence FakeLoading();
+  static constexpr double kFakeLoadingSeconds = 3.0;
 
   /// Shows the stored count of the ten-ad unlock in AdsCountText ("5/10").
   void showAdsCount();
@@ -61,6 +65,7 @@ class MainMenuManager : public Behaviour<MainMenuManager> {
   void onFirstFrame() override;
 
  private:
+  Sequence FillFakeLoadingBar(Ref<GameObject> overlay);
   void push(int index);
   void hideTop();
   void openShopLadder();

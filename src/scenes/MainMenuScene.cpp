@@ -36,6 +36,9 @@ constexpr const char* kPanels[] = {"MainPanel",     "ModeSelectionPanel",  "Leve
                                    "SettingsPanel", "Inventory",           "ExitPanel",
                                    "FreeCashPanel", "NotEnoughCoinsPanel", "FakeLoadingPanel"};
 
+// Over the menu's canvas (0), under the scenes' loading screen (50).
+constexpr int kShortLoadingOrder = 40;
+
 Button& menuButton(SceneKit& kit, const std::string& name, GameObject* parent,
                    const std::string& caption) {
   return kit.button(name, parent, caption, /*gameplayClick=*/false);
@@ -190,6 +193,14 @@ void buildExit(SceneKit& kit, GameObject& panel) {
   bindOp(menuButton(kit, "YesButton", &panel, "Yes"), exit, "Yes");
   bindOp(menuButton(kit, "NoButton", &panel, "No"), exit, "No");
 }
+
+// The short wait on the way into and out of the garage, drawn as the scenes' loading screen is:
+// the whole screen, its words and a bar that fills.
+void buildShortLoading(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
+  panel.addComponent<Image>();
+  kit.text("Title", &panel, "Loading...");
+  menu.FakeLoadingFill = &kit.image("LoadingBar", &panel, "LoadingBar");
+}
 }  // namespace
 
 void MainMenuScene::build(World& world, const BusCatalog& buses, const PlayerTexts& texts) {
@@ -198,7 +209,14 @@ void MainMenuScene::build(World& world, const BusCatalog& buses, const PlayerTex
   GameObject& canvas = kit.object("MainMenuCanvas");
   canvas.addComponent<Canvas>();
   MainMenuManager& menu = canvas.addComponent<MainMenuManager>();
-  for (const char* name : kPanels) menu.CanvasList.emplace_back(&kit.panel(name, &canvas));
+  // The short loading screen covers the garage, which opens after it: on a canvas of its own
+  // over the menu's, or the garage's panel, the later opened, would stack above it.
+  GameObject& shortLoading = kit.object("ShortLoadingCanvas");
+  shortLoading.addComponent<Canvas>().sortingOrder = kShortLoadingOrder;
+  for (const char* name : kPanels) {
+    GameObject* parent = std::string_view(name) == "FakeLoadingPanel" ? &shortLoading : &canvas;
+    menu.CanvasList.emplace_back(&kit.panel(name, parent));
+  }
   GameObject* panels[9];
   for (int i = 0; i < 9; ++i) panels[i] = menu.panel(i);
   panels[0]->setActive(true);
@@ -221,9 +239,11 @@ void MainMenuScene::build(World& world, const BusCatalog& buses, const PlayerTex
   bindOp(garageExits.drive, levels, "Play");
   buildExit(kit, *panels[5]);
   buildFreeCash(kit, menu, *panels[6]);
-  for (int i : {7, 8}) kit.text("Title", panels[i], i == 7 ? "Not Enough Coins" : "Loading...");
-  UiPlacements::apply(canvas, GameContent::defaultDir() / "ui" / "menu.json",
-                      Engine::current().log());
+  kit.text("Title", panels[7], "Not Enough Coins");
+  buildShortLoading(kit, menu, *panels[8]);
+  const std::filesystem::path placements = GameContent::defaultDir() / "ui" / "menu.json";
+  UiPlacements::apply(canvas, placements, Engine::current().log());
+  UiPlacements::apply(shortLoading, placements, Engine::current().log());
 
   LoadingScreen::build(kit, texts.tips);
 }

@@ -156,8 +156,11 @@ bool ScriptRunner::click(const ScriptCommand& c) {
   GameObject* o = object(c);
   if (!o) return false;
   if (!o->getComponent<Button>()) return fail(c, "'" + c.name + "' has no button to click");
-  if (std::string why = PlayerClick::click(*o); !why.empty())
+  if (std::string why = PlayerClick::click(*o); !why.empty()) {
     echo("the button " + c.name + " did not react: " + why);
+  } else if (window_) {
+    window_->clicked(*o);
+  }
   return true;
 }
 

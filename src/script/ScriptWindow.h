@@ -7,6 +7,7 @@
 namespace fb {
 
 class Engine;
+class GameObject;
 
 /// The window a run plays in, as the runner and a script's window verbs reach it: how it
 /// steps frames, takes screenshots, presses keys and tells what it drew. A headless run has
@@ -45,6 +46,9 @@ class ScriptWindow {
   virtual void mouse(Mouse what, float x, float y) = 0;
   /// Makes the window `w` by `h` pixels, from the next frame on.
   virtual void resize(int w, int h) = 0;
+  /// A script's `click` on `object`: what the window works itself (its display and key
+  /// settings) hears it as it hears the mouse's.
+  virtual void clicked(GameObject& object) = 0;
   /// The name of the object drawn at window pixel (`x`, `y`) from the camera as it is now, or
   /// `sky` where nothing is.
   virtual std::string pick(float x, float y) = 0;

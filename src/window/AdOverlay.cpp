@@ -72,30 +72,42 @@ std::string AdOverlay::countdown(const AdScreen::Shown& shown, double now) {
   return seconds > 0 ? "Ad ends in " + std::to_string(seconds) + " s" : "Ad over";
 }
 
+// Each frame's pieces are written over the last frame's, their strings keeping their room.
 void AdOverlay::layout(const AdsSdk& sdk, double now, glm::vec2 screen) {
-  pieces_.clear();
+  used_ = 0;
   banners_.clear();
-  for (const std::shared_ptr<BannerView>& view : sdk.bannersOnScreen()) {
-    pieces_.push_back(Piece{"AdBanner", view->creative(),
-                            bannerRect(view->size(), view->position(), screen), view});
-    banners_.push_back(pieces_.back().rect);
+  sdk.bannersOnScreen(shown_);
+  for (const std::shared_ptr<BannerView>& view : shown_) {
+    put("AdBanner", view->creative(), bannerRect(view->size(), view->position(), screen), view);
+    banners_.push_back(pieces_[used_ - 1].rect);
   }
+  shown_.clear();  // holds no banner past the frame
   const std::optional<AdScreen::Shown>& shown = sdk.screen().shown();
   covers_ = shown.has_value();
   if (shown) fullScreen(*shown, now, screen);
+  pieces_.resize(used_);
+}
+
+void AdOverlay::put(std::string_view name, std::string_view text, const UiRect& rect,
+                    const std::shared_ptr<BannerView>& banner) {
+  if (used_ == pieces_.size()) pieces_.emplace_back();
+  Piece& p = pieces_[used_++];
+  p.name.assign(name);
+  p.text.assign(text);
+  p.rect = rect;
+  p.banner = banner;
 }
 
 void AdOverlay::fullScreen(const AdScreen::Shown& shown, double now, glm::vec2 screen) {
   float scale = UiLayout::scaleFor(screen);
-  pieces_.push_back(Piece{
-      "AdScreen", rewarded(shown.format) ? "Rewarded ad" : "Ad", UiRect{{0.0f, 0.0f}, screen}, {}});
+  put("AdScreen", rewarded(shown.format) ? "Rewarded ad" : "Ad", UiRect{{0.0f, 0.0f}, screen});
   glm::vec2 card = glm::vec2(900.0f, 240.0f) * scale;
   glm::vec2 cardAt = 0.5f * (screen - card) - glm::vec2(0.0f, 40.0f * scale);
-  pieces_.push_back(Piece{"AdCreative", shown.creative, UiRect{cardAt, card}, {}});
+  put("AdCreative", shown.creative, UiRect{cardAt, card});
   glm::vec2 line = glm::vec2(520.0f, 48.0f) * scale;
   glm::vec2 lineAt(0.5f * (screen.x - line.x), cardAt.y + card.y + 32.0f * scale);
-  pieces_.push_back(Piece{"AdCountdown", countdown(shown, now), UiRect{lineAt, line}, {}});
-  pieces_.push_back(Piece{"AdClose", "X", closeButton(screen), {}});
+  put("AdCountdown", countdown(shown, now), UiRect{lineAt, line});
+  put("AdClose", "X", closeButton(screen));
 }
 
 const AdOverlay::Piece* AdOverlay::hit(glm::vec2 at) const {
@@ -129,23 +141,16 @@ bool AdOverlay::release(AdsSdk& sdk, glm::vec2 at) {
   return covers_ || piece || !pressed.empty();
 }
 
-void AdOverlay::paint(const UiPainter& painter, ImDrawList& draw,
-                      std::vector<UiRecord>& out) const {
-  for (UiRecord& r : out) {
+void AdOverlay::paint(const UiPainter& painter, ImDrawList& draw, std::vector<UiRecord>& out,
+                      std::size_t& used) const {
+  for (std::size_t i = 0; i < used; ++i) {
+    UiRecord& r = out[i];
     if (r.clicks && takes(r.rect.min + 0.5f * r.rect.size)) r.clicks = false;
   }
   for (const Piece& p : pieces_) {
-    bool clicks = p.name == "AdClose" || (p.name == "AdBanner" && !covers_);
-    out.push_back({UiRecord::Kind::Ad,
-                   p.name,
-                   p.text,
-                   p.rect,
-                   paintPiece(painter, draw, p),
-                   {},
-                   clicks,
-                   UiRecord::State::None,
-                   {},
-                   false});
+    UiRecord& r = nextRecord(out, used, UiRecord::Kind::Ad, p.name, p.text, p.rect);
+    r.drawn = paintPiece(painter, draw, p);
+    r.clicks = p.name == "AdClose" || (p.name == "AdBanner" && !covers_);
   }
 }
 

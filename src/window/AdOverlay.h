@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/ads/AdPosition.h"
@@ -56,9 +57,11 @@ class AdOverlay {
   /// button closes the ad, on a banner taps it.
   bool release(AdsSdk& sdk, glm::vec2 at);
 
-  /// Draws the ads over the UI and records them in `out`, where the UI's controls they take the
-  /// presses of are marked as taking no clicks.
-  void paint(const UiPainter& painter, ImDrawList& draw, std::vector<UiRecord>& out) const;
+  /// Draws the ads over the UI and records them in `out` after its first `used` records (which
+  /// it counts on), where the UI's controls they take the presses of are marked as taking no
+  /// clicks.
+  void paint(const UiPainter& painter, ImDrawList& draw, std::vector<UiRecord>& out,
+             std::size_t& used) const;
 
   static UiRect closeButton(glm::vec2 screen);
   static UiRect bannerRect(AdSize size, AdPosition position, glm::vec2 screen);
@@ -69,8 +72,13 @@ class AdOverlay {
   const Piece* hit(glm::vec2 at) const;
   static UiRect paintPiece(const UiPainter& painter, ImDrawList& draw, const Piece& p);
   void fullScreen(const AdScreen::Shown& shown, double now, glm::vec2 screen);
+  /// The frame's next piece.
+  void put(std::string_view name, std::string_view text, const UiRect& rect,
+           const std::shared_ptr<BannerView>& banner = {});
 
   std::vector<Piece> pieces_;
+  std::size_t used_ = 0;                            // pieces written this frame
+  std::vector<std::shared_ptr<BannerView>> shown_;  // the SDK's banners, asked each frame
   std::vector<UiRect> banners_;
   bool covers_ = false;
   std::string pressed_;                  // the piece the pointer went down on

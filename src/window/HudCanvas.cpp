@@ -1,11 +1,10 @@
 #include "window/HudCanvas.h"
 
-#include <utility>
-
 #include <imgui.h>
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 
 namespace fb {
 
@@ -55,14 +54,9 @@ void HudCanvas::card(const UiRect& rect) const {
 
 void HudCanvas::record(UiRecord::Kind kind, const char* name, const char* text,
                        const UiRect& rect) const {
-  UiRecord r;
-  r.kind = kind;
-  r.name = name;
-  r.text = text;
-  r.rect = rect;
+  UiRecord& r = nextRecord(out, used, kind, name, text, rect);
   // The HUD letters its texts inside their boxes.
   if (kind == UiRecord::Kind::Text) r.drawn = rect;
-  out.push_back(std::move(r));
 }
 
 }  // namespace fb

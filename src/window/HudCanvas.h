@@ -21,6 +21,8 @@ struct HudCanvas {
   glm::vec2 screen;
   float scale;
   std::vector<UiRecord>& out;
+  /// Of `out`, the records written this frame so far (the painter's count).
+  std::size_t& used;
 
   /// A widget's place on this window.
   UiRect place(const hud::Place& p) const;
@@ -33,6 +35,7 @@ struct HudCanvas {
   void centred(const char* text, const UiRect& rect, float size, unsigned colour) const;
   /// A rounded card, the widgets' background.
   void card(const UiRect& rect) const;
+  /// The next record of the frame, written over last frame's there.
   void record(UiRecord::Kind kind, const char* name, const char* text, const UiRect& rect) const;
 };
 

@@ -71,26 +71,15 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& draw,
     if (o.getComponent<Text>() && !isCaption(o)) text(o, node, draw, out);
   }
   nodes_ = nullptr;
+}
+
+void UiPainter::finish(std::vector<UiRecord>& out) const {
   out.resize(used_);
 }
 
-// Last frame's records are written over, their strings keeping their room: a steady screen
-// records what it drew without allocating.
 UiRecord& UiPainter::record(std::vector<UiRecord>& out, UiRecord::Kind kind,
                             const std::string& name, const std::string& text, const UiRect& rect) {
-  if (used_ == out.size()) out.emplace_back();
-  UiRecord& r = out[used_++];
-  r.kind = kind;
-  r.name.assign(name);
-  r.text.assign(text);
-  r.rect = rect;
-  r.drawn = UiRect{};
-  r.shows.clear();
-  r.clicks = false;
-  r.state = UiRecord::State::None;
-  r.icon.clear();
-  r.iconOnly = false;
-  return r;
+  return nextRecord(out, used_, kind, name, text, rect);
 }
 
 bool UiPainter::clicks(const GameObject& o) const {

@@ -49,7 +49,12 @@ class UiPainter {
   UiPainter(const UiLook& look, float scale, UiPointerState pointer = {})
       : look_(look), scale_(scale), pointer_(pointer) {}
 
+  /// Paints `nodes` and records them in `out` from its start; what else the frame draws (the
+  /// HUD, the ads) records after them, then `finish` cuts `out` to the frame's records.
   void paint(const std::vector<UiNode>& nodes, ImDrawList& draw, std::vector<UiRecord>& out);
+  void finish(std::vector<UiRecord>& out) const;
+  /// The records written this frame, which the HUD's canvas counts on with.
+  std::size_t& used() { return used_; }
 
   /// `text` centred in `rect` with a drop shadow, shrunk (then wrapped) to fit, on a rounded
   /// `plate` of that colour when it has one; where the lettering went.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "window/UiNode.h"
 
@@ -30,5 +32,25 @@ struct UiRecord {
   std::string icon;
   bool iconOnly = false;
 };
+
+/// The frame's next record, `used` counting those written so far: last frame's record in that
+/// place is written over, its strings keeping their room, so a steady screen records what it
+/// drew without allocating.
+inline UiRecord& nextRecord(std::vector<UiRecord>& out, std::size_t& used, UiRecord::Kind kind,
+                            std::string_view name, std::string_view text, const UiRect& rect) {
+  if (used == out.size()) out.emplace_back();
+  UiRecord& r = out[used++];
+  r.kind = kind;
+  r.name.assign(name);
+  r.text.assign(text);
+  r.rect = rect;
+  r.drawn = UiRect{};
+  r.shows.clear();
+  r.clicks = false;
+  r.state = UiRecord::State::None;
+  r.icon.clear();
+  r.iconOnly = false;
+  return r;
+}
 
 }  // namespace fb

@@ -167,14 +167,18 @@ void WindowSession::onMouse(const SDL_Event& e) {
   touch_.release();
   if (ads_.release(engine_.service<AdsSdk>(), at)) {
     pointer_.release({}, at);
-  } else if (GameObject* clicked = pointer_.release(nodes_, at)) {
-    if (rebinder_.clicked(*clicked, keys_)) keys_.save(engine_.service<PrefStore>());
-    onScreen_.clicked(*clicked, engine_.service<PrefStore>(), scheme());
-    if (std::optional<DisplaySettings> next = displayMenu_.clicked(*clicked, display_)) {
-      applyDisplay(*next);
-    }
+  } else if (GameObject* button = pointer_.release(nodes_, at)) {
+    clicked(*button);
   } else {
     rebinder_.cancel();
+  }
+}
+
+void WindowSession::clicked(const GameObject& button) {
+  if (rebinder_.clicked(button, keys_)) keys_.save(engine_.service<PrefStore>());
+  onScreen_.clicked(button, engine_.service<PrefStore>(), scheme());
+  if (std::optional<DisplaySettings> next = displayMenu_.clicked(button, display_)) {
+    applyDisplay(*next);
   }
 }
 
@@ -418,9 +422,10 @@ void WindowSession::draw(double dt) {
   UiPainter painter(look, UiLayout::scaleFor(size), state);
   ImDrawList& list = imgui_->begin();
   painter.paint(nodes_, list, drawn_);
-  HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_};
+  HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_, painter.used()};
   hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
-  ads_.paint(painter, list, drawn_);
+  ads_.paint(painter, list, drawn_, painter.used());
+  painter.finish(drawn_);
   drawnOn_ = size;
   imgui_->end();
   if (pendingShot_) takeScreenshot();

@@ -95,6 +95,9 @@ class WindowSession {
   void pushMouse(Mouse what, glm::vec2 at);
   /// Makes the window `size` pixels, as a player dragging its edge does.
   void resize(glm::ivec2 size);
+  /// A click on a UI object, by the mouse or a script: the window's own settings (display, keys)
+  /// step on when it is one of their buttons.
+  void clicked(const GameObject& button);
   /// Draw calls of the scene in the last frame.
   int drawCalls() const;
   /// The name of the object drawn at window pixel `at` from the camera as it is now, or `sky`.

@@ -149,13 +149,18 @@ TEST_F(MenuScripts, AStoredIndexOutsideTheMenusListsFallsBackToTheFirst) {
   }
 }
 
-// The garage's Drive tapped twice: the menu's loading screen covers the garage after the first
-// tap, so the second reaches nothing and the level chosen is the one played.
+// The garage's Drive tapped while the short loading covers the garage reaches nothing; tapped
+// twice once it has gone, the scene's loading screen covers the garage after the first tap, so
+// the second reaches nothing and the level chosen is the one played.
 TEST_F(MenuScripts, TheLoadingScreenTakesTheSecondTapOnDrive) {
   test::RunResult r = play(
       "0.1 click PlayButton\n0.2 click CityModeButton\n0.3 click 1\n0.4 dump LoadingPanel\n"
-      "0.5 click Next\n0.55 click Next\n0.6 dump LoadingPanel\n4 dump LevelText\n4 quit\n");
+      "0.5 click Next\n3.5 click Next\n3.55 click Next\n3.6 dump LoadingPanel\n"
+      "7 dump LevelText\n7 quit\n");
   ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("the button Next did not react: it is covered by FakeLoadingPanel"),
+            std::string::npos)
+      << r.output;
   EXPECT_NE(r.output.find("the button Next did not react: it is covered by LoadingPanel"),
             std::string::npos)
       << r.output;

@@ -56,8 +56,8 @@ TEST_F(WindowMenu, TheMenuShowsTheBusAtItsDepotAndTheGarageTurnsIt) {
   if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   Result r = play(
       "0.5 locate \"City Hopper\"\n0.6 click PlayButton\n0.7 click CityModeButton\n"
-      "0.8 click 1\n1 locate \"City Hopper\"\n2.5 locate \"City Hopper\"\n2.5 dump ui\n"
-      "2.6 click NextBusButton\n2.8 dump ui\n2.9 quit\n");
+      "0.8 click 1\n1 locate \"City Hopper\"\n2.5 locate \"City Hopper\"\n3.9 dump ui\n"
+      "4 click NextBusButton\n4.2 dump ui\n4.3 quit\n");
   ASSERT_EQ(r.status, 0) << r.output;
   std::vector<Seen> bus = located(r, "City Hopper");
   ASSERT_EQ(bus.size(), 3u) << r.output;
@@ -98,6 +98,23 @@ TEST_F(WindowMenu, TheFirstLevelSaysWhichKeysDrive) {
       << r.output;
   EXPECT_TRUE(has("ui text HintText \"Your first stop is ahead: slow down and brake (Space)"))
       << r.output;
+}
+
+// The display settings step on a script's click as on the mouse's, so a scripted walk through
+// the settings sees what a player would.
+TEST_F(WindowMenu, AScriptsClickStepsTheDisplaySettings) {
+  if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Result r = play(
+      "0.5 click SettingsButton\n0.6 dump ui\n0.7 click Display.vsync\n"
+      "0.8 click Display.frameCap\n0.9 dump ui\n1 quit\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> vsync = test::linesStartingWith(r.output, "ui button Display.vsync ");
+  std::vector<std::string> cap = test::linesStartingWith(r.output, "ui button Display.frameCap ");
+  ASSERT_EQ(vsync.size(), 2u) << r.output;
+  ASSERT_EQ(cap.size(), 2u) << r.output;
+  EXPECT_NE(vsync[0].substr(0, vsync[0].find(" drawn=")),
+            vsync[1].substr(0, vsync[1].find(" drawn=")));
+  EXPECT_NE(cap[0].substr(0, cap[0].find(" drawn=")), cap[1].substr(0, cap[1].find(" drawn=")));
 }
 
 }  // namespace

@@ -89,7 +89,10 @@ TEST_F(MainMenu, TheFakeLoadingCoversEnteringAndLeavingTheGarage) {
   click("1");
   EXPECT_TRUE(active("FakeLoadingPanel"));
   EXPECT_EQ(stack().back(), "Inventory");
-  seconds(3);
+  seconds(1.5);
+  ASSERT_TRUE(menu().FakeLoadingFill);
+  EXPECT_NEAR(menu().FakeLoadingFill->fillAmount(), 0.5f, 0.05f) << "its bar fills as it waits";
+  seconds(1.5);
   EXPECT_FALSE(active("FakeLoadingPanel"));
   click("BackButton");
   EXPECT_TRUE(active("FakeLoadingPanel"));

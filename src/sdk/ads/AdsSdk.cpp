@@ -53,13 +53,12 @@ void AdsSdk::showing(const std::shared_ptr<BannerView>& view) {
   banners_.push_back(view);
 }
 
-std::vector<std::shared_ptr<BannerView>> AdsSdk::bannersOnScreen() const {
-  std::vector<std::shared_ptr<BannerView>> shown;
+void AdsSdk::bannersOnScreen(std::vector<std::shared_ptr<BannerView>>& shown) const {
+  shown.clear();
   for (const std::weak_ptr<BannerView>& b : banners_) {
     std::shared_ptr<BannerView> view = b.lock();
     if (view && view->onScreen()) shown.push_back(std::move(view));
   }
-  return shown;
 }
 
 void AdsSdk::tapBanner(BannerView& view) {

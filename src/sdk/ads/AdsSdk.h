@@ -55,8 +55,9 @@ class AdsSdk : public Service {
   /// The viewer taps a banner on the screen: its full-screen content opens and, after the
   /// network's viewing time, closes.
   void tapBanner(BannerView& view);
-  /// Main thread: the banner views on the screen now, in the order they first loaded.
-  std::vector<std::shared_ptr<BannerView>> bannersOnScreen() const;
+  /// Main thread: the banner views on the screen now, in the order they first loaded, into
+  /// `shown` (a list the caller keeps, so that asking every frame allocates nothing).
+  void bannersOnScreen(std::vector<std::shared_ptr<BannerView>>& shown) const;
 
   // The SDK's own parts.
   template <class Ad>

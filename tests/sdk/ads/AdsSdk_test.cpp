@@ -255,18 +255,23 @@ TEST_F(AdsSdkTest, TheBannersOnTheScreenAreListedWithWhatTheyShow) {
   auto rect = BannerView::create(kUnit, AdSize::mediumRectangle(), AdPosition::BottomLeft);
   top->loadAd(AdRequest{});
   rect->loadAd(AdRequest{});
-  EXPECT_TRUE(sdk().bannersOnScreen().empty()) << "none has loaded";
-  seconds(1);
   using Views = std::vector<std::shared_ptr<BannerView>>;
-  EXPECT_EQ(sdk().bannersOnScreen(), (Views{top, rect}));
+  auto shown = [this] {
+    Views views{nullptr};  // what the list held before is not kept
+    sdk().bannersOnScreen(views);
+    return views;
+  };
+  EXPECT_TRUE(shown().empty()) << "none has loaded";
+  seconds(1);
+  EXPECT_EQ(shown(), (Views{top, rect}));
   EXPECT_EQ(top->creative(), "City mode");
   EXPECT_EQ(rect->creative(), "Snow mode");
   top->hide();
-  EXPECT_EQ(sdk().bannersOnScreen(), Views{rect});
+  EXPECT_EQ(shown(), Views{rect});
   top->loadAd(AdRequest{});  // a reload keeps its place in the list, with the new creative
   rect->destroy();
   seconds(1);
-  EXPECT_EQ(sdk().bannersOnScreen(), Views{top});
+  EXPECT_EQ(shown(), Views{top});
   EXPECT_EQ(top->creative(), "Parking mode");
 }
 
