@@ -30,6 +30,8 @@ class DrivingHud : public Behaviour<DrivingHud> {
   glm::vec2 bus{0.0f};
   float headingDegrees = 0.0f;
   float speedKmh = 0.0f;
+  /// How many times the bus has crashed in this level (the window shakes the pads at each).
+  int crashes = 0;
   /// Whether the route has a target now, what the player is told of it ("Next stop",
   /// "Terminal", "Park in"), its name and where it is.
   bool hasTarget = false;

@@ -1,12 +1,14 @@
 #include "poses/BusPose.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "poses/ModelPoseOf.h"
 #include "poses/WheelPose.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb {
 
@@ -20,7 +22,7 @@ void BusPose::onFrame() {
   moveDoors(Engine::current().clock().deltaTime());
   pose.turn("Door_Front", glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kDoorOpen * opening_);
   pose.turn("Door_Rear", glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kDoorOpen * opening_);
-  pose.light("lamp_head", true);
+  lightSignals(pose, VehicleInput::signals(), Engine::current().clock().time());
   const VehicleController* wheels = getComponent<VehicleController>();
   pose.light("lamp_brake", wheels && wheels->braking());
   pose.light("lamp_reverse", wheels && wheels->reversing());
@@ -28,6 +30,16 @@ void BusPose::onFrame() {
   std::array<float, 4> rolled{};
   for (std::size_t i = 0; i < rolled.size(); ++i) rolled[i] = wheels->wheels[i].rolled;
   WheelPose::set(pose, rolled, wheels->steerAngle());
+}
+
+void BusPose::lightSignals(ModelPose& pose, const BusSignals& signals, double time) const {
+  pose.light("lamp_head", signals.headlights);
+  const bool flash = std::fmod(time * kFlashHz, 1.0) < 0.5;
+  const Indicator side = signals.indicator;
+  pose.light("lamp_indicator_left",
+             flash && (side == Indicator::Left || side == Indicator::Hazard));
+  pose.light("lamp_indicator_right",
+             flash && (side == Indicator::Right || side == Indicator::Hazard));
 }
 
 // The last of the two triggers the game set says which way the doors go.

@@ -78,6 +78,7 @@ void HudFeed::onFrame() {
   state->headingDegrees = o.transform().yawDegrees();
   const RigidBody* body = o.getComponent<RigidBody>();
   state->speedKmh = body ? glm::length(body->velocity) * kKmhPerMetrePerSecond : 0.0f;
+  state->crashes = bus->CrashCount;
   aimAtTarget(*state);
 }
 

@@ -16,6 +16,7 @@
 #include "frontend/SettingsController.h"
 #include "play/Banner.h"
 #include "progress/CoinBalanceText.h"
+#include "scenes/ControlsSection.h"
 #include "scenes/GarageBuilder.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneKit.h"
@@ -159,23 +160,6 @@ Slider& volumeSlider(SceneKit& kit, GameObject& parent, const char* name,
   return slider;
 }
 
-// The bindings the window keeps in the store, by their store names, in the order shown.
-constexpr const char* kBindings[] = {"throttle", "reverse", "steerLeft",  "steerRight", "brake",
-                                     "door",     "back",    "screenshot", "fullscreen"};
-
-// Below the volumes and above the banner: a title cell, then a cell per binding.
-void buildControls(SceneKit& kit, GameObject& panel) {
-  GameObject& section = kit.object("ControlsSection", &panel);
-  RectLayout& grid = SceneKit::layout(section, kBottom, {0, -85}, {1240, 190});
-  grid.flow = RectLayout::Flow::Grid;
-  grid.cell = {290, 50};
-  grid.spacing = 10;
-  kit.text("ControlsTitle", &section, "Controls");
-  for (const char* binding : kBindings) {
-    menuButton(kit, std::string(MainMenuScene::kRebindPrefix) + binding, &section, binding);
-  }
-}
-
 // Across the top, under the back button and the coins: the window's settings, which the window
 // captions and steps (`DisplayMenu`); without a window they say what they set and do nothing.
 constexpr const char* kDisplaySettings[][2] = {{"size", "Window size"},
@@ -199,7 +183,7 @@ void buildSettings(SceneKit& kit, MainMenuManager& menu, GameObject& panel) {
   GameObject* caption = graphics.gameObject().find("Caption");
   controller.GraphicsText = caption ? caption->getComponent<Text>() : nullptr;
   buildDisplay(kit, panel);
-  buildControls(kit, panel);
+  ControlsSection::build(kit, menu, panel);
   backButton(kit, menu, panel);
 }
 

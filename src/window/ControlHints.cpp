@@ -77,6 +77,18 @@ const char* ControlHints::padName(SDL_GameControllerButton button) {
       return "Start";
     case SDL_CONTROLLER_BUTTON_BACK:
       return "Back";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return "L3";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return "R3";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "D-pad up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "D-pad down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "D-pad left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "D-pad right";
     default: {
       const char* name = SDL_GameControllerGetStringForButton(button);
       return name ? name : "?";

@@ -16,6 +16,10 @@ float larger(float a, float b) {
 float past(float axis) {
   return std::abs(axis) < kDeadZone ? 0.0f : axis;
 }
+
+float step(float value, float target, float by) {
+  return value + std::clamp(target - value, -by, by);
+}
 }  // namespace
 
 void DriveControls::key(WindowAction action, bool down) {
@@ -30,20 +34,46 @@ void DriveControls::pad(float stickX, float rightTrigger, float leftTrigger) {
 
 void DriveControls::release() {
   held_.fill(false);
+  keys_ = DriveInput{};
   pad(0.0f, 0.0f, 0.0f);
   padBrake_ = false;
+  padHandbrake_ = false;
   touch_ = DriveInput{};
+}
+
+float DriveControls::toward(float value, float target, float dt, Ramp ramp) {
+  if (dt <= 0.0f || value == target) return value;
+  const bool outward = target > value ? value >= 0.0f : value <= 0.0f;
+  if (outward) return step(value, target, ramp.out * dt);
+  // Back toward rest first; what is left of the frame carries on past it, outward.
+  const bool crosses = (target > 0.0f && value < 0.0f) || (target < 0.0f && value > 0.0f);
+  const float toRest = std::abs(value) / ramp.back;
+  if (!crosses || dt <= toRest) return step(value, target, ramp.back * dt);
+  return step(0.0f, target, ramp.out * (dt - toRest));
+}
+
+float DriveControls::held(WindowAction action) const {
+  return shown_ && held_[static_cast<std::size_t>(action)] ? 1.0f : 0.0f;
+}
+
+void DriveControls::advance(float dt) {
+  keys_.steer = toward(keys_.steer, held(WindowAction::SteerRight) - held(WindowAction::SteerLeft),
+                       dt, kSteer);
+  keys_.throttle = toward(
+      keys_.throttle, held(WindowAction::Throttle) - held(WindowAction::Reverse), dt, kThrottle);
+  keys_.brake = toward(keys_.brake, held(WindowAction::Brake), dt, kBrake);
 }
 
 DriveInput DriveControls::intent() const {
   if (!shown_) return DriveInput{};
-  auto held = [this](WindowAction a) { return held_[static_cast<std::size_t>(a)] ? 1.0f : 0.0f; };
   DriveInput in;
-  float keys = held(WindowAction::Throttle) - held(WindowAction::Reverse);
-  in.throttle = larger(larger(keys, past(rightTrigger_) - past(leftTrigger_)), touch_.throttle);
-  float steer = held(WindowAction::SteerRight) - held(WindowAction::SteerLeft);
-  in.steer = larger(larger(steer, past(stickX_)), touch_.steer);
-  in.brake = std::max({held(WindowAction::Brake), padBrake_ ? 1.0f : 0.0f, touch_.brake});
+  in.throttle =
+      larger(larger(keys_.throttle, past(rightTrigger_) - past(leftTrigger_)), touch_.throttle);
+  in.steer = larger(larger(keys_.steer, past(stickX_)), touch_.steer);
+  in.brake = std::max({keys_.brake, padBrake_ ? 1.0f : 0.0f, touch_.brake});
+  // A lever, not a pedal: pulled at once.
+  in.handbrake =
+      std::max({held(WindowAction::Handbrake), padHandbrake_ ? 1.0f : 0.0f, touch_.handbrake});
   return in;
 }
 

@@ -28,11 +28,9 @@ std::optional<std::vector<SDL_Scancode>> parse(const std::string& text) {
     if (key == SDL_SCANCODE_UNKNOWN) return std::nullopt;
     keys.push_back(key);
   }
-  if (keys.empty()) return std::nullopt;
   return keys;
 }
 
-// An empty list is a binding too: the action has no pad button.
 std::optional<std::vector<SDL_GameControllerButton>> parseButtons(const std::string& text) {
   std::vector<SDL_GameControllerButton> buttons;
   std::istringstream names(text);
@@ -62,6 +60,22 @@ std::optional<WindowAction> holder(const List& lists, T item) {
     }
   }
   return std::nullopt;
+}
+
+// `item` joins `action`'s list as its newest, the oldest going past the most it keeps; another
+// action that had it loses it and is returned.
+template <class T, class List>
+std::optional<WindowAction> added(List& lists, WindowAction action, T item) {
+  std::optional<WindowAction> from = holder(lists, item);
+  auto& mine = lists[index(action)];
+  if (from == action) {
+    std::erase(mine, item);
+  } else if (from) {
+    std::erase(lists[index(*from)], item);
+  }
+  mine.push_back(item);
+  if (mine.size() > KeyBindings::kMostPerAction) mine.erase(mine.begin());
+  return from == action ? std::nullopt : from;
 }
 }  // namespace
 
@@ -145,22 +159,13 @@ void KeyBindings::bindPad(WindowAction action, std::vector<SDL_GameControllerBut
   buttons_[index(action)] = std::move(buttons);
 }
 
-void KeyBindings::rebind(WindowAction action, SDL_Scancode key) {
-  std::vector<SDL_Scancode> had = std::move(keys_[index(action)]);
-  keys_[index(action)] = {key};
-  for (std::size_t i = 0; i < kWindowActions; ++i) {
-    if (i == index(action)) continue;
-    std::erase(keys_[i], key);
-    if (keys_[i].empty()) {
-      keys_[i] = had;
-      std::erase(keys_[i], key);
-    }
-  }
+std::optional<WindowAction> KeyBindings::rebind(WindowAction action, SDL_Scancode key) {
+  return added(keys_, action, key);
 }
 
-void KeyBindings::rebindPad(WindowAction action, SDL_GameControllerButton button) {
-  for (auto& buttons : buttons_) std::erase(buttons, button);
-  buttons_[index(action)] = {button};
+std::optional<WindowAction> KeyBindings::rebindPad(WindowAction action,
+                                                   SDL_GameControllerButton button) {
+  return added(buttons_, action, button);
 }
 
 const std::vector<SDL_Scancode>& KeyBindings::keysOf(WindowAction action) const {

@@ -36,7 +36,8 @@ inline constexpr std::size_t kWindowActions = 15;
 /// Which keys and pad buttons do what, kept in the save store under `controls.key.ACTION`
 /// (`controls.key.door`) as SDL's key names joined by commas ("Up,W"), and under
 /// `controls.pad.ACTION` as SDL's pad button names ("b,start"; empty for none). A missing key
-/// takes the default binding; a name SDL does not know is an error line and the default too.
+/// takes the default binding; a name SDL does not know is an error line and the default too. An
+/// empty list is no key at all (an action whose keys were all moved to others).
 class KeyBindings {
  public:
   static KeyBindings defaults();
@@ -50,11 +51,15 @@ class KeyBindings {
   void bind(WindowAction action, std::vector<SDL_Scancode> keys);
   void bindPad(WindowAction action, std::vector<SDL_GameControllerButton> buttons);
 
-  /// `key` does `action` alone from now on. An action that loses its only key to it takes the
-  /// keys `action` had: the two swap, so no action is left without a key.
-  void rebind(WindowAction action, SDL_Scancode key);
-  /// `button` does `action` alone from now on; another action loses it.
-  void rebindPad(WindowAction action, SDL_GameControllerButton button);
+  /// The most keys, and the most pad buttons, an action keeps.
+  static constexpr std::size_t kMostPerAction = 2;
+  /// Adds `key` to what does `action`, as its newer key (past the most, the oldest goes). The
+  /// action that had it loses it, and is returned: it may be left with none.
+  std::optional<WindowAction> rebind(WindowAction action, SDL_Scancode key);
+  /// The same for a pad button.
+  std::optional<WindowAction> rebindPad(WindowAction action, SDL_GameControllerButton button);
+  /// Every action back to its default keys and buttons.
+  void reset() { *this = defaults(); }
 
   /// The action's name in the store: `throttle`, `steerLeft`, `door`.
   static std::string nameOf(WindowAction action);

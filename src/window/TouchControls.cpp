@@ -55,11 +55,13 @@ bool TouchControls::belongs(ControlScheme scheme, const std::string& name) const
   return name == names_.wheel && scheme == ControlScheme::SteeringWheel;
 }
 
-void TouchControls::hideOthers(ControlScheme scheme, std::vector<UiNode>& nodes) const {
+void TouchControls::hideOthers(std::optional<ControlScheme> shown,
+                               std::vector<UiNode>& nodes) const {
   static thread_local std::vector<const GameObject*> hidden;  // kept: a frame allocates nothing
   hidden.clear();
   for (const UiNode& n : nodes) {
-    if (isControl(n.object->name()) && !belongs(scheme, n.object->name())) {
+    const std::string& name = n.object->name();
+    if (isControl(name) && !(shown && belongs(*shown, name))) {
       hidden.push_back(n.object);
     }
   }

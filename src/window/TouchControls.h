@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ class TouchControls {
 
   /// The scheme from the vehicle's setting; an unknown number is the touch screen.
   static ControlScheme schemeOf(int mobileController);
-  /// Takes out of `nodes` the controls (and what they hold) of the other schemes.
-  void hideOthers(ControlScheme scheme, std::vector<UiNode>& nodes) const;
+  /// Takes out of `nodes` the controls (and what they hold) of the other schemes: of every
+  /// scheme when none is shown.
+  void hideOthers(std::optional<ControlScheme> shown, std::vector<UiNode>& nodes) const;
 
   /// The pointer went down at `at`: true when a driving control took it.
   bool press(const std::vector<UiNode>& nodes, glm::vec2 at);

@@ -83,6 +83,7 @@ WindowSession::WindowSession(Engine& engine, std::unique_ptr<GameWindow> window,
       touch_(names_.touch),
       hud_(names_.touch, names_.doorButton),
       rebinder_(names_.rebindPrefix),
+      onScreen_(names_.rebindPrefix),
       display_(DisplaySettings::of(options)),
       displayMenu_(names_.displayPrefix),
       keyNames_(names_.keysTexts),
@@ -103,15 +104,21 @@ bool WindowSession::frame() {
   layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
   controls_.touch(touch_.intent(scheme(), windowSize()));
-  controls_.shown(touch_.shown(nodes_));
+  controls_.shown(drivable_);
+  controls_.advance(static_cast<float>(dt));
   // Handed on only when it changes, so a script's `drive` holds until the player touches a key.
   DriveInput wanted = controls_.intent();
   if (wanted.throttle != sent_.throttle || wanted.steer != sent_.steer ||
-      wanted.brake != sent_.brake) {
+      wanted.brake != sent_.brake || wanted.handbrake != sent_.handbrake) {
     VehicleInput::set(wanted);
     sent_ = wanted;
   }
+  if (!(signals_.signals() == sentSignals_)) {
+    VehicleInput::setSignals(signals_.signals());
+    sentSignals_ = signals_.signals();
+  }
   engine_.frame(dt);
+  rumble();
   draw(dt);
   double wait = timer_.waitAfter(wallSeconds());
   if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
@@ -155,6 +162,7 @@ void WindowSession::onMouse(const SDL_Event& e) {
   if (e.button.button != SDL_BUTTON_LEFT) return;
   glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
   if (e.type == SDL_MOUSEBUTTONDOWN) {
+    if (drivingScreen_ && !navigating()) onScreen_.mouseUsed();  // a mouse driver's controls
     if (!ads_.press(at) && !touch_.press(nodes_, at)) pointer_.press(nodes_, at);
     return;
   }
@@ -169,7 +177,8 @@ void WindowSession::onMouse(const SDL_Event& e) {
 }
 
 void WindowSession::clicked(const GameObject& button) {
-  rebinder_.clicked(button);
+  if (rebinder_.clicked(button, keys_)) keys_.save(engine_.service<PrefStore>());
+  onScreen_.clicked(button, engine_.service<PrefStore>(), scheme());
   if (std::optional<DisplaySettings> next = displayMenu_.clicked(button, display_)) {
     applyDisplay(*next);
   }
@@ -182,7 +191,7 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
     if (down && !key.repeat) showColliders_ = !showColliders_;
     return;
   }
-  if (down && !key.repeat && rebinder_.key(key.keysym.scancode, keys_)) {
+  if (down && !key.repeat && rebinder_.key(key.keysym.scancode, keys_, wallSeconds())) {
     keys_.save(engine_.service<PrefStore>());
     return;
   }
@@ -195,12 +204,28 @@ void WindowSession::onKey(const SDL_KeyboardEvent& key) {
     case WindowAction::SteerLeft:
     case WindowAction::SteerRight:
     case WindowAction::Brake:
+    case WindowAction::Handbrake:
       controls_.key(*action, down);
       return;
     default:
       break;
   }
-  if (down && !key.repeat) press(*action);
+  if (key.repeat || signal(*action, down)) return;
+  if (down) press(*action);
+}
+
+// The lamps and the horn work while the bus can be driven; letting go of the horn always does.
+bool WindowSession::signal(WindowAction action, bool down) {
+  return (drivable_ || !down) && signals_.key(action, down);
+}
+
+void WindowSession::rumble() {
+  std::optional<CrashRumble::Shake> shake = rumble_.felt(engine_.world());
+  if (!shake) return;
+  auto strength = static_cast<Uint16>(shake->strength * 65535.0f);
+  for (SDL_GameController* pad : pads_) {
+    SDL_GameControllerRumble(pad, strength, strength, shake->milliseconds);
+  }
 }
 
 void WindowSession::press(WindowAction action) {
@@ -238,7 +263,7 @@ void WindowSession::onPad(const SDL_Event& e) {
 
 // A pad's brake button adds to the keys' brake rather than sharing its key's state.
 void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
-  if (down && rebinder_.button(button, keys_)) {
+  if (down && rebinder_.button(button, keys_, wallSeconds())) {
     keys_.save(engine_.service<PrefStore>());
     return;
   }
@@ -246,10 +271,12 @@ void WindowSession::onPadButton(SDL_GameControllerButton button, bool down) {
   std::optional<WindowAction> action = keys_.actionOf(button);
   if (!action) return;
   if (*action == WindowAction::Brake) return controls_.padBrake(down);
+  if (*action == WindowAction::Handbrake) return controls_.padHandbrake(down);
   if (*action == WindowAction::Throttle || *action == WindowAction::Reverse ||
       *action == WindowAction::SteerLeft || *action == WindowAction::SteerRight) {
     return controls_.key(*action, down);
   }
+  if (signal(*action, down)) return;
   if (down) press(*action);
 }
 
@@ -267,14 +294,9 @@ void WindowSession::applyDisplay(const DisplaySettings& settings) {
 }
 
 bool WindowSession::navigating() const {
-  const TouchControlNames& t = names_.touch;
-  bool driving = std::any_of(nodes_.begin(), nodes_.end(), [&t](const UiNode& n) {
-    const std::string& name = n.object->name();
-    return name == t.accelerate || name == t.brake || name == t.wheel;
-  });
   bool panel =
       std::any_of(nodes_.begin(), nodes_.end(), [](const UiNode& n) { return n.backdrop; });
-  return panel || !driving;
+  return panel || !drivingScreen_;
 }
 
 bool WindowSession::focusKey(const SDL_KeyboardEvent& key) {
@@ -303,9 +325,11 @@ bool WindowSession::focusKey(const SDL_KeyboardEvent& key) {
   }
 }
 
-// The d-pad moves the focus; A presses the button in focus, else does what it is bound to.
+// Over a panel or a menu the d-pad moves the focus; A presses the button in focus, else does
+// what it is bound to.
 bool WindowSession::focusPad(SDL_GameControllerButton button) {
   if (ads_.covers()) return false;
+  if (button != SDL_CONTROLLER_BUTTON_A && !navigating()) return false;
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
       return focus_.toward(nodes_, {0, -1}), true;
@@ -342,6 +366,7 @@ void WindowSession::clickFirstShown(const std::vector<std::string>& names) {
 
 void WindowSession::focusLost() {
   controls_.release();
+  signals_.release();
   touch_.reset();
   if (engine_.service<PrefStore>().getInt(kPauseOnFocusLossKey, 1) == 0) return;
   const std::string& what = names_.focusLossOperation;
@@ -361,11 +386,20 @@ void WindowSession::focusLost() {
   call->run(*target);
 }
 
-// The game's UI without the driving controls of the other schemes, and the ads over it.
+// The game's UI without the driving controls of the other schemes (of every scheme unless the
+// player asked for them), and the ads over it. Whether the bus can be driven is read first: the
+// keys drive while the game shows its controls, drawn or not.
 void WindowSession::layoutUi(glm::vec2 size) {
   ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
   UiLayout::build(engine_.world(), size, nodes_, ads_.banners());
-  touch_.hideOthers(scheme(), nodes_);
+  const TouchControlNames& t = names_.touch;
+  drivingScreen_ = std::any_of(nodes_.begin(), nodes_.end(), [&t](const UiNode& n) {
+    const std::string& name = n.object->name();
+    return name == t.accelerate || name == t.brake || name == t.wheel;
+  });
+  drivable_ = touch_.shown(nodes_);
+  bool drawn = onScreen_.shown(engine_.service<PrefStore>());
+  touch_.hideOthers(drawn ? std::optional(scheme()) : std::nullopt, nodes_);
 }
 
 ControlScheme WindowSession::scheme() const {
@@ -373,7 +407,8 @@ ControlScheme WindowSession::scheme() const {
 }
 
 void WindowSession::draw(double dt) {
-  rebinder_.caption(engine_.world(), keys_);
+  rebinder_.caption(engine_.world(), keys_, wallSeconds());
+  onScreen_.caption(engine_.world(), engine_.service<PrefStore>(), scheme());
   displayMenu_.caption(engine_.world(), display_);
   keyNames_.fill(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();

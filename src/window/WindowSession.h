@@ -10,6 +10,7 @@
 
 #include "window/AdOverlay.h"
 #include "window/CameraRig.h"
+#include "window/CrashRumble.h"
 #include "window/DisplayMenu.h"
 #include "window/DisplaySettings.h"
 #include "window/DrawList.h"
@@ -19,6 +20,8 @@
 #include "window/KeyBindings.h"
 #include "window/KeyNames.h"
 #include "window/KeyRebinder.h"
+#include "window/OnScreenChoice.h"
+#include "window/SignalKeys.h"
 #include "window/Theme.h"
 #include "window/TouchControls.h"
 #include "window/UiCaptions.h"
@@ -124,6 +127,10 @@ class WindowSession {
   bool navigating() const;
   /// What a key or pad button does when it goes down, other than driving.
   void press(WindowAction action);
+  /// A lamp or horn key went down or up: true when it was one.
+  bool signal(WindowAction action, bool down);
+  /// Shakes the pads when the bus has crashed this frame.
+  void rumble();
   void onWindow(const SDL_WindowEvent& e);
   void clickFirstShown(const std::vector<std::string>& names);
   /// Shows the window as `settings` say at once, and keeps them in the save store.
@@ -147,6 +154,9 @@ class WindowSession {
   std::filesystem::path screenshotDir_;
   KeyBindings keys_;
   DriveControls controls_;
+  SignalKeys signals_;
+  BusSignals sentSignals_;  // what the lamp and horn keys last handed the vehicle
+  CrashRumble rumble_;
   FrameTimer timer_;
   CameraRig camera_;
   DrawList drawList_;
@@ -162,6 +172,10 @@ class WindowSession {
   TouchControls touch_;
   HudWidgets hud_;
   KeyRebinder rebinder_;
+  OnScreenChoice onScreen_;
+  /// The driving screen is up (its pedals laid out), and the game lets the bus be driven now.
+  bool drivingScreen_ = false;
+  bool drivable_ = false;
   DisplaySettings display_;
   DisplayMenu displayMenu_;
   KeyNames keyNames_;

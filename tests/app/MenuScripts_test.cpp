@@ -127,7 +127,7 @@ TEST_F(MenuScripts, AStoredIndexOutsideTheMenusListsFallsBackToTheFirst) {
        "pref InventoryItemUnlocked99 "},
       {"panel 12",
        "0.1 call MainMenuManager.OnclickBtn 12\n0.2 dump panels\n",
-       "error: PanelIndex holds 12, outside the 9 panels: opening panel 0",
+       "error: PanelIndex holds 12, outside the 10 panels: opening panel 0",
        {},
        {"visible MainPanel"},
        nullptr},

@@ -108,7 +108,8 @@ TEST_F(ScreenLayout, TheMainMenusPanels) {
         {{"title screen", {}},
          {"free cash", {"click FreeCashButton"}},
          {"settings", {"click BackButton", "click SettingsButton"}},
-         {"exit", {"click BackButton", "click ExitButton"}},
+         {"controls", {"click ControlsButton"}},
+         {"exit", {"click BackButton", "click BackButton", "click ExitButton"}},
          {"mode select", {"click NoButton", "click PlayButton"}},
          {"level grid", {"click CityModeButton"}},
          {"garage", {"click 1"}},
@@ -120,7 +121,7 @@ TEST_F(ScreenLayout, TheMainMenusPanels) {
 TEST_F(ScreenLayout, TheDrivingScreenInEachControlSchemeAndItsPanels) {
   check("--mode 0 --level 0 --ads fill",
         {{"level start", {}},
-         {"driving", {"click LetsGoButton"}},
+         {"driving", {"set-pref int controls.onScreen 1", "click LetsGoButton"}},
          {"driving, second controls", {"call GameManager.ChangeControls"}},
          {"driving, third controls", {"call GameManager.ChangeControls"}},
          {"pause with its banner", {"click PauseButton"}, 0.6},

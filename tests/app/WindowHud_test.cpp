@@ -1,6 +1,7 @@
 // The driving HUD as the window draws it (`dump ui`), at a small size: the speed rising as the
 // bus drives off, the next stop coming nearer, the minimap, the coin and passenger icons, each
-// control with its keys, and nothing of it while a panel is open over the HUD.
+// control with its keys (the on-screen controls chosen in the settings), and nothing of it while
+// a panel is open over the HUD.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ class WindowHud : public ::testing::Test {
 TEST_F(WindowHud, ShowsTheSpeedRisingAndTheNextStopComingNearer) {
   if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   Result r = play("--mode 0 --level 0",
+                  "0 set-pref int controls.onScreen 1\n"
                   "1.2 click LetsGoButton\n1.5 drive 1 0 0\n2 dump ui\n3 dump ui\n3.6 dump ui\n"
                   "3.7 key-down Escape\n3.75 key-up Escape\n4 dump ui\n4.1 quit\n");
   ASSERT_EQ(r.status, 0) << r.output;

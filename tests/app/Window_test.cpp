@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "app/AppTest.h"
@@ -74,8 +75,8 @@ TEST_F(Window, DrivesCityLevelOneWithKeysPausesAndShowsTheHud) {
                   "2.0 screenshot " +
                       drive.string() +
                       "\n"
-                      "2.2 key-up Up\n2.2 key-up Left\n"
-                      "2.3 dump drive\n"
+                      "2.0 key-up Up\n2.0 key-up Left\n"
+                      "2.35 dump drive\n"
                       "2.4 key-down Escape\n2.45 key-up Escape\n"
                       "2.7 dump ui\n2.7 dump status\n"
                       "2.7 screenshot " +
@@ -308,32 +309,126 @@ TEST_F(Window, AnInterstitialCoversTheGameUntilItsCloseButtonIsClicked) {
   EXPECT_GT(varianceOf(shot), 50.0);
 }
 
-// The settings' controls section rebinds a key with the mouse and the keyboard, as a player
-// does, and the next start finds the key in the store.
-TEST_F(Window, TheSettingsRebindTheDoorKeyWithAClickAndAKeyPress) {
+// The settings' controls panel adds a key with the mouse and the keyboard, as a player does,
+// and the next start finds the key in the store; a key taken from another action is said on
+// the panel, and the reset button brings the default keys back.
+TEST_F(Window, TheControlsPanelAddsAKeyMovesATakenOneAndResetsThemAll) {
   if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  const std::string door = "230 284";  // Rebind.door's middle
+  const std::string horn = "1050 284";
+  const std::string reset = "940 500";
+  auto tap = [](const char* at, const std::string& where) {
+    return std::string(at) + " mouse-down " + where + "\n" + at + "5 mouse-up " + where + "\n";
+  };
   Result r = play("--scene MainMenu",
-                  "0.5 click SettingsButton\n1.0 dump ui\n"
-                  "1.2 mouse-down 790 540\n1.3 mouse-up 790 540\n1.6 dump ui\n"
-                  "1.8 key-down F\n1.9 key-up F\n2.2 dump ui\n2.2 dump prefs\n2.3 quit\n",
+                  "0.5 click SettingsButton\n0.7 click ControlsButton\n1.0 dump ui\n" +
+                      tap("1.2", door) + "1.6 dump ui\n1.8 key-down F\n1.85 key-up F\n" +
+                      "2.2 dump ui\n2.2 dump prefs\n" + tap("2.4", horn) +
+                      "2.8 key-down Q\n2.85 key-up Q\n3.2 dump ui\n3.2 dump prefs\n3.3 quit\n",
                   offscreen());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(test::uiStarts(r.output, "ui button Rebind.door "),
             (std::vector<std::string>{
-                "ui button Rebind.door \"Door: E / pad a\" 645,515,290,50",
-                "ui button Rebind.door \"Door: press a key or a pad button\" 645,515,290,50",
-                "ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"}))
+                "ui button Rebind.door \"Door: E / pad A\" 30,254,400,60",
+                "ui button Rebind.door \"Door: press a key or a pad button\" 30,254,400,60",
+                "ui button Rebind.door \"Door: E, F / pad A\" 30,254,400,60",
+                "ui button Rebind.door \"Door: E, F / pad A\" 30,254,400,60"}))
       << r.output;
-  EXPECT_TRUE(has(r, "pref controls.key.door string F\n"));
+  EXPECT_TRUE(has(r, "pref controls.key.door string E,F\n"));
+  EXPECT_TRUE(has(r, "ui text Rebind.notice \"Q moved from Indicate left to Horn\"")) << r.output;
+  EXPECT_TRUE(has(r, "ui button Rebind.indicatorLeft \"Indicate left: no key / pad D-pad left\""));
+  EXPECT_TRUE(has(r, "pref controls.key.horn string H,Q\n"));
   EXPECT_EQ(test::linesStartingWith(r.output, "window: first frame shown ").size(), 1u);
   EXPECT_EQ(test::linesStartingWith(r.output, "window: first frame with a button to click ").size(),
             1u)
       << "said once, when the menu's buttons came";
-  Result next =
-      play("--scene MainMenu", "0.5 click SettingsButton\n1.0 dump ui\n1.1 quit\n", offscreen());
+  Result next = play("--scene MainMenu",
+                     "0.5 click SettingsButton\n0.7 click ControlsButton\n1.0 dump ui\n" +
+                         tap("1.2", reset) + "1.6 dump ui\n1.6 dump prefs\n1.7 quit\n",
+                     offscreen());
   EXPECT_EQ(test::uiStarts(next.output, "ui button Rebind.door "),
-            std::vector<std::string>{"ui button Rebind.door \"Door: F / pad a\" 645,515,290,50"})
+            (std::vector<std::string>{"ui button Rebind.door \"Door: E, F / pad A\" 30,254,400,60",
+                                      "ui button Rebind.door \"Door: E / pad A\" 30,254,400,60"}))
       << next.output;
+  EXPECT_TRUE(has(next, "pref controls.key.door string E\n")) << "the defaults, kept";
+  EXPECT_TRUE(has(next, "pref controls.key.indicatorLeft string Q\n"));
+}
+
+// The driving screen shows the keys' and pads' game: no on-screen pedals over the road until the
+// player picks them in the settings or presses the screen with the mouse; the keys drive either
+// way.
+TEST_F(Window, TheOnScreenControlsShowOnlyWhenChosenOrOnceTheMouseDrives) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::filesystem::path bare = artefacts() / "driving-keys-only.png";
+  Result r = play("--mode 0 --level 0",
+                  "1.2 click LetsGoButton\n1.4 key-down Up\n2.0 dump ui\n2.0 dump drive\n"
+                  "2.0 screenshot " +
+                      bare.string() +
+                      "\n2.1 key-up Up\n2.2 mouse-down 640 300\n2.25 mouse-up 640 300\n"
+                      "2.7 dump ui\n2.8 quit\n",
+                  offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(test::uiStarts(r.output, "ui button Accelerate ").size(), 1u)
+      << "drawn only after the mouse's press: " << r.output;
+  EXPECT_EQ(test::linesStartingWith(r.output, "ui text AccelerateKeys ").size(), 1u);
+  EXPECT_TRUE(has(r, "drive throttle=1.000 ")) << "the keys drive with the pedals not drawn";
+  EXPECT_GT(varianceOf(bare), 50.0);
+
+  Result chosen = play("--mode 0 --level 0",
+                       "0 set-pref int controls.onScreen 1\n1.2 click LetsGoButton\n"
+                       "1.5 call GameManager.ChangeControls\n1.8 dump ui\n1.9 quit\n",
+                       offscreen());
+  ASSERT_EQ(chosen.status, 0) << chosen.output;
+  EXPECT_EQ(test::uiStarts(chosen.output, "ui button Accelerate ").size(), 1u) << chosen.output;
+  EXPECT_EQ(test::uiStarts(chosen.output, "ui button SteeringWheel ").size(), 1u)
+      << "the scheme the game's button moved to";
+}
+
+// How soon the bus answers a key: the key pressed between two frames is read by the next one,
+// whose physics steps drive the bus with it. The script's lines run between frames; a marker
+// line (an unbound key) says at what game time each reading was taken, so the readings fall in
+// frames: the first frame after the press already asks for throttle and steer, and the bus
+// moves.
+TEST_F(Window, AKeyPressReachesTheBusInTheNextFrame) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::string script = "1.2 click LetsGoButton\n2.5 key-down Up\n2.5 key-down Right\n";
+  for (int k = 0; k < 40; ++k) {
+    std::string at = std::to_string(2.5 + 0.004 * k);
+    script += at + " key-down F9\n" + at + " dump drive\n" + at + " dump bus\n";
+  }
+  Result r = play("--mode 0 --level 0", script + "2.8 quit\n", offscreen());
+  ASSERT_EQ(r.status, 0) << r.output;
+  struct Reading {
+    std::string at, drive, bus;
+  };
+  std::vector<Reading> readings;
+  std::string pressedAt;
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t space = line.find(' ');
+    if (line.rfind("t=", 0) == 0 && line.find(" key-down Up") != std::string::npos) {
+      pressedAt = line.substr(2, space - 2);
+    } else if (line.rfind("t=", 0) == 0 && line.find(" key-down F9") != std::string::npos) {
+      readings.push_back({line.substr(2, space - 2), "", ""});
+    } else if (!readings.empty() && line.rfind("drive ", 0) == 0) {
+      readings.back().drive = line;
+    } else if (!readings.empty() && line.rfind("bus 0 ", 0) == 0) {
+      readings.back().bus = line;
+    }
+  }
+  ASSERT_FALSE(pressedAt.empty()) << r.output;
+  // The first reading taken after a frame went by since the press.
+  auto next = std::find_if(readings.begin(), readings.end(),
+                           [&](const Reading& k) { return k.at != pressedAt; });
+  ASSERT_NE(next, readings.end()) << r.output;
+  for (auto k = readings.begin(); k != next; ++k) {
+    EXPECT_NE(k->drive.find("throttle=0.000"), std::string::npos)
+        << "no frame yet, nothing read: " << k->drive;
+  }
+  EXPECT_EQ(next->drive.find("throttle=0.000"), std::string::npos) << next->drive;
+  EXPECT_EQ(next->drive.find("steer=0.000"), std::string::npos) << next->drive;
+  EXPECT_EQ(next->bus.find("speed=0.000"), std::string::npos)
+      << "the bus moves in that frame: " << next->bus;
 }
 
 // The menu's music and a button's click sound reach a sound device for real: SDL's disk driver

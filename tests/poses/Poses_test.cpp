@@ -1,7 +1,7 @@
 // The model poses the game's behaviours set, stepped headless at 1/60 s: figures walking,
 // standing and seated; spinning pick-ups and brushes; a bus's doors after the door animation's
-// triggers; a traffic light's lamps and a traffic car's wheels and brake lamps as the traffic
-// drives.
+// triggers and its lamps after the driver's signals; a traffic light's lamps and a traffic car's
+// wheels and brake lamps as the traffic drives.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "look/Animator.h"
 #include "look/ModelPose.h"
 #include "poses/BusPose.h"
+#include "poses/ModelPoseOf.h"
 #include "poses/PersonPose.h"
 #include "poses/SpinPose.h"
 #include "poses/TrafficCarPose.h"
@@ -23,6 +24,7 @@
 #include "traffic/TrafficLanes.h"
 #include "traffic/TrafficSimulation.h"
 #include "traffic/TrafficSystem.h"
+#include "vehicle/VehicleInput.h"
 
 namespace fb::test {
 namespace {
@@ -145,8 +147,58 @@ TEST_F(Poses, TheDoorsSlideOpenAfterOpenAndShutAfterClose) {
   frames(60);
   EXPECT_EQ(pose.doorOpening(), 0.0f);
   EXPECT_EQ(bus.getComponent<ModelPose>()->turnOf("Door_Rear")->shift, glm::vec3(0.0f));
-  EXPECT_TRUE(bus.getComponent<ModelPose>()->lit("lamp_head"));
+  EXPECT_FALSE(bus.getComponent<ModelPose>()->lit("lamp_head")) << "until the driver's switch";
   EXPECT_FALSE(bus.getComponent<ModelPose>()->lit("lamp_brake")) << "no vehicle, no brakes";
+}
+
+// --- A bus's lamps ---------------------------------------------------------------------------
+
+// Over ten seconds at 60 frames a second: how many times each indicator lit up, and in how many
+// frames it was lit.
+struct Flashes {
+  int left = 0, right = 0, leftFrames = 0, rightFrames = 0;
+};
+
+TEST_F(Poses, TheHeadlampsLightWhenSwitchedOnAndTheIndicatorsFlashOnTheirSideAtOneAndAHalfHertz) {
+  GameObject& bus = engine.world().create("Bus");
+  bus.addComponent<BusPose>();
+  const ModelPose& pose = modelPoseOf(bus);
+  auto watch = [&](Indicator side) {
+    BusSignals signals;
+    signals.indicator = side;
+    VehicleInput::setSignals(signals);
+    Flashes seen;
+    bool wasLeft = false, wasRight = false;
+    for (int i = 0; i < 600; ++i) {
+      frames(1);
+      bool left = pose.lit("lamp_indicator_left"), right = pose.lit("lamp_indicator_right");
+      seen.left += left && !wasLeft;
+      seen.right += right && !wasRight;
+      seen.leftFrames += left;
+      seen.rightFrames += right;
+      wasLeft = left;
+      wasRight = right;
+    }
+    return seen;
+  };
+  struct Case {
+    Indicator side;
+    bool left, right;
+  };
+  for (const Case& c : {Case{Indicator::Off, false, false}, Case{Indicator::Left, true, false},
+                        Case{Indicator::Right, false, true}, Case{Indicator::Hazard, true, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.side));
+    Flashes seen = watch(c.side);
+    // Fifteen flashes in ten seconds, a sixteenth begun when the watch started mid-flash.
+    EXPECT_NEAR(seen.left, c.left ? 15.5 : 0, 0.5);
+    EXPECT_NEAR(seen.right, c.right ? 15.5 : 0, 0.5);
+    EXPECT_NEAR(seen.leftFrames, c.left ? 300 : 0, 3) << "lit half the time";
+    EXPECT_NEAR(seen.rightFrames, c.right ? 300 : 0, 3);
+  }
+  EXPECT_FALSE(pose.lit("lamp_head"));
+  VehicleInput::setSignals(BusSignals{true, Indicator::Off, false});
+  frames(1);
+  EXPECT_TRUE(pose.lit("lamp_head"));
 }
 
 // --- Traffic ---------------------------------------------------------------------------------

@@ -104,6 +104,9 @@ TEST_F(DrivenBus, ItsBrakeLampsLightWhileItBrakesAndItsReversingLampWhileItBacks
   frames(240);
   EXPECT_FALSE(pose().lit("lamp_brake")) << "cruising";
   EXPECT_FALSE(pose().lit("lamp_reverse"));
+  EXPECT_FALSE(pose().lit("lamp_head")) << "until the driver switches them on";
+  VehicleInput::setSignals(BusSignals{true, Indicator::Off, false});
+  frames(1);
   EXPECT_TRUE(pose().lit("lamp_head"));
   VehicleInput::set({0.0f, 0.0f, 1.0f});
   frames(2);

@@ -120,9 +120,9 @@ TEST(ControlHints, EachControlSaysItsKeysAndPadButtonsAndFollowsARebinding) {
   EXPECT_EQ(hints.of(C::Wheel, keys), "Left/A Right/D  LS");
   keys.rebind(WindowAction::Door, SDL_SCANCODE_F);
   keys.rebindPad(WindowAction::Door, SDL_CONTROLLER_BUTTON_Y);
-  EXPECT_EQ(hints.of(C::Door, keys), "F  Y") << "rebound in the settings";
+  EXPECT_EQ(hints.of(C::Door, keys), "E/F  A/Y") << "keys added in the settings";
   keys.bindPad(WindowAction::Door, {});
-  EXPECT_EQ(hints.of(C::Door, keys), "F") << "no pad button, nothing said of one";
+  EXPECT_EQ(hints.of(C::Door, keys), "E/F") << "no pad button, nothing said of one";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(KeyNames, EachActionInBracesBecomesThePlayersKeys) {
   KeyBindings keys = KeyBindings::defaults();
   keys.rebind(WindowAction::Door, SDL_SCANCODE_F);
   EXPECT_EQ(KeyNames::filled("{throttle} to drive, {door} for the doors", keys),
-            "Up or W to drive, F for the doors");
+            "Up or W to drive, E or F for the doors");
   EXPECT_EQ(KeyNames::filled("{jump} and {door", keys), "{jump} and {door")
       << "an unknown name and an unclosed brace stay as written";
   EXPECT_EQ(KeyNames::filled("no keys here", keys), "no keys here");

@@ -44,7 +44,7 @@ class TouchControlsTest : public ::testing::Test {
     r.size = {100, 100};
     engine.world().create("Caption", &o);
   }
-  std::vector<std::string> shown(ControlScheme scheme) {
+  std::vector<std::string> shown(std::optional<ControlScheme> scheme) {
     UiLayout::build(engine.world(), kScreen, nodes);
     touch.hideOthers(scheme, nodes);
     std::vector<std::string> names;
@@ -71,6 +71,7 @@ TEST_F(TouchControlsTest, EachSchemeShowsItsOwnControls) {
                           [](const UiNode& n) { return n.object->name() == "Caption"; }),
             3)
       << "a hidden control's caption goes with it";
+  EXPECT_EQ(shown(std::nullopt), Names{}) << "none drawn until the player asks for them";
   EXPECT_EQ(TouchControls::schemeOf(1), ControlScheme::Gyro);
   EXPECT_EQ(TouchControls::schemeOf(2), ControlScheme::SteeringWheel);
   EXPECT_EQ(TouchControls::schemeOf(7), ControlScheme::TouchScreen) << "an unknown number";
@@ -162,6 +163,7 @@ TEST_F(TouchControlsTest, HiddenControlsHoldBackTheKeysAndThePadToo) {
     engine.world().find("Hud")->setActive(k.hud);
     shown(ControlScheme::TouchScreen);
     c.shown(touch.shown(nodes));
+    c.advance(1.0f);  // the keys held long enough to reach the ends
     DriveInput in = c.intent();
     EXPECT_EQ(in.throttle, k.drives ? 1.0f : 0.0f) << k.how;
     EXPECT_EQ(in.steer, k.drives ? 0.8f : 0.0f) << k.how;
@@ -173,13 +175,16 @@ TEST(DriveControlsTouch, OnScreenControlsCombineWithKeysAndPads) {
   DriveControls c;
   c.touch(DriveInput{1.0f, 0.4f, 0.0f});
   c.key(WindowAction::SteerLeft, true);
+  c.advance(1.0f);
   DriveInput in = c.intent();
   EXPECT_FLOAT_EQ(in.throttle, 1.0f) << "the pedal on the screen";
   EXPECT_FLOAT_EQ(in.steer, -1.0f) << "the key asks more";
   c.key(WindowAction::SteerLeft, false);
+  c.advance(1.0f);
   c.pad(0.2f, 0.0f, 0.0f);
   EXPECT_FLOAT_EQ(c.intent().steer, 0.4f) << "the wheel asks more than the stick";
   c.key(WindowAction::Brake, true);
+  c.advance(1.0f);
   EXPECT_FLOAT_EQ(c.intent().brake, 1.0f);
   c.release();
   EXPECT_FLOAT_EQ(c.intent().throttle, 0.0f) << "losing the focus lets go of the screen too";

@@ -78,11 +78,13 @@ TEST(DriveControls, KeysCountFullyPadsByHowFarAndTheLargerWins) {
   DriveControls c;
   c.key(WindowAction::Throttle, true);
   c.key(WindowAction::SteerLeft, true);
+  c.advance(1.0f);  // held long enough to reach the ends
   DriveInput in = c.intent();
   EXPECT_FLOAT_EQ(in.throttle, 1.0f);
   EXPECT_FLOAT_EQ(in.steer, -1.0f);
   EXPECT_FLOAT_EQ(in.brake, 0.0f);
   c.key(WindowAction::Reverse, true);
+  c.advance(1.0f);
   EXPECT_FLOAT_EQ(c.intent().throttle, 0.0f) << "both pedals cancel";
   c.release();
   c.pad(0.1f, 0.6f, 0.0f);

@@ -153,8 +153,6 @@ def _front(mesh, lay, livery):
     sign_y = top + (lay.roof_top - top) * 0.45
     mesh.add(m.SIGN, box((lay.width - 0.7, sign_h, 0.04), (0.0, sign_y, lay.front_at(top) + 0.02)))
     mesh.add(m.BLACK, box((lay.width - 0.6, sign_h + 0.08, 0.03), (0.0, sign_y, lay.front_at(top) + 0.01)))
-    for side in (1, -1):
-        mesh.add(m.LAMP_INDICATOR, box((0.14, 0.08, 0.04), (side * (half - 0.2), lay.clearance + 0.52, f + 0.01)))
     mesh.add(m.CHROME, box((0.7, 0.05, 0.03), (0.0, lay.screen_bottom - 0.12, f + 0.01)))
     _bumper(mesh, lay, f, 1)
 
@@ -172,8 +170,6 @@ def _rear(mesh, lay, livery, stripe):
         mesh.add(m.BLACK, box_between((-half + 0.45, y, r - 0.02), (half - 0.45, y + 0.045, r)))
     for lo, hi in lay.style["stripe_y"]:
         mesh.add(stripe, box_between((-half, lo, r - 0.01), (half, hi, r)))
-    for side in (1, -1):
-        mesh.add(m.LAMP_INDICATOR, box((0.12, 0.12, 0.04), (side * (half - 0.18), lay.clearance + 1.08, r - 0.01)))
     mesh.add(m.SIGN, box((0.7, 0.22, 0.03), (0.0, top + 0.2, r - 0.01)))
     _bumper(mesh, lay, r, -1)
 

@@ -123,7 +123,20 @@ def _lights(lay):
         lamp("Light_Brake_L", (half - 0.18, c + 0.8, r), brake, m.LAMP_BRAKE),
         lamp("Light_Brake_R", (-half + 0.18, c + 0.8, r), brake, m.LAMP_BRAKE),
         lamp("Light_Reverse", (-half + 0.18, c + 0.55, r), (0.14, 0.12, 0.04), m.LAMP_REVERSE),
-    ]
+    ] + _indicators(lay)
+
+
+def _indicators(lay):
+    """Amber lamps wrapped round the four corners, so a car beside the bus sees them as well as one
+    behind or ahead: outboard under the headlamps and above the brake lamps; the model's left
+    is +X."""
+    half, c = lay.width / 2, lay.clearance
+    lamps = []
+    for side, name, material in ((1, "L", m.LAMP_INDICATOR_LEFT), (-1, "R", m.LAMP_INDICATOR_RIGHT)):
+        x = side * (half - 0.09)
+        lamps.append(lamp(f"Light_Indicator_F{name}", (x, c + 0.42, lay.front - 0.06), (0.2, 0.13, 0.16), material))
+        lamps.append(lamp(f"Light_Indicator_R{name}", (x, c + 1.12, lay.rear + 0.06), (0.2, 0.2, 0.16), material))
+    return lamps
 
 
 def _mirrors(mesh, lay):

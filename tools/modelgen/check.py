@@ -29,7 +29,9 @@ SIZES = {5123: 2, 5125: 4, 5126: 4}
 VEHICLE_NODES = ["Body", "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR", "Light_Head_L", "Light_Head_R",
                  "Light_Brake_L", "Light_Brake_R", "Light_Reverse"]
 PERSON_NODES = ["Hips", "Torso", "Head", "Arm_L", "Arm_R", "Leg_L", "Leg_R"]
-LAMP_MATERIALS = {"lamp_head", "lamp_brake", "lamp_reverse", "lamp_red", "lamp_yellow", "lamp_green", "lamp"}
+LAMP_MATERIALS = {"lamp_head", "lamp_brake", "lamp_reverse", "lamp_indicator_left", "lamp_indicator_right",
+                  "lamp_red", "lamp_yellow", "lamp_green", "lamp"}
+INDICATOR_NODES = ["Light_Indicator_FL", "Light_Indicator_FR", "Light_Indicator_RL", "Light_Indicator_RR"]
 CARS = ["car_hatchback", "car_sedan", "car_van", "truck", "police_car"]
 OTHERS = ["person", "officer", "bus_stop", "toll_booth", "toll_barrier", "wash", "repair_garage",
           "checkpoint_gate", "traffic_light", "street_lamp", "coin", "diamond", "land_mine", "cone",
@@ -214,7 +216,7 @@ def _check_footing(glb, world, faults):
 
 def required_nodes(name, is_bus):
     if is_bus:
-        return VEHICLE_NODES + ["Door_Front", "Door_Rear"]
+        return VEHICLE_NODES + ["Door_Front", "Door_Rear"] + INDICATOR_NODES
     if name in CARS:
         return VEHICLE_NODES
     return {"person": PERSON_NODES, "officer": PERSON_NODES,
@@ -223,7 +225,10 @@ def required_nodes(name, is_bus):
 
 
 def required_materials(name, is_bus):
-    if is_bus or name in CARS:
+    if is_bus:
+        return ["livery", "glass", "lamp_head", "lamp_brake", "lamp_reverse", "lamp_indicator_left",
+                "lamp_indicator_right"]
+    if name in CARS:
         return ["livery", "glass", "lamp_head", "lamp_brake", "lamp_reverse"]
     return {"person": ["skin", "livery", "trousers", "hair", "shoes"],
             "officer": ["skin", "livery", "trousers", "hair", "shoes"],

@@ -57,6 +57,9 @@ LAMP_HEAD = Material("lamp_head", "#fff6d8", roughness=0.2, emissive="#fff1c9")
 LAMP_BRAKE = Material("lamp_brake", "#b3121b", roughness=0.3, emissive="#5a0508")
 LAMP_REVERSE = Material("lamp_reverse", "#f4f4f4", roughness=0.3, emissive="#303030")
 LAMP_INDICATOR = Material("indicator", "#f39c12", roughness=0.3)
+# The indicators flash, so each side is a material of its own the game lights and darkens.
+LAMP_INDICATOR_LEFT = Material("lamp_indicator_left", "#8a5410", roughness=0.3, emissive="#ffa41c")
+LAMP_INDICATOR_RIGHT = Material("lamp_indicator_right", "#8a5410", roughness=0.3, emissive="#ffa41c")
 # A traffic light's lenses are dark until lit, and glow past the daylight when they are: a
 # driver tells the lit one at a glance.
 LAMP_RED = Material("lamp_red", "#4a1512", roughness=0.3, emissive="#ff2a1f")
