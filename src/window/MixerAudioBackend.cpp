@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,6 +42,46 @@ bool noSoundDevice() {
 int mixVolume(float volume, bool mute) {
   return mute ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
+
+// A side fades out as the source moves to the other; the middle keeps both at full.
+float sideGain(float pan, float side) {
+  return std::clamp(1.0f + side * pan, 0.0f, 1.0f);
+}
+
+// One 16-bit stereo frame of the clip read between two frames, at `at` frames from its start.
+void readAt(const MixerAudioBackend::Voice& v, double at, float& l, float& r) {
+  const auto i = static_cast<std::uint32_t>(at);
+  const float f = static_cast<float>(at - i);
+  const std::uint32_t j = i + 1 < v.count ? i + 1 : 0;
+  l = v.frames[2 * i] + (v.frames[2 * j] - v.frames[2 * i]) * f;
+  r = v.frames[2 * i + 1] + (v.frames[2 * j + 1] - v.frames[2 * i + 1]) * f;
+}
+
+std::int16_t toSample(float value) {
+  return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f));
+}
+
+// The audio thread's part: the channel's buffer holds the clip as SDL_mixer read it; a looping
+// voice writes it again from its own cursor at its rate, then both sides take their gains.
+void shape(int /*channel*/, void* stream, int bytes, void* data) {
+  auto& v = *static_cast<MixerAudioBackend::Voice*>(data);
+  auto* out = static_cast<std::int16_t*>(stream);
+  const int frames = bytes / 4;
+  const float rate = v.rate.load(std::memory_order_relaxed);
+  const float gl = v.left.load(std::memory_order_relaxed);
+  const float gr = v.right.load(std::memory_order_relaxed);
+  const bool resample = v.resample && v.frames && v.count > 1;
+  for (int k = 0; k < frames; ++k) {
+    float l = out[2 * k];
+    float r = out[2 * k + 1];
+    if (resample) {
+      readAt(v, v.cursor, l, r);
+      v.cursor = std::fmod(v.cursor + rate, static_cast<double>(v.count));
+    }
+    out[2 * k] = toSample(l * gl);
+    out[2 * k + 1] = toSample(r * gr);
+  }
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
@@ -66,7 +107,14 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
     log.info("sound: " + fallback + ": playing on SDL's dummy driver");
   }
   Mix_AllocateChannels(kChannels);
-  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(log));
+  auto backend = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(log));
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  backend->shapes_ =
+      Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2;
+  if (!backend->shapes_) log.error("sound: the device is not 16-bit stereo: no pitch or pan");
+  return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -82,11 +130,46 @@ void MixerAudioBackend::play(const AudioSource& source, const AudioClip& clip,
   if (!sound) return;
   int channel = channelOf(source);
   if (channel >= 0) Mix_HaltChannel(channel);
+  Mix_LockAudio();
   channel = Mix_PlayChannel(channel, sound, source.loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return;  // every channel busy: this one goes unheard
+  if (channel < 0 || channel >= kChannels) {  // every channel busy: this one goes unheard
+    Mix_UnlockAudio();
+    return;
+  }
+  if (shapes_) startVoice(channel, *sound, source);
   std::replace(owners_.begin(), owners_.end(), &source, static_cast<const AudioSource*>(nullptr));
   owners_[static_cast<std::size_t>(channel)] = &source;
   Mix_Volume(channel, mixVolume(source.volume(), source.mute));
+  Mix_UnlockAudio();
+}
+
+// Under the audio lock from the play on, so the channel's first buffer already has its effect.
+// The mixer takes every effect off a channel whose sound ends, so each play registers it again.
+void MixerAudioBackend::startVoice(int channel, const Mix_Chunk& sound, const AudioSource& source) {
+  Voice& v = voices_[static_cast<std::size_t>(channel)];
+  v.frames = reinterpret_cast<const std::int16_t*>(sound.abuf);
+  v.count = sound.alen / 4;
+  v.resample = source.loop;
+  v.cursor = 0.0;
+  v.rate.store(source.pitch(), std::memory_order_relaxed);
+  v.left.store(sideGain(source.pan(), -1.0f), std::memory_order_relaxed);
+  v.right.store(sideGain(source.pan(), 1.0f), std::memory_order_relaxed);
+  Mix_RegisterEffect(channel, shape, nullptr, &v);
+}
+
+void MixerAudioBackend::setPitch(const AudioSource& source, float pitch) {
+  int channel = channelOf(source);
+  if (channel >= 0) {
+    voices_[static_cast<std::size_t>(channel)].rate.store(pitch, std::memory_order_relaxed);
+  }
+}
+
+void MixerAudioBackend::setPan(const AudioSource& source, float pan) {
+  int channel = channelOf(source);
+  if (channel < 0) return;
+  Voice& v = voices_[static_cast<std::size_t>(channel)];
+  v.left.store(sideGain(pan, -1.0f), std::memory_order_relaxed);
+  v.right.store(sideGain(pan, 1.0f), std::memory_order_relaxed);
 }
 
 void MixerAudioBackend::stop(const AudioSource& source) {
