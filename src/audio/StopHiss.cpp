@@ -4,8 +4,9 @@ namespace fb {
 
 bool StopHiss::update(float speed, bool braking, bool frozen) {
   if (speed > kMovingSpeed && !frozen) {
+    // Only braking on the way to this stop counts, not what was held at the last one.
+    braked_ = (armed_ && braked_) || braking;
     armed_ = true;
-    braked_ = braked_ || braking;
     return false;
   }
   braked_ = braked_ || braking;

@@ -130,21 +130,19 @@ void MixerAudioBackend::play(const AudioSource& source, const AudioClip& clip,
   if (!sound) return;
   int channel = channelOf(source);
   if (channel >= 0) Mix_HaltChannel(channel);
-  Mix_LockAudio();
-  channel = Mix_PlayChannel(channel, sound, source.loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) {  // every channel busy: this one goes unheard
-    Mix_UnlockAudio();
-    return;
-  }
+  if (channel < 0) channel = freeChannel();
+  if (channel < 0) return;  // every channel busy: this one goes unheard
   if (shapes_) startVoice(channel, *sound, source);
+  Mix_Volume(channel, mixVolume(source.volume(), source.mute));
+  if (Mix_PlayChannel(channel, sound, source.loop ? -1 : 0) != channel) return;
   std::replace(owners_.begin(), owners_.end(), &source, static_cast<const AudioSource*>(nullptr));
   owners_[static_cast<std::size_t>(channel)] = &source;
-  Mix_Volume(channel, mixVolume(source.volume(), source.mute));
-  Mix_UnlockAudio();
 }
 
-// Under the audio lock from the play on, so the channel's first buffer already has its effect.
-// The mixer takes every effect off a channel whose sound ends, so each play registers it again.
+// A channel that plays nothing has no effect on it (the mixer takes them all off a channel when
+// its sound ends or is halted), so its voice is the game thread's to fill until the effect is
+// registered, which takes the audio lock: the audio thread sees the voice whole, and the
+// channel's first buffer already goes through it.
 void MixerAudioBackend::startVoice(int channel, const Mix_Chunk& sound, const AudioSource& source) {
   Voice& v = voices_[static_cast<std::size_t>(channel)];
   v.frames = reinterpret_cast<const std::int16_t*>(sound.abuf);
@@ -155,6 +153,13 @@ void MixerAudioBackend::startVoice(int channel, const Mix_Chunk& sound, const Au
   v.left.store(sideGain(source.pan(), -1.0f), std::memory_order_relaxed);
   v.right.store(sideGain(source.pan(), 1.0f), std::memory_order_relaxed);
   Mix_RegisterEffect(channel, shape, nullptr, &v);
+}
+
+int MixerAudioBackend::freeChannel() const {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+  }
+  return -1;
 }
 
 void MixerAudioBackend::setPitch(const AudioSource& source, float pitch) {

@@ -40,8 +40,8 @@ class MixerAudioBackend final : public AudioBackend {
   void setPan(const AudioSource& source, float pan) override;
 
   /// What a channel's effect reads: the clip's frames (16-bit stereo, as the mixer converted
-  /// them), set while the audio is locked at each play, and the rate and side gains, which the
-  /// game changes at any time.
+  /// them), set at each play before the effect is registered, and the rate and side gains,
+  /// which the game changes at any time.
   struct Voice {
     const std::int16_t* frames = nullptr;
     std::uint32_t count = 0;
@@ -56,6 +56,7 @@ class MixerAudioBackend final : public AudioBackend {
   explicit MixerAudioBackend(Log& log) : log_(log) {}
   Mix_Chunk* chunk(const AudioClip& clip);
   int channelOf(const AudioSource& source) const;
+  int freeChannel() const;
   void startVoice(int channel, const Mix_Chunk& sound, const AudioSource& source);
 
   Log& log_;
