@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,45 +42,6 @@ int mixVolume(float volume, bool mute) {
   return mute ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
-// A side fades out as the source moves to the other; the middle keeps both at full.
-float sideGain(float pan, float side) {
-  return std::clamp(1.0f + side * pan, 0.0f, 1.0f);
-}
-
-// One 16-bit stereo frame of the clip read between two frames, at `at` frames from its start.
-void readAt(const MixerAudioBackend::Voice& v, double at, float& l, float& r) {
-  const auto i = static_cast<std::uint32_t>(at);
-  const float f = static_cast<float>(at - i);
-  const std::uint32_t j = i + 1 < v.count ? i + 1 : 0;
-  l = v.frames[2 * i] + (v.frames[2 * j] - v.frames[2 * i]) * f;
-  r = v.frames[2 * i + 1] + (v.frames[2 * j + 1] - v.frames[2 * i + 1]) * f;
-}
-
-std::int16_t toSample(float value) {
-  return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f));
-}
-
-// The audio thread's part: the channel's buffer holds the clip as SDL_mixer read it; a looping
-// voice writes it again from its own cursor at its rate, then both sides take their gains.
-void shape(int /*channel*/, void* stream, int bytes, void* data) {
-  auto& v = *static_cast<MixerAudioBackend::Voice*>(data);
-  auto* out = static_cast<std::int16_t*>(stream);
-  const int frames = bytes / 4;
-  const float rate = v.rate.load(std::memory_order_relaxed);
-  const float gl = v.left.load(std::memory_order_relaxed);
-  const float gr = v.right.load(std::memory_order_relaxed);
-  const bool resample = v.resample && v.frames && v.count > 1;
-  for (int k = 0; k < frames; ++k) {
-    float l = out[2 * k];
-    float r = out[2 * k + 1];
-    if (resample) {
-      readAt(v, v.cursor, l, r);
-      v.cursor = std::fmod(v.cursor + rate, static_cast<double>(v.count));
-    }
-    out[2 * k] = toSample(l * gl);
-    out[2 * k + 1] = toSample(r * gr);
-  }
-}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
@@ -111,14 +71,17 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
   int rate = 0;
   int channels = 0;
   Uint16 format = 0;
-  backend->shapes_ =
-      Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2;
-  if (!backend->shapes_) log.error("sound: the device is not 16-bit stereo: no pitch or pan");
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
+    backend->bus_ = std::make_unique<MixerBus>(rate);
+  } else {
+    log.error("sound: the device is not 16-bit stereo: no pitch, pan or limiter");
+  }
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
+  bus_.reset();
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -132,27 +95,12 @@ void MixerAudioBackend::play(const AudioSource& source, const AudioClip& clip,
   if (channel >= 0) Mix_HaltChannel(channel);
   if (channel < 0) channel = freeChannel();
   if (channel < 0) return;  // every channel busy: this one goes unheard
-  if (shapes_) startVoice(channel, *sound, source);
+  const float volume = source.mute ? 0.0f : source.volume();
+  if (bus_) bus_->start(channel, *sound, source.loop, source.pitch(), source.pan(), volume);
   Mix_Volume(channel, mixVolume(source.volume(), source.mute));
   if (Mix_PlayChannel(channel, sound, source.loop ? -1 : 0) != channel) return;
   std::replace(owners_.begin(), owners_.end(), &source, static_cast<const AudioSource*>(nullptr));
   owners_[static_cast<std::size_t>(channel)] = &source;
-}
-
-// A channel that plays nothing has no effect on it (the mixer takes them all off a channel when
-// its sound ends or is halted), so its voice is the game thread's to fill until the effect is
-// registered, which takes the audio lock: the audio thread sees the voice whole, and the
-// channel's first buffer already goes through it.
-void MixerAudioBackend::startVoice(int channel, const Mix_Chunk& sound, const AudioSource& source) {
-  Voice& v = voices_[static_cast<std::size_t>(channel)];
-  v.frames = reinterpret_cast<const std::int16_t*>(sound.abuf);
-  v.count = sound.alen / 4;
-  v.resample = source.loop;
-  v.cursor = 0.0;
-  v.rate.store(source.pitch(), std::memory_order_relaxed);
-  v.left.store(sideGain(source.pan(), -1.0f), std::memory_order_relaxed);
-  v.right.store(sideGain(source.pan(), 1.0f), std::memory_order_relaxed);
-  Mix_RegisterEffect(channel, shape, nullptr, &v);
 }
 
 int MixerAudioBackend::freeChannel() const {
@@ -160,21 +108,6 @@ int MixerAudioBackend::freeChannel() const {
     if (!Mix_Playing(channel)) return channel;
   }
   return -1;
-}
-
-void MixerAudioBackend::setPitch(const AudioSource& source, float pitch) {
-  int channel = channelOf(source);
-  if (channel >= 0) {
-    voices_[static_cast<std::size_t>(channel)].rate.store(pitch, std::memory_order_relaxed);
-  }
-}
-
-void MixerAudioBackend::setPan(const AudioSource& source, float pan) {
-  int channel = channelOf(source);
-  if (channel < 0) return;
-  Voice& v = voices_[static_cast<std::size_t>(channel)];
-  v.left.store(sideGain(pan, -1.0f), std::memory_order_relaxed);
-  v.right.store(sideGain(pan, 1.0f), std::memory_order_relaxed);
 }
 
 void MixerAudioBackend::stop(const AudioSource& source) {
@@ -187,7 +120,17 @@ void MixerAudioBackend::stop(const AudioSource& source) {
 
 void MixerAudioBackend::setVolume(const AudioSource& source, float volume) {
   int channel = channelOf(source);
-  if (channel >= 0) Mix_Volume(channel, mixVolume(volume, source.mute));
+  if (channel < 0) return;
+  Mix_Volume(channel, mixVolume(volume, source.mute));
+  if (bus_) bus_->setVolume(channel, source.mute ? 0.0f : volume);
+}
+
+void MixerAudioBackend::setPitch(const AudioSource& source, float pitch) {
+  if (bus_) bus_->setPitch(channelOf(source), pitch);
+}
+
+void MixerAudioBackend::setPan(const AudioSource& source, float pan) {
+  if (bus_) bus_->setPan(channelOf(source), pan);
 }
 
 Mix_Chunk* MixerAudioBackend::chunk(const AudioClip& clip) {
