@@ -133,13 +133,15 @@ void MixerAudioBackend::setPan(const AudioSource& source, float pan) {
   if (bus_) bus_->setPan(channelOf(source), pan);
 }
 
+// Looked up by the path's own string, so playing a clip already read allocates nothing.
 Mix_Chunk* MixerAudioBackend::chunk(const AudioClip& clip) {
   if (clip.file.empty()) return nullptr;  // a stand-in clip of silence
-  auto found = chunks_.find(clip.file.string());
+  const std::string& file = clip.file.native();
+  auto found = chunks_.find(file);
   if (found != chunks_.end()) return found->second;
-  Mix_Chunk* loaded = Mix_LoadWAV(clip.file.string().c_str());
-  if (!loaded) log_.error("sound: cannot read " + clip.file.string() + ": " + Mix_GetError());
-  chunks_.emplace(clip.file.string(), loaded);
+  Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+  if (!loaded) log_.error("sound: cannot read " + file + ": " + Mix_GetError());
+  chunks_.emplace(file, loaded);
   return loaded;
 }
 
