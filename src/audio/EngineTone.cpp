@@ -10,6 +10,8 @@ namespace fb {
 namespace {
 // The speed at which a bus that reports no revs is heard at the top of its range.
 constexpr float kFallbackTopSpeed = 22.0f;
+// ...and how far its revs rise with the throttle alone, as an automatic's do pulling away.
+constexpr float kFallbackThrottleRevs = 0.25f;
 // Pitch grows as this power of the revs' ratio to idle.
 constexpr float kPitchCurve = 0.6f;
 constexpr float kIdleVolume = 0.35f;
@@ -22,7 +24,9 @@ bool reportsRevs(const DriveSoundState& s) {
 }  // namespace
 
 float EngineTone::revs(const DriveSoundState& s) {
-  if (!reportsRevs(s)) return std::clamp(s.speed / kFallbackTopSpeed, 0.0f, 1.0f);
+  if (!reportsRevs(s)) {
+    return std::clamp(s.speed / kFallbackTopSpeed + kFallbackThrottleRevs * s.throttle, 0.0f, 1.0f);
+  }
   return std::clamp((s.rpm - s.idleRpm) / (s.maxRpm - s.idleRpm), 0.0f, 1.0f);
 }
 
