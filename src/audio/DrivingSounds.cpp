@@ -33,14 +33,15 @@ float sfxVolume() {
 void DrivingSounds::hear(const DriveSoundState& state) {
   const float sfx = sfxVolume();
   const double now = Engine::current().clock().unscaledTime();
-  if (firstHeard_ < 0.0) firstHeard_ = now;
+  // The first state heard is the baseline the counts and edges after it are heard against.
+  const bool baseline = firstHeard_ < 0.0;
+  if (baseline) firstHeard_ = now;
   const auto rise = static_cast<float>(std::clamp((now - firstHeard_) / kFadeIn, 0.0, 1.0));
   hearEngine(state, sfx);
-  hearEvents(state, sfx);
+  hearEvents(state, sfx, !baseline);
   hearTyres(state, sfx);
   if (AudioSource* bed = ambient.get()) LevelChange::loop(*bed, ambientGain * sfx * rise);
   traffic.hear(state, sfx * rise);
-  heard_ = true;
 }
 
 void DrivingSounds::hearEngine(const DriveSoundState& s, float sfx) {
@@ -51,9 +52,9 @@ void DrivingSounds::hearEngine(const DriveSoundState& s, float sfx) {
   LevelChange::volume(*loop, tone.volume * engineGain * sfx);
 }
 
-void DrivingSounds::hearEvents(const DriveSoundState& s, float sfx) {
-  if (heard_ && s.shifts > shifts_) once(shift, sfx);
-  if (heard_ && s.doorsOpen != doorsOpen_) once(s.doorsOpen ? doorOpen : doorClose, sfx);
+void DrivingSounds::hearEvents(const DriveSoundState& s, float sfx, bool edges) {
+  if (edges && s.shifts > shifts_) once(shift, sfx);
+  if (edges && s.doorsOpen != doorsOpen_) once(s.doorsOpen ? doorOpen : doorClose, sfx);
   shifts_ = s.shifts;
   doorsOpen_ = s.doorsOpen;
   if (hiss_.update(s.speed, s.braking, s.frozen)) once(airBrake, sfx);

@@ -50,14 +50,13 @@ class DrivingSounds : public Behaviour<DrivingSounds> {
 
  private:
   void hearEngine(const DriveSoundState& state, float sfx);
-  void hearEvents(const DriveSoundState& state, float sfx);
+  void hearEvents(const DriveSoundState& state, float sfx, bool edges);
   void hearTyres(const DriveSoundState& state, float sfx);
   void hearImpact(float impact, float sfx);
   static void hold(Ref<AudioSource>& loop, bool on, float volume);
   static void once(Ref<AudioSource>& shot, float volume);
 
-  double firstHeard_ = -1.0;
-  bool heard_ = false;  // a state has been heard: the counts and edges have a baseline
+  double firstHeard_ = -1.0;  // unscaled time; negative until a state is heard
   int shifts_ = 0;
   bool doorsOpen_ = false;
   double lastThump_ = -1.0;
