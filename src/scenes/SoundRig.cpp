@@ -112,7 +112,7 @@ void drivingSounds(SceneKit& kit, GameObject& holder, AudioSource& engine, Sound
   driving.softThump = &source(kit, "Thump", root, sounds.clip("thump_soft"), false);
   driving.hardThump = &source(kit, "HardThump", root, sounds.clip("thump_hard"), false);
   for (int i = 0; i < kHeardCars; ++i) {
-    const std::string name = "TrafficCar" + std::to_string(i + 1);
+    const std::string name = "TrafficSound" + std::to_string(i + 1);
     driving.traffic.sources.push_back(
         &source(kit, name.c_str(), root, sounds.clip("traffic_car"), true));
   }
