@@ -34,6 +34,8 @@ class GameplaySoundController : public Behaviour<GameplaySoundController> {
   /// Makes every pool's sources; run once, on the first frame.
   void CreatePool();
   void sfxVolumeChanged(float newVolume);
+  /// The sfx volume last applied, which sounds that set their own levels scale by.
+  float sfxLevel() const { return sfxVolume; }
   void musicVolumeChanged(float newVolume);
   // Hooks the level controller calls; the mixer keeps the sounds going through all three.
   void gamePaused() {}

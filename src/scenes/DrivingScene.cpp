@@ -60,7 +60,7 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   WorldBuilder::build(kit, scene.world, heights);
   std::shared_ptr<const RoadSurfaces> roads = RoadSurfaceBuilder::build(kit, scene, heights);
   EffectsBuilder::weather(kit, scene.world.style);
-  SoundRig::buildGameplay(kit);
+  SoundRig::buildGameplay(kit, scene.world.style);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
   // its name must find it there before the namesakes in the other levels.

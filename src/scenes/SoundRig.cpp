@@ -2,13 +2,16 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "audio/DrivingSounds.h"
 #include "audio/GameplaySoundController.h"
 #include "audio/MenuSoundController.h"
 #include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundRigFeed.h"
 #include "sound/SoundBank.h"
 
 namespace fb {
@@ -45,6 +48,22 @@ constexpr PoolSpec kMenuPools[] = {
     {AudioLibrary::BusHorn, 0.3f, {"horn"}},
 };
 
+// How many traffic cars are heard at once: the nearest ones.
+constexpr int kHeardCars = 4;
+
+const char* ambientClip(WorldStyle style) {
+  switch (style) {
+    case WorldStyle::Snow:
+      return "ambient_wind";
+    case WorldStyle::OffRoad:
+      return "ambient_birds";
+    case WorldStyle::City:
+    case WorldStyle::Parking:
+      break;
+  }
+  return "ambient_city";
+}
+
 SoundBank bank() {
   return SoundBank(GameContent::defaultDir() / "sounds", Engine::current().log());
 }
@@ -68,9 +87,40 @@ AudioSource& loopingSource(SceneKit& kit, const char* name, GameObject& parent) 
   source.loop = true;
   return source;
 }
+
+AudioSource& source(SceneKit& kit, const char* name, GameObject& parent,
+                    std::shared_ptr<const AudioClip> clip, bool loop) {
+  AudioSource& out = kit.object(name, &parent).addComponent<AudioSource>();
+  out.clip = std::move(clip);
+  out.loop = loop;
+  return out;
+}
+
+void drivingSounds(SceneKit& kit, GameObject& holder, AudioSource& engine, SoundBank& sounds,
+                   WorldStyle style) {
+  GameObject& root = kit.object("DrivingSounds", &holder);
+  auto& driving = root.addComponent<DrivingSounds>();
+  driving.engine = &engine;
+  driving.tyres = &source(kit, "Tyres", root, sounds.clip("tyre_squeal"), true);
+  driving.ambient = &source(kit, "Ambient", root, sounds.clip(ambientClip(style)), true);
+  driving.indicator = &source(kit, "Indicator", root, sounds.clip("indicator_tick"), true);
+  driving.horn = &source(kit, "Horn", root, sounds.clip("horn_loop"), true);
+  driving.shift = &source(kit, "GearShift", root, sounds.clip("gear_clunk"), false);
+  driving.airBrake = &source(kit, "AirBrake", root, sounds.clip("brake_hiss"), false);
+  driving.doorOpen = &source(kit, "DoorOpen", root, sounds.clip("door_open"), false);
+  driving.doorClose = &source(kit, "DoorClose", root, sounds.clip("door_close"), false);
+  driving.softThump = &source(kit, "Thump", root, sounds.clip("thump_soft"), false);
+  driving.hardThump = &source(kit, "HardThump", root, sounds.clip("thump_hard"), false);
+  for (int i = 0; i < kHeardCars; ++i) {
+    const std::string name = "TrafficSound" + std::to_string(i + 1);
+    driving.traffic.sources.push_back(
+        &source(kit, name.c_str(), root, sounds.clip("traffic_car"), true));
+  }
+  root.addComponent<SoundRigFeed>().sounds = &driving;
+}
 }  // namespace
 
-void SoundRig::buildGameplay(SceneKit& kit) {
+void SoundRig::buildGameplay(SceneKit& kit, WorldStyle style) {
   SoundBank sounds = bank();
   GameObject& holder = kit.object("GameplaySoundController");
   auto& controller = holder.addComponent<GameplaySoundController>();
@@ -81,6 +131,7 @@ void SoundRig::buildGameplay(SceneKit& kit) {
   hum.clip = sounds.clip("engine_hum");
   hum.playOnAwake = true;
   controller.sfx_Audio = {&hum};
+  drivingSounds(kit, holder, hum, sounds, style);
 }
 
 void SoundRig::buildMenu(SceneKit& kit) {

@@ -1,5 +1,8 @@
 #include "sound/AudioSource.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "sound/AudioBackend.h"
 
@@ -8,6 +11,17 @@ namespace fb {
 void AudioSource::setVolume(float volume) {
   volume_ = volume;
   Engine::current().service<AudioBackend>().setVolume(*this, volume);
+}
+
+// Anything that is not a number reads as the neutral value, so a bad feed cannot reach the mixer.
+void AudioSource::setPitch(float pitch) {
+  pitch_ = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
+  Engine::current().service<AudioBackend>().setPitch(*this, pitch_);
+}
+
+void AudioSource::setPan(float pan) {
+  pan_ = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+  Engine::current().service<AudioBackend>().setPan(*this, pan_);
 }
 
 void AudioSource::play(std::string_view cue) {

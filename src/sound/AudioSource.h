@@ -8,8 +8,8 @@
 
 namespace fb {
 
-/// A source that plays a clip at a volume. Every start, stop and volume change goes to the
-/// engine's audio back end, which makes it heard.
+/// A source that plays a clip at a volume, a pitch and a pan, each of which may change while it
+/// plays. Every start, stop and change goes to the engine's audio back end, which makes it heard.
 class AudioSource : public Behaviour<AudioSource> {
  public:
   static ClassInfo describe() { return ClassInfo("AudioSource"); }
@@ -23,6 +23,15 @@ class AudioSource : public Behaviour<AudioSource> {
   float volume() const { return volume_; }
   /// Every call reaches the back end, even with the same value, so its records show each one.
   void setVolume(float volume);
+  float pitch() const { return pitch_; }
+  /// The playback rate, kept from kMinPitch to kMaxPitch; like the volume, every call reaches
+  /// the back end.
+  void setPitch(float pitch);
+  float pan() const { return pan_; }
+  /// From -1 (left) to 1 (right).
+  void setPan(float pan);
+  static constexpr float kMinPitch = 0.25f;
+  static constexpr float kMaxPitch = 4.0f;
   /// Starts the clip from its beginning. A source with no clip, or not enabled on an active
   /// object, plays nothing and writes an error line. `cue` is handed to the back end as is.
   void play(std::string_view cue = {});
@@ -36,6 +45,8 @@ class AudioSource : public Behaviour<AudioSource> {
 
  private:
   float volume_ = 1.0f;
+  float pitch_ = 1.0f;
+  float pan_ = 0.0f;
   bool playing_ = false;
   double startedAt_ = 0.0;
   int plays_ = 0;

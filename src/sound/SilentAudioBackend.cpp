@@ -23,7 +23,7 @@ SilentAudioBackend::Record& SilentAudioBackend::add(Record::Kind kind, const Aud
   r.source.assign(source.gameObject().name());
   r.clip.assign({});
   r.cue.assign({});
-  r.volume = 0.0f;
+  r.value = 0.0f;
   return r;
 }
 
@@ -39,7 +39,15 @@ void SilentAudioBackend::stop(const AudioSource& source) {
 }
 
 void SilentAudioBackend::setVolume(const AudioSource& source, float volume) {
-  add(Record::Kind::Volume, source).volume = volume;
+  add(Record::Kind::Volume, source).value = volume;
+}
+
+void SilentAudioBackend::setPitch(const AudioSource& source, float pitch) {
+  add(Record::Kind::Pitch, source).value = pitch;
+}
+
+void SilentAudioBackend::setPan(const AudioSource& source, float pan) {
+  add(Record::Kind::Pan, source).value = pan;
 }
 
 }  // namespace fb

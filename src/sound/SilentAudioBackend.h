@@ -12,9 +12,9 @@ namespace fb {
 
 class Clock;
 
-/// The back end of tests and headless runs: nothing is heard, every play, stop and volume change
-/// is recorded with the unscaled time it happened at. The records sit in a ring made once, so a
-/// play allocates nothing; past `kKeep` records the oldest are overwritten.
+/// The back end of tests and headless runs: nothing is heard, every play, stop, volume, pitch and
+/// pan change is recorded with the unscaled time it happened at. The records sit in a ring made
+/// once, so a play allocates nothing; past `kKeep` records the oldest are overwritten.
 class SilentAudioBackend final : public AudioBackend {
  public:
   static constexpr std::size_t kKeep = 2048;
@@ -32,13 +32,14 @@ class SilentAudioBackend final : public AudioBackend {
   };
 
   struct Record {
-    enum class Kind { Play, Stop, Volume };
+    enum class Kind { Play, Stop, Volume, Pitch, Pan };
     Kind kind = Kind::Play;
     double time = 0.0;
     Name source;
-    Name clip;            // plays only
-    Name cue;             // plays only; empty when the play named no sound id
-    float volume = 0.0f;  // volume changes only
+    Name clip;  // plays only
+    Name cue;   // plays only; empty when the play named no sound id
+    /// The new volume, pitch or pan of a change; 0 for plays and stops.
+    float value = 0.0f;
   };
 
   explicit SilentAudioBackend(const Clock& clock);
@@ -46,6 +47,8 @@ class SilentAudioBackend final : public AudioBackend {
   void play(const AudioSource& source, const AudioClip& clip, std::string_view cue) override;
   void stop(const AudioSource& source) override;
   void setVolume(const AudioSource& source, float volume) override;
+  void setPitch(const AudioSource& source, float pitch) override;
+  void setPan(const AudioSource& source, float pan) override;
 
   /// Records made so far; the serial the next one gets.
   std::uint64_t recorded() const { return next_; }

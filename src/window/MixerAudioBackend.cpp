@@ -41,6 +41,7 @@ bool noSoundDevice() {
 int mixVolume(float volume, bool mute) {
   return mute ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
@@ -66,11 +67,21 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Log& log) {
     log.info("sound: " + fallback + ": playing on SDL's dummy driver");
   }
   Mix_AllocateChannels(kChannels);
-  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(log));
+  auto backend = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(log));
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
+    backend->bus_ = std::make_unique<MixerBus>(rate);
+  } else {
+    log.error("sound: the device is not 16-bit stereo: no pitch, pan or limiter");
+  }
+  return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
+  bus_.reset();
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -82,11 +93,21 @@ void MixerAudioBackend::play(const AudioSource& source, const AudioClip& clip,
   if (!sound) return;
   int channel = channelOf(source);
   if (channel >= 0) Mix_HaltChannel(channel);
-  channel = Mix_PlayChannel(channel, sound, source.loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return;  // every channel busy: this one goes unheard
+  if (channel < 0) channel = freeChannel();
+  if (channel < 0) return;  // every channel busy: this one goes unheard
+  const float volume = source.mute ? 0.0f : source.volume();
+  if (bus_) bus_->start(channel, *sound, source.loop, source.pitch(), source.pan(), volume);
+  Mix_Volume(channel, mixVolume(source.volume(), source.mute));
+  if (Mix_PlayChannel(channel, sound, source.loop ? -1 : 0) != channel) return;
   std::replace(owners_.begin(), owners_.end(), &source, static_cast<const AudioSource*>(nullptr));
   owners_[static_cast<std::size_t>(channel)] = &source;
-  Mix_Volume(channel, mixVolume(source.volume(), source.mute));
+}
+
+int MixerAudioBackend::freeChannel() const {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+  }
+  return -1;
 }
 
 void MixerAudioBackend::stop(const AudioSource& source) {
@@ -99,16 +120,28 @@ void MixerAudioBackend::stop(const AudioSource& source) {
 
 void MixerAudioBackend::setVolume(const AudioSource& source, float volume) {
   int channel = channelOf(source);
-  if (channel >= 0) Mix_Volume(channel, mixVolume(volume, source.mute));
+  if (channel < 0) return;
+  Mix_Volume(channel, mixVolume(volume, source.mute));
+  if (bus_) bus_->setVolume(channel, source.mute ? 0.0f : volume);
 }
 
+void MixerAudioBackend::setPitch(const AudioSource& source, float pitch) {
+  if (bus_) bus_->setPitch(channelOf(source), pitch);
+}
+
+void MixerAudioBackend::setPan(const AudioSource& source, float pan) {
+  if (bus_) bus_->setPan(channelOf(source), pan);
+}
+
+// Looked up by the path's own string, so playing a clip already read allocates nothing.
 Mix_Chunk* MixerAudioBackend::chunk(const AudioClip& clip) {
   if (clip.file.empty()) return nullptr;  // a stand-in clip of silence
-  auto found = chunks_.find(clip.file.string());
+  const std::string& file = clip.file.native();
+  auto found = chunks_.find(file);
   if (found != chunks_.end()) return found->second;
-  Mix_Chunk* loaded = Mix_LoadWAV(clip.file.string().c_str());
-  if (!loaded) log_.error("sound: cannot read " + clip.file.string() + ": " + Mix_GetError());
-  chunks_.emplace(clip.file.string(), loaded);
+  Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+  if (!loaded) log_.error("sound: cannot read " + file + ": " + Mix_GetError());
+  chunks_.emplace(file, loaded);
   return loaded;
 }
 

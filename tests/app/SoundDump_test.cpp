@@ -28,14 +28,15 @@ TEST(SoundDump, ListsTheSoundsSinceTheLastDumpByIdOrClipName) {
   std::ostringstream out;
   ASSERT_EQ(HeadlessRunner(out).run(options), HeadlessRunner::kOk) << out.str();
   const std::vector<std::string> sounds = test::linesStartingWith(out.str(), "sound");
-  ASSERT_EQ(sounds.size(), 5u) << out.str();
+  ASSERT_EQ(sounds.size(), 6u) << out.str();
   EXPECT_EQ(sounds[0], "sound engine_hum t=0.000") << "a source's own clip goes by its name";
   EXPECT_TRUE(sounds[1] == "sound music_drive_a t=0.000" ||
               sounds[1] == "sound music_drive_b t=0.000")
       << sounds[1];
-  EXPECT_EQ(sounds[2], "sound ButtonClick t=0.400") << "a pool's play goes by its sound id";
-  EXPECT_EQ(sounds[3], "sound ButtonClick t=0.500");
-  EXPECT_EQ(sounds[4], "sound ButtonClick t=0.700");
+  EXPECT_EQ(sounds[2], "sound ambient_city t=0.017") << "the world's bed, rising from frame two";
+  EXPECT_EQ(sounds[3], "sound ButtonClick t=0.400") << "a pool's play goes by its sound id";
+  EXPECT_EQ(sounds[4], "sound ButtonClick t=0.500");
+  EXPECT_EQ(sounds[5], "sound ButtonClick t=0.700");
   const std::string afterLast = out.str().substr(out.str().find("sound ButtonClick t=0.700"));
   EXPECT_EQ(afterLast.find("\nsound "), std::string::npos) << "the last dump has nothing new";
 }

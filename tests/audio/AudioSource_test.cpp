@@ -66,8 +66,8 @@ TEST_F(AudioSourceTest, TheSilentBackEndKeepsTheNewestRecordsAndCutsLongNames) {
   const SilentAudioBackend& records = silent();
   EXPECT_EQ(records.recorded(), SilentAudioBackend::kKeep + extra);
   EXPECT_EQ(records.oldestKept(), extra);
-  EXPECT_EQ(records.at(extra).volume, static_cast<float>(extra));
-  EXPECT_EQ(records.at(records.recorded() - 1).volume,
+  EXPECT_EQ(records.at(extra).value, static_cast<float>(extra));
+  EXPECT_EQ(records.at(records.recorded() - 1).value,
             static_cast<float>(SilentAudioBackend::kKeep + extra - 1));
   EXPECT_EQ(records.at(extra).source.view(), std::string(SilentAudioBackend::Name::kMax, 'n'));
 }

@@ -48,7 +48,7 @@ class AudioTest : public ::testing::Test {
   }
 
   /// Every record since the last take: "play SOURCE CLIP as CUE", "stop SOURCE",
-  /// "volume SOURCE 0.50"; `withTime` adds " t=SECONDS".
+  /// "volume SOURCE 0.50", "pitch SOURCE 1.20", "pan SOURCE -0.30"; `withTime` adds " t=SECONDS".
   Lines take(bool withTime = false) {
     Lines out;
     for (std::uint64_t s = taken_; s < silent().recorded(); ++s)
@@ -95,9 +95,11 @@ class AudioTest : public ::testing::Test {
     } else if (r.kind == Kind::Stop) {
       out = "stop " + std::string(r.source.view());
     } else {
-      char volume[32];
-      std::snprintf(volume, sizeof volume, "%.2f", static_cast<double>(r.volume));
-      out = "volume " + std::string(r.source.view()) + " " + volume;
+      char value[32];
+      std::snprintf(value, sizeof value, "%.2f", static_cast<double>(r.value));
+      const char* what =
+          r.kind == Kind::Volume ? "volume " : (r.kind == Kind::Pitch ? "pitch " : "pan ");
+      out = what + std::string(r.source.view()) + " " + value;
     }
     return withTime ? out + " t=" + seconds(r.time) : out;
   }

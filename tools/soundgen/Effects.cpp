@@ -167,23 +167,6 @@ Sound levelFailed() {
   return out;
 }
 
-// A looping rumble: every part is a whole number of hertz, so one second loops seamlessly.
-Sound engineHum() {
-  constexpr struct {
-    double freq;
-    float gain;
-  } kHarmonics[] = {{30, 1.0f}, {60, 0.7f}, {90, 0.35f}, {120, 0.3f}, {180, 0.15f}, {240, 0.1f}};
-  Sound out(kRate, 1.0);
-  for (const auto& h : kHarmonics) {
-    out.mix(Synth::tone(kRate, {.freq = h.freq, .seconds = 1.0, .envelope = {0.0, 0.0, 0.0}}), 0.0,
-            h.gain);
-  }
-  Sound firing = Synth::tone(kRate, {.freq = 15, .seconds = 1.0, .envelope = {0.0, 0.0, 0.0}});
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] *= 0.75f + 0.25f * firing[i];
-  out.normalize(0.5f);
-  return out;
-}
-
 Sound voice(std::uint32_t seed, int syllables, double pitch, double glide) {
   return Voice::babble(kRate, seed, syllables, pitch, glide);
 }
@@ -224,7 +207,6 @@ const std::vector<Recipe>& Effects::all() {
       {"pickup_voice_2", [] { return voice(202, 5, 210, 1.05); }},
       {"unboarding_voice_1", [] { return voice(301, 2, 260, 0.8); }},
       {"unboarding_voice_2", [] { return voice(302, 3, 250, 0.8); }},
-      {"engine_hum", engineHum},
   };
   return recipes;
 }

@@ -7,7 +7,7 @@
 namespace soundgen {
 
 /// The game's sound effects, at 22050 Hz: UI click, crashes, horn, doors, brakes, coins,
-/// chimes, jingles, the passengers' voices and the engine's hum.
+/// chimes, jingles and the passengers' voices.
 class Effects {
  public:
   static constexpr int kRate = 22050;

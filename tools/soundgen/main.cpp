@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "Driving.h"
 #include "Effects.h"
 #include "Music.h"
 #include "WavWriter.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir, ec);
   std::uintmax_t total = 0;
   if (!writeAll(dir, soundgen::Effects::all(), total) ||
+      !writeAll(dir, soundgen::Driving::all(), total) ||
       !writeAll(dir, soundgen::Music::all(), total)) {
     return 1;
   }
