@@ -49,8 +49,8 @@ Tuning tuningOf(Emitter::Kind kind) {
               {25.0f, 8.0f, 25.0f}, {0.15f, -1.0f, 0.05f}, 1.3f, 0.25f, 8.0f, 0.09f, 0.09f, 0.0f,
               0.0f};
     case Kind::Rain:  // drops falling fast and straight through the same box round the camera
-      return {1400.0f, 1500, {0.8f, 0.85f, 0.95f, 0.6f}, {0.8f, 0.85f, 0.95f, 0.6f},
-              {18.0f, 7.0f, 18.0f}, {0.04f, -1.0f, 0.02f}, 13.0f, 0.03f, 1.1f, 0.08f, 0.08f,
+      return {2600.0f, 1800, {0.82f, 0.86f, 0.95f, 0.75f}, {0.82f, 0.86f, 0.95f, 0.75f},
+              {10.0f, 5.0f, 10.0f}, {0.04f, -1.0f, 0.02f}, 13.0f, 0.03f, 0.7f, 0.16f, 0.16f,
               0.0f, 0.0f};
   }
   return tuningOf(Kind::Smoke);

@@ -17,7 +17,7 @@ class NightLamps : public Behaviour<NightLamps> {
   static ClassInfo describe() { return ClassInfo("NightLamps"); }
 
   /// Past this share of the night the lamps are lit.
-  static constexpr float kDark = 0.3f;
+  static constexpr float kDark = 0.25f;
 
   void onFirstFrame() override;
   void onFrame() override;

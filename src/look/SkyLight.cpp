@@ -31,14 +31,15 @@ glm::vec3 SkyLight::sunAt(float hour) {
   return glm::normalize(std::cos(a) * east + std::sin(a) * high);
 }
 
-// Daylight fades from a sun 0.3 high to 0.2 below the horizon, the glow of twilight is
-// strongest as the sun sets, and the moon (opposite the sun) takes over the shadows at night.
+// Daylight fades from a sun 0.3 high to 0.2 below the horizon, the lamps come on as it sets,
+// the glow of twilight is strongest then, and the moon (opposite the sun) takes over the
+// shadows at night.
 void SkyLight::light(Atmosphere& air, float hour, const glm::vec3& daySky) {
   const glm::vec3 sun = sunAt(hour);
   const float day = smooth(-0.2f, 0.3f, sun.y);
   const float twilight = glm::clamp(1.0f - std::abs(sun.y + 0.05f) / 0.25f, 0.0f, 1.0f);
   air.sky = glm::mix(glm::mix(kNightSky, daySky, day), kTwilight, 0.45f * twilight * day);
-  air.night = 1.0f - smooth(-0.15f, 0.05f, sun.y);
+  air.night = 1.0f - smooth(-0.1f, 0.1f, sun.y);
   air.groundLight = glm::mix(kNightGround, kDayGround, day);
   if (sun.y > 0.0f) {
     air.toSun = sun;

@@ -14,7 +14,7 @@ class SkyLight {
   /// The hours the named times of day are played at.
   static constexpr float kMorning = 8.0f;
   static constexpr float kDay = 13.0f;
-  static constexpr float kDusk = 18.15f;
+  static constexpr float kDusk = 17.9f;
   static constexpr float kNight = 23.0f;
 
   /// Towards the sun at `hour` (0 to 24, wrapping): below the horizon at night.

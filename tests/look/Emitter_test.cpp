@@ -34,7 +34,7 @@ TEST(Emitter, ShowingItAndFiringItEachCountOneBurstAndHidingItNone) {
 TEST(Emitter, EveryKindTunesToParticlesThatShowAndLive) {
   using Kind = Emitter::Kind;
   for (Kind kind : {Kind::Explosion, Kind::CoinBurst, Kind::Spray, Kind::Foam, Kind::Smoke,
-                    Kind::Exhaust, Kind::Snowfall}) {
+                    Kind::Exhaust, Kind::Snowfall, Kind::Rain}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Emitter e;
     e.tune(kind);
