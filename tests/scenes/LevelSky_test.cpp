@@ -56,8 +56,9 @@ TEST_F(LevelSky, CityLevelOneKeepsTheClearDay) {
   const Atmosphere& air = published();
   const Atmosphere day;
   EXPECT_FLOAT_EQ(air.night, 0.0f);
-  EXPECT_EQ(air.sky, day.sky);
+  EXPECT_EQ(&air, object("Atmosphere").getComponent<Atmosphere>()) << "the scene's own sky";
   EXPECT_EQ(air.toSun, day.toSun);
+  EXPECT_EQ(air.sunLight, day.sunLight);
   EXPECT_FALSE(object("Decor_street_lamp1").getComponent<ModelPose>()->lit("lamp"));
 }
 
@@ -71,20 +72,22 @@ void PrintTo(const Weathered& c, std::ostream* os) {
   *os << "mode " << c.mode << " level " << c.level + 1;
 }
 
-class Weather : public LevelSky, public ::testing::WithParamInterface<Weathered> {};
+class LevelWeather : public LevelSky, public ::testing::WithParamInterface<Weathered> {};
 
 // Rain in the City, snow in the Snow, the morning's fog off-road: what falls, and the fog closing
 // in (its end, where it hides all but 2%).
-TEST_P(Weather, FallsAndClosesTheFogIn) {
+TEST_P(LevelWeather, FallsAndClosesTheFogIn) {
   const Weathered c = GetParam();
   play(c.mode, c.level);
   const Atmosphere& air = published();
   EXPECT_LE(1.98f / air.fogDensity, c.fogEndAtMost + 0.5f);
   EXPECT_EQ(falling(Emitter::Kind::Rain), c.rain);
-  if (c.snow) EXPECT_TRUE(falling(Emitter::Kind::Snowfall));
+  if (c.snow) {
+    EXPECT_TRUE(falling(Emitter::Kind::Snowfall));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Weather,
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelWeather,
                          ::testing::Values(Weathered{0, 3, true, false, 320.0f},
                                            Weathered{2, 1, false, true, 260.0f},
                                            Weathered{1, 1, false, false, 110.0f}));
