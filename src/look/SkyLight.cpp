@@ -10,11 +10,11 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The sun's path leans this far south of overhead: at noon it stands 53 degrees high.
 constexpr float kTilt = 0.64f;
-constexpr glm::vec3 kNightSky{0.035f, 0.05f, 0.11f};
+constexpr glm::vec3 kNightSky{0.05f, 0.07f, 0.14f};
 constexpr glm::vec3 kTwilight{0.85f, 0.42f, 0.3f};
 constexpr glm::vec3 kDaySun{0.65f, 0.6175f, 0.559f};
 constexpr glm::vec3 kLowSun{0.7f, 0.45f, 0.3f};
-constexpr glm::vec3 kMoon{0.14f, 0.16f, 0.24f};
+constexpr glm::vec3 kMoon{0.17f, 0.19f, 0.28f};
 constexpr glm::vec3 kDayGround{0.36f, 0.34f, 0.3f};
 constexpr glm::vec3 kNightGround{0.04f, 0.04f, 0.06f};
 

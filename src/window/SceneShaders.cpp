@@ -63,8 +63,9 @@ void main() {
 // The fog is exp(-(density * distance)^2), taken as exp2 of the squared distance times a factor
 // made once a frame: no square root a pixel. Tops of the plain shapes get a faint 4 m checker
 // so motion shows over a flat ground. In the dark, a headlight's beam (a cone fading with
-// distance, whatever way a face turns) and the pools of the nearest street lamps light the
-// bare colour: a cheap stand-in for lights a pixel would otherwise sum over the whole scene.
+// distance, whatever way a face turns; dipped, it reaches the road a few metres ahead) and the
+// pools of the nearest street lamps light the bare colour: a cheap stand-in for lights a pixel
+// would otherwise sum over the whole scene.
 const char* const SceneShaders::kSceneFragment = R"(
 in vec4 vBase;
 in vec3 vAlbedo;
@@ -97,8 +98,8 @@ vec3 lampLight(vec3 at) {
     float along = dot(d, uBeamDir);
     if (along > 0.0) {
       float spread = max(dot(d, d) - along * along, 0.0) / (along * along);
-      float cone = 1.0 - smoothstep(0.06, 0.2, spread);
-      float fade = 1.0 - smoothstep(0.4, 1.0, along / uBeamAt.w);
+      float cone = 1.0 - smoothstep(0.04, 0.12, spread);
+      float fade = (1.0 - smoothstep(0.4, 1.0, along / uBeamAt.w)) * smoothstep(0.0, 7.0, along);
       light += uBeamColor * (cone * fade);
     }
   }
@@ -110,7 +111,7 @@ vec3 lampLight(vec3 at) {
 }
 void main() {
   vec4 color = vBase;
-  if (uBeamAt.w > 0.0 || uLampCount > 0) color.rgb += vAlbedo * lampLight(vAway + uEye);
+  if (uBeamAt.w > 0.0 || uLampCount > 0) color.rgb += vAlbedo * min(lampLight(vAway + uEye), 1.2);
 #ifdef SHADOWS
   // Faces turned from the sun have no sun to lose: no lookup.
   vec3 sun = vSun;

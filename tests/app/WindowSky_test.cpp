@@ -62,17 +62,19 @@ class WindowSky : public ::testing::Test {
   test::TempDir dir;
 };
 
-// The world above the HUD's bottom buttons and below its top bar, both levels alike.
+// Beside the road on the left, under the next stop's panel and above the arrows, and the band of
+// sky and houses over the road, under the level's name: both a good deal darker at night, for
+// all the lit windows and lamps.
 TEST_F(WindowSky, CityLevelThreeIsDarkerThanLevelOne) {
   if (!windowOpens()) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   std::optional<Screenshot> day = play("day", 0);
   std::optional<Screenshot> night = play("night", 2);
   ASSERT_TRUE(day && night);
-  const double dayLight = brightness(*day, 0.0, 0.15, 1.0, 0.7);
-  const double nightLight = brightness(*night, 0.0, 0.15, 1.0, 0.7);
-  EXPECT_LT(nightLight, 0.6 * dayLight) << "day " << dayLight << ", night " << nightLight;
-  EXPECT_LT(brightness(*night, 0.0, 0.0, 1.0, 0.08), brightness(*day, 0.0, 0.0, 1.0, 0.08))
-      << "the sky";
+  for (const glm::vec4& box : {glm::vec4(0.0, 0.42, 0.3, 0.7), glm::vec4(0.3, 0.12, 0.8, 0.22)}) {
+    const double dayLight = brightness(*day, box.x, box.y, box.z, box.w);
+    const double nightLight = brightness(*night, box.x, box.y, box.z, box.w);
+    EXPECT_LT(nightLight, 0.5 * dayLight) << "day " << dayLight << ", night " << nightLight;
+  }
 }
 
 // Level 3 at night without its street lamps (no decor), and no traffic: the road just ahead of

@@ -95,7 +95,7 @@ TEST(SkyLight, EachNamedTimeLightsTheSceneAsItsHour) {
   EXPECT_GT(bright(day.sky), bright(dusk.sky));
   EXPECT_GT(bright(dusk.sky), bright(night.sky));
   EXPECT_GT(dusk.sky.r / dusk.sky.b, day.sky.r / day.sky.b) << "a warm dusk";
-  EXPECT_GT(bright(day.sunLight), 3.0f * bright(night.sunLight));
+  EXPECT_GT(bright(day.sunLight), 2.5f * bright(night.sunLight));
   EXPECT_GT(bright(day.groundLight), 5.0f * bright(night.groundLight));
 }
 

@@ -44,7 +44,7 @@ TEST_F(LevelSky, CityLevelThreeIsPlayedAtNightWithItsLampsLit) {
   const Atmosphere& air = published();
   EXPECT_FLOAT_EQ(air.night, 1.0f);
   EXPECT_LT(brightness(air.sky), 0.4f);
-  EXPECT_LT(brightness(air.sunLight), 0.6f) << "moonlight";
+  EXPECT_LT(brightness(air.sunLight), 0.5f * brightness(Atmosphere().sunLight)) << "moonlight";
   const ModelPose* lamp = object("Decor_street_lamp1").getComponent<ModelPose>();
   ASSERT_TRUE(lamp);
   EXPECT_TRUE(lamp->lit("lamp"));
