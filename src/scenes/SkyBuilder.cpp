@@ -33,8 +33,13 @@ Overcast overcastOf(Weather weather) {
   return {0.0f, 1.0f, 0.0f};
 }
 
-void fall(SceneKit& kit, GameObject& root, const char* name, Emitter::Kind kind) {
-  kit.object(name, &root).addComponent<Emitter>().tune(kind);
+// Drops and flakes are not lit by the scene: in the dark they are drawn dimmer, as if they were.
+void fall(SceneKit& kit, GameObject& root, const char* name, Emitter::Kind kind, float night) {
+  Emitter& e = kit.object(name, &root).addComponent<Emitter>();
+  e.tune(kind);
+  const float dim = 1.0f - 0.55f * night;
+  e.color = glm::vec4(glm::vec3(e.color) * dim, e.color.a);
+  e.endColor = glm::vec4(glm::vec3(e.endColor) * dim, e.endColor.a);
 }
 }  // namespace
 
@@ -87,8 +92,8 @@ void SkyBuilder::weather(SceneKit& kit, GameObject& root, Atmosphere& air, Weath
   air.sky = glm::mix(air.sky, glm::vec3(std::min(1.0f, 1.1f * bright)), o.grey);
   air.sunLight *= o.sun;
   air.fogDensity = std::max(air.fogDensity, 1.98f / o.fogEnd);
-  if (weather == Weather::Rain) fall(kit, root, "Rain", Emitter::Kind::Rain);
-  if (weather == Weather::Snow) fall(kit, root, "Snowfall", Emitter::Kind::Snowfall);
+  if (weather == Weather::Rain) fall(kit, root, "Rain", Emitter::Kind::Rain, air.night);
+  if (weather == Weather::Snow) fall(kit, root, "Snowfall", Emitter::Kind::Snowfall, air.night);
 }
 
 }  // namespace fb
