@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/BusCatalog.h"
+#include "content/LevelSky.h"
 #include "content/Placement.h"
 #include "content/WorldSpec.h"
 #include "traffic/LaneGraph.h"
@@ -78,6 +79,8 @@ struct LevelSpec {
   /// The line along the roads from the spawn past every route event through each stop in turn,
   /// as a player would drive it (points on the road, y ignored). Optional.
   std::vector<glm::vec3> path;
+  /// The hour and the weather it is played in (see SkyReader).
+  LevelSky sky;
 
   /// The passengers who board during the level: everyone waiting at a stop.
   int boardingPassengers() const;

@@ -2,6 +2,7 @@
 
 #include "content/ContentReader.h"
 #include "content/RouteReader.h"
+#include "content/SkyReader.h"
 
 namespace fb {
 
@@ -25,6 +26,7 @@ LevelSpec LevelReader::read(ContentReader& in, const nlohmann::json& j, const st
   }
   level.parkAreaDoor = in.flag(j, "parkAreaDoor", where, false);
   if (j.is_object() && j.contains("path")) level.path = in.points(j, "path", where);
+  level.sky = SkyReader::read(in, j, where);
   return level;
 }
 

@@ -10,7 +10,7 @@ namespace fb {
 class ContentReader;
 
 /// Reads one level of a level file: its task text, reward, start, stops with their waiting
-/// passengers, route events and the parking extras.
+/// passengers, route events, the parking extras and its time of day and weather.
 class LevelReader {
  public:
   /// The most coins a level may pay: many times any shipped reward, far from the balance's limit.

@@ -48,6 +48,10 @@ Tuning tuningOf(Emitter::Kind kind) {
       return {350.0f, 1800, {1.0f, 1.0f, 1.0f, 0.9f}, {1.0f, 1.0f, 1.0f, 0.9f},
               {25.0f, 8.0f, 25.0f}, {0.15f, -1.0f, 0.05f}, 1.3f, 0.25f, 8.0f, 0.09f, 0.09f, 0.0f,
               0.0f};
+    case Kind::Rain:  // drops falling fast and straight through the same box round the camera
+      return {2600.0f, 1800, {0.82f, 0.86f, 0.95f, 0.75f}, {0.82f, 0.86f, 0.95f, 0.75f},
+              {10.0f, 5.0f, 10.0f}, {0.04f, -1.0f, 0.02f}, 13.0f, 0.03f, 0.7f, 0.16f, 0.16f,
+              0.0f, 0.0f};
   }
   return tuningOf(Kind::Smoke);
 }
@@ -71,7 +75,7 @@ void Emitter::tune(Kind k) {
   gravity = t.gravity;
   drag = t.drag;
   inFrontOfCamera = k == Kind::CoinBurst;
-  aroundCamera = k == Kind::Snowfall;
+  aroundCamera = k == Kind::Snowfall || k == Kind::Rain;
 }
 
 }  // namespace fb

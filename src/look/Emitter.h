@@ -18,7 +18,7 @@ class Emitter : public Behaviour<Emitter> {
 
   /// What the particles are: it picks how the window blends and shades them. Fire and sparks
   /// add light (Explosion's fire, CoinBurst); the rest cover what is behind them.
-  enum class Kind { Explosion, CoinBurst, Spray, Foam, Smoke, Exhaust, Snowfall };
+  enum class Kind { Explosion, CoinBurst, Spray, Foam, Smoke, Exhaust, Snowfall, Rain };
 
   /// Sets every value below to how the game tunes `kind`; a builder changes what it needs after.
   void tune(Kind kind);

@@ -2,6 +2,7 @@
 
 #include "content/BusCatalog.h"
 #include "look/CameraView.h"
+#include "look/LampLight.h"
 #include "physics/RigidBody.h"
 #include "play/route/PlayerBusBridge.h"
 #include "poses/BusPose.h"
@@ -16,6 +17,19 @@ namespace {
 constexpr float kGroundClearance = 0.45f;
 // Low, where the chassis, engine and tanks are, so a bus leaning in a turn rights itself.
 constexpr float kCenterOfMassHeight = 0.9f;
+// The headlights' beam in the dark: from the middle of the front at their height, lighting the
+// road some 40 m ahead.
+constexpr float kHeadlightHeight = 0.9f;
+constexpr float kHeadlightReach = 42.0f;
+constexpr glm::vec3 kHeadlightColor{2.6f, 2.5f, 2.1f};
+
+void headlights(GameObject& bus, const glm::vec3& size) {
+  LampLight& beam = bus.addComponent<LampLight>();
+  beam.beam = true;
+  beam.offset = glm::vec3(0.0f, kHeadlightHeight, 0.5f * size.z);
+  beam.reach = kHeadlightReach;
+  beam.color = kHeadlightColor;
+}
 }  // namespace
 
 std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& catalog,
@@ -43,6 +57,7 @@ std::vector<Ref<GameObject>> BusFleet::build(SceneKit& kit, const BusCatalog& ca
     wheels.tuning = model.vehicle;
     wheels.tuning.frictionSlip *= grip;
     EffectsBuilder::exhaust(kit, bus, model.size);
+    headlights(bus, model.size);
     PlayerBusBridge& bridge = bus.addComponent<PlayerBusBridge>();
     bridge.Explosion = &explosion;
     BusCabin::build(kit, bridge, model, catalog.cabin());

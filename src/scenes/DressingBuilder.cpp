@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "look/LampLight.h"
 #include "look/Look.h"
 #include "play/LevelManager.h"
 #include "scenes/DressingPlan.h"
@@ -11,6 +12,11 @@
 namespace fb {
 
 namespace {
+// The head of `street_lamp` (tools/modelgen/places.py) at the end of its arm, and the pool it
+// lights on the road below.
+constexpr glm::vec3 kLampHead{0.0f, 6.4f, 1.4f};
+constexpr float kLampReach = 14.0f;
+
 void stand(SceneKit& kit, GameObject& parent, const std::vector<DecorItem>& items,
            const GroundHeights& ground) {
   std::map<std::string, int> counts;
@@ -22,6 +28,11 @@ void stand(SceneKit& kit, GameObject& parent, const std::vector<DecorItem>& item
         SceneKit::look(o, Look::Shape::Box, {1.0f, 1.0f, 1.0f, 1.0f}, glm::vec3(item.scale));
     look.model = item.model;
     SceneKit::daylight(o);
+    if (item.model == "street_lamp") {
+      LampLight& light = o.addComponent<LampLight>();
+      light.offset = kLampHead;
+      light.reach = kLampReach;
+    }
   }
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/ObjectModels.h"
 #include "scenes/RouteGuidance.h"
 #include "scenes/RoutePropsBuilder.h"
+#include "scenes/SkyBuilder.h"
 
 namespace fb {
 
@@ -70,6 +71,7 @@ LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const 
     buildStop(kit, data, root, level.stops[k], k, shelters);
   RoutePropsBuilder::build(kit, root, level.route);
   buildParkingLot(kit, data, root, level);
+  SkyBuilder::level(kit, root, level.sky);
   return data;
 }
 
@@ -156,6 +158,7 @@ void LevelTableBuilder::buildOpenWorld(SceneKit& kit, LevelManager& table,
       &kit.placed("OpenWorldBusSpawnPoint", &table.gameObject(), scene.openWorld->spawn);
   GameObject& pickups = kit.object("PickUps", &table.gameObject(), false);
   table.PickUps = &pickups;
+  SkyBuilder::openWorld(kit, pickups);
   for (std::size_t i = 0; i < scene.openWorld->pickups.size(); ++i) {
     const PickUpSpec& p = scene.openWorld->pickups[i];
     RoutePropsBuilder::buildPickUp(kit, pickups, p.tag, Placement{p.position, 0.0f},

@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "look/Atmosphere.h"
+#include "look/NightLamps.h"
 #include "physics/Collider.h"
 #include "scenes/GroundHeights.h"
 #include "scenes/SceneryLooks.h"
@@ -52,7 +53,10 @@ void WorldBuilder::scenery(SceneKit& kit, const WorldSpec& world, const GroundHe
 void WorldBuilder::atmosphere(SceneKit& kit, const WorldSpec& world) {
   GameObject* air = kit.world().find("Atmosphere");
   Atmosphere* atmosphere = air ? air->getComponent<Atmosphere>() : nullptr;
-  if (!atmosphere) atmosphere = &kit.object("Atmosphere").addComponent<Atmosphere>();
+  if (!atmosphere) {
+    atmosphere = &kit.object("Atmosphere").addComponent<Atmosphere>();
+    atmosphere->gameObject().addComponent<NightLamps>();
+  }
   if (world.fog) {
     atmosphere->sky = world.fog->colour;
     atmosphere->fogDensity = 1.98f / world.fog->end;

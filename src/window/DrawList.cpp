@@ -8,6 +8,7 @@ void DrawList::clear() {
   models.clear();
   meshes.clear();
   signs.clear();
+  lamps.clear();
   owners.clear();
   current_ = 0;
 }

@@ -52,19 +52,34 @@ struct SignDraw {
   glm::mat4 at{1.0f};
 };
 
+/// A lamp's light this frame (see LampLight): where it comes from, where a beam points, its
+/// colour already dimmed by how dark it is, and how far it reaches.
+struct LampDraw {
+  glm::vec3 at{0.0f};
+  glm::vec3 forward{0.0f, 0.0f, 1.0f};
+  glm::vec3 color{0.0f};
+  float reach = 0.0f;
+  bool beam = false;
+};
+
 /// What one frame draws of the scene: the copies of each mesh, solid ones and see-through ones
-/// apart (these are drawn last, blended), the models, built meshes and signs, and the sky and fog
-/// they stand in. Each object drawn has an id, its place in `owners` plus one. Kept from frame to
-/// frame so a steady frame allocates nothing.
+/// apart (these are drawn last, blended), the models, built meshes and signs, the lamps' light in
+/// the dark, and the sky, its light and the fog they stand in. Each object drawn has an id, its
+/// place in `owners` plus one. Kept from frame to frame so a steady frame allocates nothing.
 struct DrawList {
   std::array<std::vector<DrawInstance>, kMeshKinds> solid;
   std::array<std::vector<DrawInstance>, kMeshKinds> seeThrough;
   std::vector<ModelDraw> models;
   std::vector<MeshDraw> meshes;
   std::vector<SignDraw> signs;
+  std::vector<LampDraw> lamps;
   std::vector<const GameObject*> owners;
   glm::vec3 sky{0.55f, 0.72f, 0.9f};
   float fogDensity = 0.004f;
+  glm::vec3 toSun = glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f));
+  glm::vec3 sunLight{0.65f, 0.6175f, 0.559f};
+  glm::vec3 groundLight{0.36f, 0.34f, 0.3f};
+  float night = 0.0f;
 
   void clear();
   /// The id of `o` for the copies added after, a new one unless `o` was the last one named.

@@ -75,7 +75,8 @@ void ParticlePool::fill(const glm::vec3& eye, ParticleInstance* out) const {
     const glm::vec4 c = glm::mix(p.color, p.endColor, t);
     const float alpha = c.a * std::min(1.0f, t / kFadeIn) * std::min(1.0f, (1.0f - t) / kFadeOut);
     const glm::vec3 at = (p.flags & Particle::CameraLocal) ? p.position + eye : p.position;
-    out[i].centreSize = glm::vec4(at, glm::mix(p.size, p.endSize, t));
+    const float size = glm::mix(p.size, p.endSize, t);
+    out[i].centreSize = glm::vec4(at, (p.flags & Particle::Streak) ? -size : size);
     out[i].color = glm::vec4(glm::vec3(c) * alpha, (p.flags & Particle::Additive) ? 0.0f : alpha);
   }
 }

@@ -17,6 +17,8 @@ struct Particle {
     CameraLocal = 2,
     /// Kept inside the pool's wrap box round the camera (falling snow).
     Wraps = 4,
+    /// Drawn as a streak up and down the view, thin and long (falling rain).
+    Streak = 8,
   };
   glm::vec3 position{0.0f};
   glm::vec3 velocity{0.0f};
@@ -33,8 +35,9 @@ struct Particle {
   std::uint8_t flags = 0;
 };
 
-/// What the renderer draws of one particle: its centre and size across, and its colour
-/// premultiplied by its alpha, alpha 0 for one that adds light (so one blend draws both kinds).
+/// What the renderer draws of one particle: its centre and size across (below 0 for a streak),
+/// and its colour premultiplied by its alpha, alpha 0 for one that adds light (so one blend draws
+/// both kinds).
 struct ParticleInstance {
   glm::vec4 centreSize{0.0f};
   glm::vec4 color{0.0f};

@@ -13,7 +13,8 @@ namespace {
 constexpr float kLog2E = 1.44269504f;
 
 // The quad's corners come from the vertex's number (a strip of four), its size from the
-// instance: it is spread in the view's axes, so it always faces the camera.
+// instance: it is spread in the view's axes, so it always faces the camera; a streak's (a size
+// below 0) is a fifth as wide and four times as tall.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec4 aCentreSize;
 layout(location = 1) in vec4 aColor;
@@ -27,7 +28,8 @@ out float vClear;
 void main() {
   vCorner = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);
   vec4 seen = uView * vec4(aCentreSize.xyz, 1.0);
-  seen.xy += vCorner * (0.5 * aCentreSize.w);
+  vec2 shape = aCentreSize.w < 0.0 ? vec2(0.2, 4.0) : vec2(1.0);
+  seen.xy += vCorner * shape * (0.5 * abs(aCentreSize.w));
   vec3 away = aCentreSize.xyz - uEye;
   vClear = exp2(-uFog * dot(away, away));
   vColor = aColor;

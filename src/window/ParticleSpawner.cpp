@@ -72,6 +72,7 @@ ParticleSpawner::Origin ParticleSpawner::originOf(const Emitter& e, const Camera
     e.gameObject().transform().pose(from.point, from.axes);
   }
   if (addsLight(e.kind)) from.flags |= Particle::Additive;
+  if (e.kind == Emitter::Kind::Rain) from.flags |= Particle::Streak;
   return from;
 }
 

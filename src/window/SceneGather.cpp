@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "look/Atmosphere.h"
+#include "look/LampLight.h"
 #include "look/Look.h"
 #include "look/MeshLook.h"
 #include "look/ModelPose.h"
@@ -52,7 +53,12 @@ void SceneGather::gather(const World& world, const CameraShot& shot, double time
   world.eachListed<Atmosphere>([&out](const Atmosphere& air) {
     out.sky = air.sky;
     out.fogDensity = air.fogDensity;
+    out.toSun = air.toSun;
+    out.sunLight = air.sunLight;
+    out.groundLight = air.groundLight;
+    out.night = air.night;
   });
+  if (out.night > 0.0f) lamps(world, out);
   world.eachListed<Look>([&](const Look& look) {
     const GameObject& o = look.gameObject();
     if (lookOf(o) != &look) return;
@@ -84,6 +90,17 @@ void SceneGather::gather(const World& world, const CameraShot& shot, double time
   world.eachListed<SignText>([&out](const SignText& sign) {
     const glm::mat4 at = sign.gameObject().transform().localToWorld();
     out.signs.push_back(SignDraw{&sign, glm::translate(at, sign.offset)});
+  });
+}
+
+void SceneGather::lamps(const World& world, DrawList& out) {
+  world.eachListed<LampLight>([&out](const LampLight& lamp) {
+    const glm::mat4 at = lamp.gameObject().transform().localToWorld();
+    const glm::vec3 forward = glm::vec3(at[2]);
+    const float length = glm::length(forward);
+    out.lamps.push_back(LampDraw{glm::vec3(at * glm::vec4(lamp.offset, 1.0f)),
+                                 length > 1e-6f ? forward / length : glm::vec3(0, 0, 1),
+                                 lamp.color * out.night, lamp.reach, lamp.beam});
   });
 }
 

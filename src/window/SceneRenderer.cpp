@@ -19,12 +19,18 @@ namespace {
 constexpr float kLog2E = 1.44269504f;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
-// The haze at the horizon is the sky's colour washed towards white; the light from below is
-// the ground's.
-glm::vec3 horizonOf(const glm::vec3& sky) {
-  return glm::mix(sky, glm::vec3(1.0f), 0.35f);
+// The haze at the horizon is the sky's colour washed towards white by day; at night it is the
+// dark sky's own.
+glm::vec3 horizonOf(const DrawList& list) {
+  return glm::mix(list.sky, glm::vec3(1.0f), 0.35f * (1.0f - list.night));
 }
-constexpr glm::vec3 kGround{0.36f, 0.34f, 0.3f};
+
+// Turns the sky dome's disc, made round straight up, to the sun: y to it, x level.
+glm::mat3 sunTurn(const glm::vec3& toSun) {
+  glm::vec3 side = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), toSun);
+  side = glm::length(side) > 1e-4f ? glm::normalize(side) : glm::vec3(1.0f, 0.0f, 0.0f);
+  return glm::mat3(side, toSun, glm::cross(side, toSun));
+}
 
 // The ground's slab and whatever else is flat shadows nothing but itself: left out of the
 // shadow pass, where it would fill the whole map.
@@ -40,15 +46,17 @@ float stretchOf(const glm::mat4& m) {
 }  // namespace
 
 SceneRenderer::SceneProgram::SceneProgram(bool shadows, bool textured)
-    : program(
-          SceneShaders::kSceneVertex, SceneShaders::kSceneFragment,
-          std::string(shadows ? "#define SHADOWS\n" : "") + (textured ? "#define TEXTURED\n" : "")),
+    : program(SceneShaders::kSceneVertex, SceneShaders::kSceneFragment,
+              "#define LAMPS " + std::to_string(SceneShaders::kLamps) + "\n" +
+                  (shadows ? "#define SHADOWS\n" : "") + (textured ? "#define TEXTURED\n" : "")),
       at(program) {}
 
 SceneRenderer::Uniforms::Uniforms(const GlProgram& program)
     : viewProjection(program.uniform("uViewProjection")),
       light(program.uniform("uLight")),
       toSun(program.uniform("uToSun")),
+      sunLight(program.uniform("uSunLight")),
+      sunTurn(program.uniform("uSunTurn")),
       sky(program.uniform("uSky")),
       ground(program.uniform("uGround")),
       horizon(program.uniform("uHorizon")),
@@ -59,7 +67,13 @@ SceneRenderer::Uniforms::Uniforms(const GlProgram& program)
       emissive(program.uniform("uEmissive")),
       checker(program.uniform("uChecker")),
       texture(program.uniform("uTexture")),
-      shadowMap(program.uniform("uShadowMap")) {}
+      shadowMap(program.uniform("uShadowMap")),
+      beamAt(program.uniform("uBeamAt")),
+      beamDir(program.uniform("uBeamDir")),
+      beamColor(program.uniform("uBeamColor")),
+      lampCount(program.uniform("uLampCount")),
+      lamps(program.uniform("uLamps")),
+      lampColors(program.uniform("uLampColors")) {}
 
 SceneRenderer::SceneRenderer(const std::filesystem::path& models, Log& log)
     : models_(models, log),
@@ -117,8 +131,8 @@ SceneRenderer::Frame SceneRenderer::batch(const DrawList& list, const CameraShot
   casters_.clear();
   std::optional<ViewCull> sun;
   if (frame.shadows) {
-    frame.light =
-        SunShadow::fit(shot, aspect, frame.quality.shadowDistance, frame.quality.shadowSize);
+    frame.light = SunShadow::fit(shot, aspect, frame.quality.shadowDistance,
+                                 frame.quality.shadowSize, list.toSun);
     sun.emplace(frame.light, shot.eye, kEndless);
   }
   const ViewCull* caster = sun ? &*sun : nullptr;
@@ -252,8 +266,8 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
   glDisable(GL_CULL_FACE);
   // Before the sky, which then leaves the pixels they cover.
   const float farthest = std::min(ViewCull::fogEnd(list.fogDensity), frame.quality.drawDistance);
-  drawCalls_ += signs_.draw(list, frame.viewProjection, shot.eye, horizonOf(list.sky),
-                            list.fogDensity, farthest);
+  drawCalls_ +=
+      signs_.draw(list, frame.viewProjection, shot.eye, horizonOf(list), list.fogDensity, farthest);
   skyPass(frame, list, shot);
   // See-through parts over the solids and the sky, without hiding each other.
   glEnable(GL_BLEND);
@@ -280,8 +294,9 @@ void SceneRenderer::scenePass(const Frame& frame, const DrawList& list, const Ca
 void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
                                   const CameraShot& shot) {
   shadowed_ = frame.shadows;
-  const glm::vec3 horizon = horizonOf(list.sky);
-  const glm::vec3 toSun = SunShadow::toSun();
+  const glm::vec3 horizon = horizonOf(list);
+  // Low leaves the street lamps' pools out: a pixel of a software rasteriser sums the beam alone.
+  lamps_.pick(list, shot.eye, frame.quality.shadowSize > 0);
   // A texel and a half of the map, along the normal.
   const float texel =
       frame.quality.shadowSize > 0
@@ -293,9 +308,16 @@ void SceneRenderer::sceneUniforms(const Frame& frame, const DrawList& list,
     const Uniforms& p = program.at;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniformMatrix4fv(p.light, 1, GL_FALSE, glm::value_ptr(frame.light));
-    glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(p.toSun, 1, glm::value_ptr(list.toSun));
+    glUniform3fv(p.sunLight, 1, glm::value_ptr(list.sunLight));
     glUniform3fv(p.sky, 1, glm::value_ptr(list.sky));
-    glUniform3fv(p.ground, 1, glm::value_ptr(kGround));
+    glUniform3fv(p.ground, 1, glm::value_ptr(list.groundLight));
+    glUniform4fv(p.beamAt, 1, glm::value_ptr(lamps_.beamAt));
+    glUniform3fv(p.beamDir, 1, glm::value_ptr(lamps_.beamDir));
+    glUniform3fv(p.beamColor, 1, glm::value_ptr(lamps_.beamColor));
+    glUniform1i(p.lampCount, lamps_.pools);
+    glUniform4fv(p.lamps, FrameLamps::kMostPools, glm::value_ptr(lamps_.poolAt[0]));
+    glUniform3fv(p.lampColors, FrameLamps::kMostPools, glm::value_ptr(lamps_.poolColor[0]));
     glUniform3fv(p.horizon, 1, glm::value_ptr(horizon));
     glUniform3fv(p.eye, 1, glm::value_ptr(shot.eye));
     glUniform1f(p.fog, list.fogDensity * list.fogDensity * kLog2E);
@@ -340,14 +362,16 @@ void SceneRenderer::drawSpans(const std::vector<Span>& spans, bool cull) {
 void SceneRenderer::skyPass(const Frame& frame, const DrawList& list, const CameraShot& shot) {
   sky_.use();
   using_ = nullptr;
-  const glm::vec3 horizon = horizonOf(list.sky);
-  const glm::vec3 toSun = SunShadow::toSun();
+  const glm::vec3 horizon = horizonOf(list);
+  const glm::mat3 turn = sunTurn(list.toSun);
   glUniformMatrix4fv(skyAt_.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   glUniform3fv(skyAt_.eye, 1, glm::value_ptr(shot.eye));
   glUniform3fv(skyAt_.sky, 1, glm::value_ptr(list.sky));
   glUniform3fv(skyAt_.horizon, 1, glm::value_ptr(horizon));
-  glUniform3fv(skyAt_.ground, 1, glm::value_ptr(kGround));
-  glUniform3fv(skyAt_.toSun, 1, glm::value_ptr(toSun));
+  glUniform3fv(skyAt_.ground, 1, glm::value_ptr(list.groundLight));
+  glUniform3fv(skyAt_.toSun, 1, glm::value_ptr(list.toSun));
+  glUniform3fv(skyAt_.sunLight, 1, glm::value_ptr(list.sunLight));
+  glUniformMatrix3fv(skyAt_.sunTurn, 1, GL_FALSE, glm::value_ptr(turn));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   dome_.draw();

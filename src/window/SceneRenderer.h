@@ -14,6 +14,7 @@
 #include "window/DrawBatches.h"
 #include "window/DrawList.h"
 #include "window/DrawParts.h"
+#include "window/FrameLamps.h"
 #include "window/GlParts.h"
 #include "window/GlProgram.h"
 #include "window/ModelBatcher.h"
@@ -75,8 +76,9 @@ class SceneRenderer {
   /// Where a program's uniforms are (-1 for those it has not), looked up once.
   struct Uniforms {
     explicit Uniforms(const GlProgram& program);
-    int viewProjection, light, toSun, sky, ground, horizon, eye, fog, shadowBias;
+    int viewProjection, light, toSun, sunLight, sunTurn, sky, ground, horizon, eye, fog, shadowBias;
     int base, emissive, checker, texture, shadowMap;
+    int beamAt, beamDir, beamColor, lampCount, lamps, lampColors;
   };
   /// A variant of the scene's program: in the sun's shadow or not, textured or not.
   struct SceneProgram {
@@ -118,6 +120,7 @@ class SceneRenderer {
   const Uniforms* at_ = nullptr;
   bool shadowed_ = false;
   SkyDome dome_;
+  FrameLamps lamps_;
   unsigned instances_ = 0;
   std::size_t capacity_ = 0;
   DrawParts parts_;

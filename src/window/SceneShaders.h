@@ -6,6 +6,8 @@ namespace fb {
 /// software rasteriser: light is worked out at the corners (the game's faces are flat or
 /// gently curved), and a pixel pays for its texture, its shadow lookup and its fog only.
 struct SceneShaders {
+  /// The street lamps' pools a pixel sums at most (`LAMPS` in the scene's program).
+  static constexpr int kLamps = 6;
   /// Every mesh: vertex colour times material colour times the copy's tint (and the texture),
   /// lit by the sky's hemisphere and the sun (in the sun's shadow with SHADOWS defined), glowing
   /// by its emissive while lit, fading into the horizon with distance.

@@ -7,8 +7,6 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "window/SunShadow.h"
-
 namespace fb {
 
 namespace {
@@ -21,11 +19,12 @@ constexpr int kSunSides = 16;
 constexpr float kSunRadius = 0.013f;
 
 // The fan after the dome in the same buffers, its corners marked as the sun's (w = 1), so one
-// draw paints the disc over the gradient.
+// draw paints the disc over the gradient. It is made round straight up: the sky's program
+// turns it to wherever the sun or the moon stands.
 void addSun(std::vector<glm::vec4>& directions, std::vector<std::uint32_t>& indices) {
-  const glm::vec3 toSun = SunShadow::toSun();
-  const glm::vec3 side = glm::normalize(glm::cross(toSun, glm::vec3(0, 1, 0)));
-  const glm::vec3 up = glm::cross(side, toSun);
+  const glm::vec3 toSun{0.0f, 1.0f, 0.0f};
+  const glm::vec3 side{1.0f, 0.0f, 0.0f};
+  const glm::vec3 up{0.0f, 0.0f, 1.0f};
   auto centre = static_cast<std::uint32_t>(directions.size());
   directions.emplace_back(toSun, 1.0f);
   for (int s = 0; s < kSunSides; ++s) {

@@ -15,7 +15,8 @@ glm::vec3 SunShadow::toSun() {
   return glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f));
 }
 
-glm::mat4 SunShadow::fit(const CameraShot& shot, float aspect, float distance, int size) {
+glm::mat4 SunShadow::fit(const CameraShot& shot, float aspect, float distance, int size,
+                         const glm::vec3& light) {
   // A ball round the view's slice from the near plane to `distance`: its size depends on the
   // view's shape alone, never on where it looks.
   const glm::vec3 forward = glm::normalize(shot.target - shot.eye);
@@ -25,7 +26,7 @@ glm::mat4 SunShadow::fit(const CameraShot& shot, float aspect, float distance, i
   const float radius = std::ceil(std::sqrt((distance - middle) * (distance - middle) +
                                            side * side * (1.0f + aspect * aspect)));
   const glm::vec3 centre = shot.eye + forward * middle;
-  const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), -toSun(), glm::vec3(0, 1, 0));
+  const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), -light, glm::vec3(0, 1, 0));
   glm::vec3 c = glm::vec3(turn * glm::vec4(centre, 1.0f));
   const float texel = 2.0f * radius / static_cast<float>(size > 0 ? size : 1);
   c.x = std::floor(c.x / texel) * texel;

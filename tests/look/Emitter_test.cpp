@@ -34,7 +34,7 @@ TEST(Emitter, ShowingItAndFiringItEachCountOneBurstAndHidingItNone) {
 TEST(Emitter, EveryKindTunesToParticlesThatShowAndLive) {
   using Kind = Emitter::Kind;
   for (Kind kind : {Kind::Explosion, Kind::CoinBurst, Kind::Spray, Kind::Foam, Kind::Smoke,
-                    Kind::Exhaust, Kind::Snowfall}) {
+                    Kind::Exhaust, Kind::Snowfall, Kind::Rain}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Emitter e;
     e.tune(kind);
@@ -44,7 +44,7 @@ TEST(Emitter, EveryKindTunesToParticlesThatShowAndLive) {
     EXPECT_GT(e.size, 0.0f);
     EXPECT_GT(e.color.a, 0.0f);
     EXPECT_EQ(e.inFrontOfCamera, kind == Kind::CoinBurst);
-    EXPECT_EQ(e.aroundCamera, kind == Kind::Snowfall);
+    EXPECT_EQ(e.aroundCamera, kind == Kind::Snowfall || kind == Kind::Rain) << "falling weather";
     if (kind != Kind::Smoke) {
       Emitter smoke;
       smoke.tune(Kind::Smoke);

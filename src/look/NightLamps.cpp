@@ -1,0 +1,34 @@
+#include "look/NightLamps.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "look/Atmosphere.h"
+#include "look/ModelPose.h"
+
+namespace fb {
+
+void NightLamps::onFirstFrame() {
+  lamps_.clear();
+  gameObject().world().visit([this](GameObject& o) {
+    const ModelPose* pose = o.getComponent<ModelPose>();
+    if (!pose) return;
+    for (const ModelPose::Lamp& lamp : pose->lamps()) {
+      if (lamp.material == "lamp" && !lamp.lit) lamps_.emplace_back(&o);
+    }
+  });
+}
+
+// Of several atmospheres the one enabled last is the sky, as the window draws it.
+void NightLamps::onFrame() {
+  float night = 0.0f;
+  gameObject().world().eachListed<Atmosphere>(
+      [&night](const Atmosphere& air) { night = air.night; });
+  const bool lit = night > kDark;
+  if (lit == lit_) return;
+  lit_ = lit;
+  for (const Ref<GameObject>& o : lamps_) {
+    if (ModelPose* pose = o ? o->getComponent<ModelPose>() : nullptr) pose->light("lamp", lit);
+  }
+}
+
+}  // namespace fb
