@@ -5,6 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "look/Atmosphere.h"
+#include "look/LampLight.h"
+#include "look/NightLamps.h"
 #include "poses/ModelPoseOf.h"
 #include "poses/WheelPose.h"
 #include "vehicle/VehicleController.h"
@@ -32,14 +36,25 @@ void BusPose::onFrame() {
   WheelPose::set(pose, rolled, wheels->steerAngle());
 }
 
-void BusPose::lightSignals(ModelPose& pose, const BusSignals& signals, double time) const {
-  pose.light("lamp_head", signals.headlights);
+// The headlamps shine when switched on and whenever it is dark, as a driver would have them;
+// their light on the road (the bus's LampLight beam) goes with them.
+void BusPose::lightSignals(ModelPose& pose, const BusSignals& signals, double time) {
+  const bool heads = signals.headlights || dark();
+  pose.light("lamp_head", heads);
+  if (LampLight* beam = getComponent<LampLight>()) beam->setEnabled(heads);
   const bool flash = std::fmod(time * kFlashHz, 1.0) < 0.5;
   const Indicator side = signals.indicator;
   pose.light("lamp_indicator_left",
              flash && (side == Indicator::Left || side == Indicator::Hazard));
   pose.light("lamp_indicator_right",
              flash && (side == Indicator::Right || side == Indicator::Hazard));
+}
+
+bool BusPose::dark() const {
+  float night = 0.0f;
+  gameObject().world().eachListed<Atmosphere>(
+      [&night](const Atmosphere& air) { night = air.night; });
+  return night > NightLamps::kDark;
 }
 
 // The last of the two triggers the game set says which way the doors go.

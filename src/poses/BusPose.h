@@ -10,9 +10,10 @@ namespace fb {
 /// Poses a bus's model every frame from how it drives: the wheels roll and the front ones steer
 /// as its `VehicleController`'s do, the doors (`Door_Front`, `Door_Rear`) slide open after the
 /// door animation's "Open" trigger and shut after its "Close", the brake lamps light while the
-/// driver brakes, the reversing lamp while it backs up; the headlamps (`lamp_head`) while the
-/// driver has them on, and the indicators (`lamp_indicator_left`,
-/// `lamp_indicator_right`) flash as the driver's signals say (`VehicleInput::signals`).
+/// driver brakes, the reversing lamp while it backs up; the headlamps (`lamp_head`), and the beam
+/// they throw on the road (its `LampLight`), while the driver has them on or the sky is dark, and
+/// the indicators (`lamp_indicator_left`, `lamp_indicator_right`) flash as the driver's signals say
+/// (`VehicleInput::signals`).
 class BusPose : public Behaviour<BusPose> {
  public:
   static ClassInfo describe() { return ClassInfo("BusPose"); }
@@ -32,7 +33,9 @@ class BusPose : public Behaviour<BusPose> {
  private:
   bool doorWanted() const;
   void moveDoors(float dt);
-  void lightSignals(ModelPose& pose, const BusSignals& signals, double time) const;
+  void lightSignals(ModelPose& pose, const BusSignals& signals, double time);
+  /// Whether the scene's sky is dark enough for the street lamps: the headlamps come on too.
+  bool dark() const;
 
   float opening_ = 0.0f;
 };

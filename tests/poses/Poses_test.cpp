@@ -12,6 +12,8 @@
 #include "engine/Transform.h"
 #include "host/GameEngine.h"
 #include "look/Animator.h"
+#include "look/Atmosphere.h"
+#include "look/LampLight.h"
 #include "look/ModelPose.h"
 #include "poses/BusPose.h"
 #include "poses/ModelPoseOf.h"
@@ -199,6 +201,26 @@ TEST_F(Poses, TheHeadlampsLightWhenSwitchedOnAndTheIndicatorsFlashOnTheirSideAtO
   VehicleInput::setSignals(BusSignals{true, Indicator::Off, false});
   frames(1);
   EXPECT_TRUE(pose.lit("lamp_head"));
+}
+
+// After dark the headlamps shine without the switch, and their beam on the road with them.
+TEST_F(Poses, InTheDarkTheHeadlampsAndTheirBeamComeOnByThemselves) {
+  GameObject& bus = engine.world().create("Bus");
+  bus.addComponent<BusPose>();
+  LampLight& beam = bus.addComponent<LampLight>();
+  beam.beam = true;
+  Atmosphere& sky = engine.world().create("Sky").addComponent<Atmosphere>();
+  const ModelPose& pose = modelPoseOf(bus);
+  frames(1);
+  EXPECT_FALSE(pose.lit("lamp_head")) << "by day, until switched on";
+  EXPECT_FALSE(beam.enabled());
+  sky.night = 1.0f;
+  frames(1);
+  EXPECT_TRUE(pose.lit("lamp_head"));
+  EXPECT_TRUE(beam.enabled());
+  sky.night = 0.0f;
+  frames(1);
+  EXPECT_FALSE(beam.enabled()) << "out again at daybreak";
 }
 
 // --- Traffic ---------------------------------------------------------------------------------
