@@ -7,6 +7,7 @@
 #include "look/DayCycle.h"
 #include "look/Emitter.h"
 #include "look/SkyLight.h"
+#include "scenes/WeatherGrip.h"
 
 namespace fb {
 
@@ -62,6 +63,8 @@ void SkyBuilder::level(SceneKit& kit, GameObject& root, const LevelSky& sky) {
   Atmosphere& air = copyOfScene(kit, root);
   if (sky.time != TimeOfDay::Day) SkyLight::light(air, hourOf(sky.time), air.sky);
   weather(kit, root, air, sky.weather);
+  if (sky.grip() < 1.0f)
+    kit.object("WeatherGrip", &root).addComponent<WeatherGrip>().share = sky.grip();
 }
 
 void SkyBuilder::openWorld(SceneKit& kit, GameObject& pickUps) {

@@ -10,6 +10,7 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/RigidBody.h"
 #include "vehicle/Drivetrain.h"
+#include "vehicle/RoadGrip.h"
 #include "vehicle/VehicleInput.h"
 #include "vehicle/VehicleRaycaster.h"
 
@@ -154,16 +155,19 @@ void VehicleController::apply(const DriveCommand& command) {
     vehicle_->applyEngineForce(front ? 0.0f : 0.5f * command.engineForce, i);
     vehicle_->setBrake(command.brakeForce / wheelCount * kStep, i);
   }
-  applyHandbrake(command.handbrake);
+  applyGrip(command.handbrake);
 }
 
-// The rear wheels locked: their brake holds more than the tyres can, so they slide, and a
-// sliding tyre holds less sideways too, so the rear may step out.
-void VehicleController::applyHandbrake(float handbrake) {
+// The tyres' grip as the weather leaves it; the rear wheels locked: their brake holds more
+// than the tyres can, so they slide, and a sliding tyre holds less sideways too, so the rear
+// may step out.
+void VehicleController::applyGrip(float handbrake) {
+  const float grip = tuning.frictionSlip * RoadGrip::current();
   const float hold = vehicle_->getRigidBody()->getMass() * kLockingDeceleration;
+  for (int i = 0; i < 2; ++i) vehicle_->getWheelInfo(i).m_frictionSlip = grip;
   for (int i = 2; i < static_cast<int>(kWheels); ++i) {
     btWheelInfo& wheel = vehicle_->getWheelInfo(i);
-    wheel.m_frictionSlip = tuning.frictionSlip * (1.0f - kLockedGripLoss * handbrake);
+    wheel.m_frictionSlip = grip * (1.0f - kLockedGripLoss * handbrake);
     if (handbrake > 0.0f) {
       wheel.m_brake = std::max(wheel.m_brake, handbrake * 0.5f * hold * kStep);
     }

@@ -80,7 +80,7 @@ class VehicleController : public Behaviour<VehicleController> {
   void drive(RigidBody& body);
   void build(const BodyLink& link, const RigidBody& body);
   void apply(const DriveCommand& command);
-  void applyHandbrake(float handbrake);
+  void applyGrip(float handbrake);
   void pitch(float speed);
   float forwardSpeed() const;
   void readWheels();

@@ -12,6 +12,7 @@
 #include "scenes/SkyBuilder.h"
 #include "support/GameFixture.h"
 #include "ui/Button.h"
+#include "vehicle/RoadGrip.h"
 
 namespace fb::test {
 namespace {
@@ -85,6 +86,17 @@ TEST_P(LevelWeather, FallsAndClosesTheFogIn) {
   if (c.snow) {
     EXPECT_TRUE(falling(Emitter::Kind::Snowfall));
   }
+}
+
+// The weather's grip on the roads while the level is played, and a dry road's once it is left.
+TEST_F(LevelSky, RainLowersTheRoadsGripWhileItsLevelIsPlayed) {
+  play(0, 3);
+  EXPECT_FLOAT_EQ(RoadGrip::current(), 0.85f);
+  startScene("MainMenu");
+  frames(2);
+  EXPECT_FLOAT_EQ(RoadGrip::current(), 1.0f);
+  play(0, 0);
+  EXPECT_FLOAT_EQ(RoadGrip::current(), 1.0f) << "City level 1 is dry";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelWeather,

@@ -8,6 +8,7 @@
 #include "engine/EngineFixture.h"
 #include "host/GameEngine.h"
 #include "physics/RigidBody.h"
+#include "vehicle/RoadGrip.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleInput.h"
 
@@ -108,6 +109,23 @@ TEST_F(Driving, BrakesFromFiftyToAStopWithinTwentyFiveMetres) {
   EXPECT_GT(position().z - from, 12.0f) << "no harder than the tyres can";
   EXPECT_NEAR(position().x, 0.0f, 0.1f);
   EXPECT_GT(upright(), 0.999f);
+}
+
+// On a slippery road (the weather's share of the grip) full lock at speed turns the bus less:
+// its tyres let it slide wide.
+TEST_F(Driving, OnASlipperyRoadAFullTurnAtSpeedSlidesWide) {
+  auto turned = [this] {
+    bus->transform().setPositionAndRotation(kStart, glm::quat(1, 0, 0, 0));
+    body().angularVelocity = glm::vec3(0.0f);
+    setSpeed(40.0f);
+    drive(0.3f, 1.0f, 0.0f, 2 * 60);
+    return bus->transform().yawDegrees();
+  };
+  const float dry = turned();
+  RoadGrip::set(0.3f);
+  const float slippery = turned();
+  RoadGrip::set(1.0f);
+  EXPECT_LT(slippery, dry * 0.8f) << "dry " << dry << " degrees, slippery " << slippery;
 }
 
 TEST_F(Driving, LetGoItCoastsSlowlyToAStop) {
