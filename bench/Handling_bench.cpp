@@ -23,8 +23,8 @@ void BM_Handling(benchmark::State& state) {
     state.SkipWithError("the garage has fewer buses");
     return;
   }
-  const BusSpec& spec = garage()[index];
-  const test::TrialBus bus{spec.vehicle, spec.mass, spec.size};
+  const BusSpec& shipped = garage()[index];
+  const test::TrialBus bus{shipped.vehicle, shipped.mass, shipped.size};
   float zeroToThirty = 0.0f;
   float zeroToFifty = 0.0f;
   float top = 0.0f;
@@ -39,7 +39,7 @@ void BM_Handling(benchmark::State& state) {
     turning = test::turningAt(bus, 10.0f);
     fast = test::turningAt(bus, 40.0f);
   }
-  state.SetLabel(spec.name);
+  state.SetLabel(shipped.name);
   state.counters["s_0_30"] = zeroToThirty;
   state.counters["s_0_50"] = zeroToFifty;
   state.counters["top_kmh"] = top;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/World.h"
 
 namespace fb {
 
@@ -21,6 +22,13 @@ class Atmosphere : public Behaviour<Atmosphere> {
   glm::vec3 groundLight{0.36f, 0.34f, 0.3f};
   /// 0 by day, 1 in the dark: lamps, lit windows and headlights shine by it.
   float night = 0.0f;
+
+  /// How dark the sky the window draws is: of several atmospheres, the one enabled last's.
+  static float nightIn(const World& world) {
+    float night = 0.0f;
+    world.eachListed<Atmosphere>([&night](const Atmosphere& air) { night = air.night; });
+    return night;
+  }
 };
 
 }  // namespace fb

@@ -18,12 +18,8 @@ void NightLamps::onFirstFrame() {
   });
 }
 
-// Of several atmospheres the one enabled last is the sky, as the window draws it.
 void NightLamps::onFrame() {
-  float night = 0.0f;
-  gameObject().world().eachListed<Atmosphere>(
-      [&night](const Atmosphere& air) { night = air.night; });
-  const bool lit = night > kDark;
+  const bool lit = Atmosphere::nightIn(gameObject().world()) > kDark;
   if (lit == lit_) return;
   lit_ = lit;
   for (const Ref<GameObject>& o : lamps_) {

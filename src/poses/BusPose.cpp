@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "look/Atmosphere.h"
 #include "look/LampLight.h"
 #include "look/NightLamps.h"
@@ -51,10 +50,7 @@ void BusPose::lightSignals(ModelPose& pose, const BusSignals& signals, double ti
 }
 
 bool BusPose::dark() const {
-  float night = 0.0f;
-  gameObject().world().eachListed<Atmosphere>(
-      [&night](const Atmosphere& air) { night = air.night; });
-  return night > NightLamps::kDark;
+  return Atmosphere::nightIn(gameObject().world()) > NightLamps::kDark;
 }
 
 // The last of the two triggers the game set says which way the doors go.

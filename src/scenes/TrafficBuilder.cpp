@@ -47,9 +47,9 @@ float wheelRadius(std::string_view model) {
 
 // The traffic keeps a car's point at the middle of its box: the model stands half a height
 // below, with the car's scale (its size) undone.
-void dress(SceneKit& kit, GameObject& vehicle, const BodySpec& spec, std::size_t i) {
-  std::string model = ObjectModels::of(spec.at, ObjectModels::trafficKind(spec.size, i));
-  GameObject& body = kit.unscaled("Model", vehicle, {0.0f, -0.5f * spec.size.y, 0.0f});
+void dress(SceneKit& kit, GameObject& vehicle, const BodySpec& car, std::size_t i) {
+  std::string model = ObjectModels::of(car.at, ObjectModels::trafficKind(car.size, i));
+  GameObject& body = kit.unscaled("Model", vehicle, {0.0f, -0.5f * car.size.y, 0.0f});
   SceneKit::model(body, model, kPaints[i % std::size(kPaints)]);
   TrafficCarPose& pose = body.addComponent<TrafficCarPose>();
   pose.car = &vehicle;

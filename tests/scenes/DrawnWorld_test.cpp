@@ -76,7 +76,7 @@ std::optional<float> heightOn(const LookMesh& mesh, glm::vec2 p) {
 
 class DrawnWorld : public test::GameFixture, public ::testing::WithParamInterface<const char*> {
  protected:
-  const DrivingSceneSpec& spec() { return *content().drivingScene(GetParam()); }
+  const DrivingSceneSpec& scene() { return *content().drivingScene(GetParam()); }
 };
 
 // Every metre of every lane lies on the road's drawn surface, and every stop's bay is painted
@@ -89,9 +89,9 @@ TEST_P(DrawnWorld, EveryLaneLiesOnTheDrawnRoadAndEveryLevelPaintsItsBays) {
   ASSERT_FALSE(looks.empty());
   EXPECT_FALSE(looks.front()->mesh->blend) << "the opaque surfaces first";
   MeshFootprint road(joined(looks));
-  if (spec().roads) {
+  if (scene().roads) {
     int off = 0;
-    for (const Lane& lane : spec().roads->lanes()) {
+    for (const Lane& lane : scene().roads->lanes()) {
       for (std::size_t i = 1; i < lane.points.size(); ++i) {
         glm::vec3 a = lane.points[i - 1];
         glm::vec3 b = lane.points[i];
@@ -104,9 +104,9 @@ TEST_P(DrawnWorld, EveryLaneLiesOnTheDrawnRoadAndEveryLevelPaintsItsBays) {
       }
     }
   }
-  const Levels& levels = *LevelManager::instance()->levelsOf(spec().modes.front().mode);
-  for (std::size_t i = 0; i < spec().modes.front().levels.size(); ++i) {
-    const LevelSpec& level = spec().modes.front().levels[i];
+  const Levels& levels = *LevelManager::instance()->levelsOf(scene().modes.front().mode);
+  for (std::size_t i = 0; i < scene().modes.front().levels.size(); ++i) {
+    const LevelSpec& level = scene().modes.front().levels[i];
     GameObject* bays = levels.levels[i]->find("StopBays");
     ASSERT_NE(bays, nullptr) << "level " << i + 1;
     ASSERT_FALSE(meshesOf(*bays).empty());
@@ -117,7 +117,7 @@ TEST_P(DrawnWorld, EveryLaneLiesOnTheDrawnRoadAndEveryLevelPaintsItsBays) {
       GroundRect bay{stop.at.position, stop.at.yaw, stop.bay.size};
       EXPECT_TRUE(paint.covers(bay.at(0.5f * bay.size.x - 0.07f, 0.0f)))
           << "level " << i + 1 << ", stop " << stop.name;
-      if (!spec().roads) {
+      if (!scene().roads) {
         EXPECT_TRUE(road.covers({stop.at.position.x, stop.at.position.z}))
             << "a car park's bay lies on its lot: level " << i + 1;
       }
@@ -134,19 +134,19 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
   GameObject& terrain = object("Terrain");
   std::vector<const MeshLook*> looks = meshesOf(terrain);
   ASSERT_FALSE(looks.empty());
-  GroundHeights heights(spec().world.ground);
+  GroundHeights heights(scene().world.ground);
   // The hills' tiles first, then the flat ground's.
   const std::size_t hillTiles =
-      spec().world.ground.hills
-          ? MeshTiles::split(*TerrainBuilder::hills(spec().world.ground, heights),
+      scene().world.ground.hills
+          ? MeshTiles::split(*TerrainBuilder::hills(scene().world.ground, heights),
                              TerrainBuilder::kHillTile)
                 .size()
           : 0;
   const LookMesh ground = joined(looks);
   std::mt19937 random(7);
   std::uniform_real_distribution<float> share(0.05f, 0.95f);
-  glm::vec2 lo = spec().world.ground.hills ? heights.corner() : glm::vec2(-300.0f);
-  glm::vec2 size = spec().world.ground.hills ? heights.extent() : glm::vec2(600.0f);
+  glm::vec2 lo = scene().world.ground.hills ? heights.corner() : glm::vec2(-300.0f);
+  glm::vec2 size = scene().world.ground.hills ? heights.extent() : glm::vec2(600.0f);
   PhysicsWorld& physics = engine.service<PhysicsWorld>();
   int sloped = 0;
   int seen = 0;
@@ -160,12 +160,12 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
     if (under != "Ground" && under != "Hills") continue;  // a solid standing there
     ++seen;
     float expected =
-        spec().world.ground.hills ? hit->point.y : hit->point.y + TerrainBuilder::kFlatHeight;
+        scene().world.ground.hills ? hit->point.y : hit->point.y + TerrainBuilder::kFlatHeight;
     EXPECT_NEAR(*drawn, expected, 2e-3f) << p.x << ", " << p.y;
     if (hit->point.y > 0.5f) ++sloped;
   }
   EXPECT_GT(seen, 150);
-  if (spec().world.ground.hills) {
+  if (scene().world.ground.hills) {
     EXPECT_GT(sloped, 20) << "the samples climb the hills";
   }
   // The flat ground reaches out to the fog all round and leaves a hole for the hills, so the
@@ -174,7 +174,7 @@ TEST_P(DrawnWorld, TheTerrainIsDrawnWhereTheWheelsRollAndTheRoadsLieOnIt) {
   for (glm::vec2 far : {glm::vec2(-2900.0f), glm::vec2(2900.0f), glm::vec2(2900.0f, -2900.0f)}) {
     EXPECT_TRUE(flat.covers(far));
   }
-  if (spec().world.ground.hills) {
+  if (scene().world.ground.hills) {
     ASSERT_GT(hillTiles, 1u) << "the hills are drawn in tiles";
     ASSERT_GT(looks.size(), hillTiles + 1) << "and so is the flat ground";
     EXPECT_FALSE(flat.covers(lo + 0.5f * size)) << "under the hills";
@@ -198,7 +198,7 @@ TEST_P(DrawnWorld, TheSkyAndTheFogAreTheWorldsOwn) {
   startScene(GetParam());
   const Atmosphere* air = object("Atmosphere").getComponent<Atmosphere>();
   ASSERT_NE(air, nullptr);
-  const WorldSpec& world = spec().world;
+  const WorldSpec& world = scene().world;
   glm::vec3 sky = world.sky ? *world.sky : world.fog ? world.fog->colour : Atmosphere().sky;
   EXPECT_EQ(air->sky, sky);
   if (world.fog) {
@@ -216,12 +216,12 @@ TEST_P(DrawnWorld, TheSceneryWearsItsKindsModelsOverUnchangedColliders) {
   startScene(GetParam());
   std::vector<Collider*> colliders;
   object("Scenery").getComponentsInChildren(colliders);
-  ASSERT_EQ(colliders.size(), spec().world.scenery.size());
+  ASSERT_EQ(colliders.size(), scene().world.scenery.size());
   std::set<std::string> buildings;
-  GroundHeights heights(spec().world.ground);
+  GroundHeights heights(scene().world.ground);
   int onHills = 0;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    const ScenerySpec& s = spec().world.scenery[i];
+    const ScenerySpec& s = scene().world.scenery[i];
     const GameObject& o = colliders[i]->gameObject();
     glm::vec3 standing = s.at.position;
     standing.y += heights.at({standing.x, standing.z});
@@ -231,7 +231,7 @@ TEST_P(DrawnWorld, TheSceneryWearsItsKindsModelsOverUnchangedColliders) {
     EXPECT_FLOAT_EQ(colliders[i]->center.y, 0.5f * s.size.y) << o.name();
     const Look* look = o.getComponent<Look>();
     ASSERT_NE(look, nullptr) << o.name();
-    bool hasModel = !SceneryLooks::models(s.kind, spec().world.style).empty();
+    bool hasModel = !SceneryLooks::models(s.kind, scene().world.style).empty();
     EXPECT_EQ(look->model.empty(), !hasModel) << o.name();
     if (!hasModel) continue;
     if (s.kind == "Building") buildings.insert(look->model);
@@ -250,7 +250,7 @@ TEST_P(DrawnWorld, TheSceneryWearsItsKindsModelsOverUnchangedColliders) {
   if (GetParam() == std::string("CityMode")) {
     EXPECT_EQ(buildings.size(), 4u) << "every building model shows somewhere";
   }
-  if (spec().world.ground.hills) {
+  if (scene().world.ground.hills) {
     EXPECT_GT(onHills, 0) << "some solids stand on the hills, raised onto them";
   }
 }
