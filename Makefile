@@ -41,7 +41,7 @@ FUZZ_FLAGS = -rss_limit_mb=2048 -timeout=5 -artifact_prefix=build/fuzz/
 # Each fuzzer is NAME:SEEDS, its seeds a comma-separated list of files and folders.
 FUZZERS = level_loader:data/levels,fuzz/seeds/level_loader bus_file:data/buses.json \
           settings_files:data/settings.json script_reader:data/scripts save_store: \
-          model_loader:data/models,fuzz/seeds/model_loader
+          model_loader:data/models,fuzz/seeds/model_loader replay_reader:fuzz/seeds/replay_reader
 fuzz-build: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

@@ -10,6 +10,7 @@
 #include "host/GameEngine.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplayShelf.h"
 #include "scenes/GameScenes.h"
 
 namespace fb {
@@ -79,20 +80,28 @@ AutoplayResult AutoplayRunner::play(const RunOptions& options, int mode, int lev
     engine.frame(options.dt);
     return true;
   };
-  std::optional<ReplayRecorder> recorder;
-  if (options.autoplay->record) recorder.emplace(ReplayRun::header(options, mode, level));
-  AutoplayResult result = replay ? drive.replay(*replay, frame)
-                                 : drive.play(mode, level, frame, recorder ? &*recorder : nullptr);
-  if (recorder) save(recorder->file(), *options.autoplay->record, engine.log());
+  if (replay) {
+    AutoplayResult result = drive.replay(*replay, frame);
+    simulated_ += result.time;
+    return result;
+  }
+  // Every run is recorded, kept or not, so that a run plays the same whether it is kept.
+  ReplayRecorder recorder(ReplayRun::header(options, mode, level));
+  AutoplayResult result = drive.play(mode, level, frame, &recorder);
+  keep(recorder.file(), result, options, engine.log());
   simulated_ += result.time;
   return result;
 }
 
 // A replay that cannot be written loses the replay, not the run.
-void AutoplayRunner::save(const ReplayFile& file, const std::filesystem::path& path,
-                          Log& log) const {
+void AutoplayRunner::keep(const ReplayFile& file, const AutoplayResult& result,
+                          const RunOptions& options, Log& log) const {
   std::string error;
-  if (!file.save(path, error)) log.error("the replay is not kept: " + error);
+  if (options.autoplay->record && !file.save(*options.autoplay->record, error))
+    log.error("the replay is not kept: " + error);
+  if (!options.autoplay->shelf) return;
+  error = ReplayShelf(*options.autoplay->shelf / "replays").keep(file, result.won);
+  if (!error.empty()) log.error("the replay is not kept: " + error);
 }
 
 }  // namespace fb

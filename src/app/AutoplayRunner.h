@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 
 #include "app/AutoplayReport.h"
@@ -32,7 +31,9 @@ class AutoplayRunner {
   /// With a replay, its run in place of the autopilot's.
   AutoplayResult play(const RunOptions& options, int mode, int level,
                       const ReplayFile* replay = nullptr);
-  void save(const ReplayFile& file, const std::filesystem::path& path, Log& log) const;
+  /// Written to `--record`'s file and kept on the data folder's shelf, as asked.
+  void keep(const ReplayFile& file, const AutoplayResult& result, const RunOptions& options,
+            Log& log) const;
 
   AutoplayReport report_;
   double simulated_ = 0.0;

@@ -244,6 +244,7 @@ bool CommandLine::checkAutoplay(std::string& error) {
     return false;
   }
   headless = !options.autoplay->inWindow;
+  if (given_.contains("--data-dir") && headless) options.autoplay->shelf = options.dataDir;
   return true;
 }
 

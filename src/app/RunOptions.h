@@ -32,6 +32,9 @@ struct AutoplayOptions {
   bool inWindow = false;
   /// Where the level's run is written as a replay (`--record`).
   std::optional<std::filesystem::path> record;
+  /// Where each level's last and best runs are kept (`ReplayShelf`): the data folder's
+  /// `replays/`, when `--data-dir` is given.
+  std::optional<std::filesystem::path> shelf;
 };
 
 /// How a headless run is set up: where the save lives, what the player picked before the first

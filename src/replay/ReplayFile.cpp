@@ -57,8 +57,9 @@ bool readHeader(In& in, ReplayHeader& h, std::string& error) {
                in.get(h.coins) && in.get(h.ads) && in.get(limited) && in.get(h.dt) &&
                in.get(h.content);
   if (!whole) error = "it is cut short";
+  if (whole && limited > 1) error = "it holds a run no game makes";
   h.limited = limited != 0;
-  return whole;
+  return error.empty();
 }
 }  // namespace
 
