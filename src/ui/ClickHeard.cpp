@@ -13,7 +13,7 @@ struct HeldEar {
 }  // namespace
 
 void ClickHeard::listen(Ear ear) {
-  Engine::current().statics().get<HeldEar>().ear = std::move(ear);
+  if (Engine::exists()) Engine::current().statics().get<HeldEar>().ear = std::move(ear);
 }
 
 void ClickHeard::heard(const GameObject& object) {

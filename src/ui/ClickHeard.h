@@ -13,7 +13,7 @@ class ClickHeard {
  public:
   using Ear = std::function<void(const GameObject&)>;
 
-  /// Replaces the one listening; an empty ear stops it.
+  /// Replaces the one listening (none without a running game); an empty ear stops it.
   static void listen(Ear ear);
   static void heard(const GameObject& object);
 };
