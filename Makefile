@@ -41,7 +41,7 @@ FUZZ_FLAGS = -rss_limit_mb=2048 -timeout=5 -artifact_prefix=build/fuzz/
 # Each fuzzer is NAME:SEEDS, its seeds a comma-separated list of files and folders.
 FUZZERS = level_loader:data/levels,fuzz/seeds/level_loader bus_file:data/buses.json \
           settings_files:data/settings.json script_reader:data/scripts save_store: \
-          model_loader:data/models,fuzz/seeds/model_loader
+          model_loader:data/models,fuzz/seeds/model_loader replay_reader:fuzz/seeds/replay_reader
 fuzz-build: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
@@ -66,7 +66,8 @@ fuzz: fuzz-build
 
 # The autopilot plays every level and the open world on the release build: won or exit 1. Then
 # again with no coins and an ad network that fails every load, or now and then: every level must
-# still be finished, the services declined or paid by what the route's pick-ups bring. (Each
+# still be finished, the services declined or paid by what the route's pick-ups bring. Last,
+# each level's run is recorded and replayed, and its replay must end exactly as it did. (Each
 # level is also played under the sanitizers by `make test`; these sweeps take a minute here
 # where they took nine there.)
 autoplay-test: release
@@ -76,6 +77,7 @@ autoplay-test: release
 	    | tee build/release/autoplay-$$ads.txt | grep -E '^autoplay '; \
 	  grep -q '^autoplay won=48 lost=0 ' build/release/autoplay-$$ads.txt || exit 1; \
 	done
+	tests/app/replay-sweep.sh $(FAREBOX_RELEASE)
 
 # The release build as a Debian package, build/release/farebox_VERSION_ARCH.deb, of what
 # `cmake --install` puts in place; `package-test` unpacks it into a throwaway root, validates its

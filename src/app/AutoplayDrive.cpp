@@ -3,12 +3,16 @@
 #include <chrono>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/AutopilotEyes.h"
 #include "content/GameContent.h"
 #include "content/LevelCatalog.h"
 #include "engine/Engine.h"
 #include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelChoice.h"
 #include "store/PrefStore.h"
@@ -42,7 +46,8 @@ std::vector<std::pair<int, int>> AutoplayDrive::plan(const RunOptions& options) 
 }
 
 // Game time goes on from level to level in one engine: each level counts from its own start.
-AutoplayResult AutoplayDrive::play(int mode, int level, const Frame& frame) {
+AutoplayResult AutoplayDrive::play(int mode, int level, const Frame& frame,
+                                   ReplayRecorder* recorder) {
   const std::string scene = prepare(mode, level);
   const auto asked = std::chrono::steady_clock::now();
   engine_.scenes().loadNow(scene);
@@ -57,6 +62,7 @@ AutoplayResult AutoplayDrive::play(int mode, int level, const Frame& frame) {
   bool open = true;
   while (open && pilot.outcome() == Autopilot::Outcome::Playing && clock.time() - start < limit) {
     pilot.act(engine_);
+    if (recorder) recorder->beforeFrame();
     open = frame();
     if (result.loadMs == 0.0) result.loadMs = millisecondsSince(asked);
     if (mode == kOpenWorldMode && clock.time() - start >= nextMemory) {
@@ -66,6 +72,28 @@ AutoplayResult AutoplayDrive::play(int mode, int level, const Frame& frame) {
   }
   end(pilot.outcome(), open, result);
   result.time = clock.time() - start;
+  return result;
+}
+
+AutoplayResult AutoplayDrive::replay(const ReplayFile& file, const Frame& frame) {
+  engine_.scenes().loadNow(prepare(file.header.mode, file.header.level));
+  AutopilotEyes eyes;
+  eyes.open(engine_.world());
+  ReplayPlayback playback(file);
+  const double start = engine_.clock().time();
+  auto outcome = Autopilot::Outcome::Playing;
+  bool open = true;
+  while (open) {
+    if (outcome == Autopilot::Outcome::Playing && eyes.shows(Panel::Complete))
+      outcome = Autopilot::Outcome::Won;
+    if (outcome == Autopilot::Outcome::Playing && eyes.shows(Panel::Failed))
+      outcome = Autopilot::Outcome::Lost;
+    if (!playback.beforeFrame(engine_)) break;
+    open = frame();
+  }
+  AutoplayResult result;
+  end(outcome, open, result);
+  result.time = engine_.clock().time() - start;
   return result;
 }
 

@@ -13,6 +13,8 @@ namespace fb {
 
 class Engine;
 class GameContent;
+class ReplayRecorder;
+struct ReplayFile;
 
 /// One level played by the autopilot on a running game: the coins set and the choices made as
 /// the menu would, the driving scene loaded, then the autopilot's look at the screen before
@@ -29,7 +31,11 @@ class AutoplayDrive {
                 AutoplayReport& report)
       : engine_(engine), content_(content), options_(options), report_(report) {}
 
-  AutoplayResult play(int mode, int level, const Frame& frame);
+  /// With a recorder, every frame's inputs go onto it as they are played.
+  AutoplayResult play(int mode, int level, const Frame& frame, ReplayRecorder* recorder = nullptr);
+  /// The recorded run played again in place of the autopilot, its level ending as the
+  /// autopilot saw it end: on the first frame the complete or failed panel is up before.
+  AutoplayResult replay(const ReplayFile& file, const Frame& frame);
 
   /// What `--autoplay` plays, as (mode, level): the chosen level, or with `all` every level of
   /// City, OffRoad, Snow and Parking in turn and then the open world.

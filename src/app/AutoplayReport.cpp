@@ -70,6 +70,10 @@ std::string AutoplayReport::memoryFigures() {
          "kB heap=" + std::to_string((memory.heapTotal() - memory.heapFree()) / 1024) + "kB";
 }
 
+void AutoplayReport::refuse(const std::string& why) {
+  out_ << "error: " << why << std::endl;
+}
+
 void AutoplayReport::print(const LogLine& line) {
   if (line.level == LogLine::Level::Error) out_ << "error: " << line.text << std::endl;
 }

@@ -41,6 +41,8 @@ class AutoplayReport {
   /// `autoplay won=N lost=M wall=SECONDS simulated=SECONDS speed=X`.
   void summary(int won, int lost, double wall, double simulated);
   void print(const LogLine& line);
+  /// `error: WHY`: a run that does not start.
+  void refuse(const std::string& why);
 
  private:
   /// " rss=KB heap=KB": the process's resident memory and the allocator's bytes in use.

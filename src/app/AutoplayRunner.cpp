@@ -4,14 +4,19 @@
 #include <optional>
 
 #include "app/AutoplayDrive.h"
+#include "app/ReplayRun.h"
 #include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "host/GameEngine.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayShelf.h"
 #include "scenes/GameScenes.h"
 
 namespace fb {
 
 int AutoplayRunner::run(const RunOptions& options) {
+  if (options.replay) return replay(options);
   const AutoplayOptions& autoplay = *options.autoplay;
   auto wallStart = std::chrono::steady_clock::now();
   int won = 0;
@@ -39,9 +44,25 @@ int AutoplayRunner::run(const RunOptions& options) {
   return lost == 0 ? kWon : kLost;
 }
 
+int AutoplayRunner::replay(const RunOptions& given) {
+  std::string error;
+  std::optional<ReplayFile> file = ReplayFile::load(*given.replay, error);
+  std::optional<RunOptions> options;
+  if (file) options = ReplayRun::options(file->header, given, error);
+  if (!options) {
+    report_.refuse("the replay " + given.replay->string() + " cannot be played: " + error);
+    return kBadInput;
+  }
+  AutoplayResult result = play(*options, file->header.mode, file->header.level, &*file);
+  report_.result(file->header.mode, file->header.level, result);
+  bool done = result.won || result.driven || file->header.mode == AutoplayDrive::kOpenWorldMode;
+  return done ? kWon : kLost;
+}
+
 // A fresh game each time: its own engine and a save in memory, the choices made as the menu
 // would, and the driving scene loaded as a launch loads it.
-AutoplayResult AutoplayRunner::play(const RunOptions& options, int mode, int level) {
+AutoplayResult AutoplayRunner::play(const RunOptions& options, int mode, int level,
+                                    const ReplayFile* replay) {
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
   GameEngine engine(GameOptions{options.seed, std::nullopt, !options.offline, options.ads, {}});
   engine.log().setSink([this](const LogLine& line) { report_.print(line); });
@@ -55,12 +76,32 @@ AutoplayResult AutoplayRunner::play(const RunOptions& options, int mode, int lev
   }
   GameScenes::registerAll(engine, *content);
   AutoplayDrive drive(engine, *content, options, report_);
-  AutoplayResult result = drive.play(mode, level, [&] {
+  const AutoplayDrive::Frame frame = [&] {
     engine.frame(options.dt);
     return true;
-  });
+  };
+  if (replay) {
+    AutoplayResult result = drive.replay(*replay, frame);
+    simulated_ += result.time;
+    return result;
+  }
+  // Every run is recorded, kept or not, so that a run plays the same whether it is kept.
+  ReplayRecorder recorder(ReplayRun::header(options, mode, level));
+  AutoplayResult result = drive.play(mode, level, frame, &recorder);
+  keep(recorder.file(), result, options, engine.log());
   simulated_ += result.time;
   return result;
+}
+
+// A replay that cannot be written loses the replay, not the run.
+void AutoplayRunner::keep(const ReplayFile& file, const AutoplayResult& result,
+                          const RunOptions& options, Log& log) const {
+  std::string error;
+  if (options.autoplay->record && !file.save(*options.autoplay->record, error))
+    log.error("the replay is not kept: " + error);
+  if (!options.autoplay->shelf) return;
+  error = ReplayShelf(*options.autoplay->shelf / "replays").keep(file, result.won);
+  if (!error.empty()) log.error("the replay is not kept: " + error);
 }
 
 }  // namespace fb

@@ -23,7 +23,8 @@ const std::set<std::string> kValueFlags{"--data-dir", "--scene",
                                         "--ads",      "--windowed",
                                         "--content",  "--open-world-seconds",
                                         "--coins",    "--fps-cap",
-                                        "--rounds",   "--level-seconds"};
+                                        "--rounds",   "--level-seconds",
+                                        "--record",   "--replay"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -119,6 +120,10 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     options.scene = value;
   } else if (flag == "--script") {
     options.script = value;
+  } else if (flag == "--record") {
+    autoplayAsked().record = value;
+  } else if (flag == "--replay") {
+    options.replay = value;
   } else if (flag == "--content") {
     // A folder that is not there would silently play the shipped content instead.
     std::error_code ignored;
@@ -201,10 +206,15 @@ AutoplayOptions& CommandLine::autoplayAsked() {
 bool CommandLine::checkAutoplay(std::string& error) {
   if (autoplayTuned_ && !options.autoplay) {
     error =
-        "--open-world-seconds, --coins, --rounds, --level-seconds and --in-window need "
+        "--open-world-seconds, --coins, --rounds, --level-seconds, --in-window and --record need "
         "--autoplay";
     return false;
   }
+  if (options.replay && (options.autoplay || options.script)) {
+    error = "--replay plays the recorded run: not with --autoplay or --script";
+    return false;
+  }
+  if (options.replay) headless = true;
   if (!options.autoplay) return true;
   if (autoplayTuned_) {
     autoplayTuned_->all = options.autoplay->all;
@@ -229,7 +239,12 @@ bool CommandLine::checkAutoplay(std::string& error) {
     error = "--in-window plays in the window: it cannot be --headless too";
     return false;
   }
+  if (options.autoplay->record && (options.autoplay->all || options.autoplay->inWindow)) {
+    error = "--record records one level's headless run: not with 'all' or --in-window";
+    return false;
+  }
   headless = !options.autoplay->inWindow;
+  if (given_.contains("--data-dir") && headless) options.autoplay->shelf = options.dataDir;
   return true;
 }
 
@@ -255,7 +270,8 @@ std::string CommandLine::usage() {
          "               [--memory available=MB,heapmax=MB,heapused=MB] [--ads PROFILE]\n"
          "               [--content DIR]\n"
          "               [--autoplay [all] [--open-world-seconds S] [--coins N] [--rounds N]\n"
-         "                [--level-seconds S] [--in-window]]\n"
+         "                [--level-seconds S] [--in-window] [--record FILE]]\n"
+         "               [--replay FILE]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
@@ -292,7 +308,9 @@ std::string CommandLine::usage() {
          "                  as neither won nor lost (default: played to its end)\n"
          "  --in-window     the autopilot plays in the game's window (at --windowed's size),\n"
          "                  every level in the one game, printing each level's load time and\n"
-         "                  the memory it left\n";
+         "                  the memory it left\n"
+         "  --record FILE   the autopilot's run of the one level, headless, written as a replay\n"
+         "  --replay FILE   play a recorded run again, headless, and print its 'result' line\n";
 }
 
 }  // namespace fb

@@ -30,6 +30,11 @@ struct AutoplayOptions {
   /// Plays in the game's window, one game for every level, rather than headless
   /// (`--in-window`).
   bool inWindow = false;
+  /// Where the level's run is written as a replay (`--record`).
+  std::optional<std::filesystem::path> record;
+  /// Where each level's last and best runs are kept (`ReplayShelf`): the data folder's
+  /// `replays/`, when `--data-dir` is given.
+  std::optional<std::filesystem::path> shelf;
 };
 
 /// How a headless run is set up: where the save lives, what the player picked before the first
@@ -55,6 +60,8 @@ struct RunOptions {
   std::optional<AutoplayOptions> autoplay;
   /// A folder of level files (and buses.json) read in place of the shipped ones (`--content`).
   std::optional<std::filesystem::path> content;
+  /// `--replay`: a recorded run played again, headless, in place of a script or the autopilot.
+  std::optional<std::filesystem::path> replay;
 };
 
 }  // namespace fb

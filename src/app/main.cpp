@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     fb::WindowAutoplayRunner autoplay(std::cout, window);
     return autoplay.run(line->options);
   }
-  if (line->options.autoplay) {
+  if (line->options.autoplay || line->options.replay) {
     fb::AutoplayRunner autoplay(std::cout);
     return autoplay.run(line->options);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/CanvasGroup.h"
+#include "ui/ClickHeard.h"
 
 namespace fb {
 
@@ -26,6 +27,7 @@ bool clickObject(GameObject& object) {
     const CanvasGroup* group = o->getComponent<CanvasGroup>();
     if (group && !group->blocksRaycasts) return false;
   }
+  ClickHeard::heard(object);
   const auto& components = object.components();
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->onPointerClick();
   return true;

@@ -138,8 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "bad --level-seconds value '0': expected seconds, more than 0"},
         BadFlags{"InWindowWithoutAutoplay",
                  {"--in-window"},
-                 "--open-world-seconds, --coins, --rounds, --level-seconds and --in-window need "
-                 "--autoplay"},
+                 "--open-world-seconds, --coins, --rounds, --level-seconds, --in-window and "
+                 "--record need --autoplay"},
+        BadFlags{"RecordWithoutAutoplay",
+                 {"--record", "r.fbr"},
+                 "--open-world-seconds, --coins, --rounds, --level-seconds, --in-window and "
+                 "--record need --autoplay"},
+        BadFlags{"RecordEveryLevel",
+                 {"--autoplay", "all", "--record", "r.fbr"},
+                 "--record records one level's headless run: not with 'all' or --in-window"},
+        BadFlags{"ReplayWithAutoplay",
+                 {"--replay", "r.fbr", "--autoplay", "--mode", "0"},
+                 "--replay plays the recorded run: not with --autoplay or --script"},
         BadFlags{"InWindowAndHeadless",
                  {"--headless", "--autoplay", "all", "--in-window"},
                  "--in-window plays in the window: it cannot be --headless too"}),
@@ -166,6 +176,24 @@ TEST(CommandLine, AutoplaysInTheWindowWhenAsked) {
   EXPECT_EQ(autoplay.levelSeconds, 2.5);
   EXPECT_EQ(autoplay.rounds, 2);
   EXPECT_EQ(windowed->window.width, 480);
+}
+
+// A replay is written where --record says, and kept in the data folder only when one is named:
+// a test's autoplay leaves the player's folder alone. --replay plays headless.
+TEST(CommandLine, KeepsReplaysWhereAsked) {
+  std::string error;
+  std::optional<CommandLine> recorded = CommandLine::parse(
+      {"--autoplay", "--mode", "1", "--record", "r.fbr", "--data-dir", "/tmp/fb"}, error);
+  ASSERT_TRUE(recorded) << error;
+  EXPECT_EQ(recorded->options.autoplay->record, std::filesystem::path("r.fbr"));
+  EXPECT_EQ(recorded->options.autoplay->shelf, std::filesystem::path("/tmp/fb"));
+  std::optional<CommandLine> plain = CommandLine::parse({"--autoplay", "--mode", "1"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->options.autoplay->shelf);
+  std::optional<CommandLine> replay = CommandLine::parse({"--replay", "r.fbr"}, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_TRUE(replay->headless);
+  EXPECT_EQ(replay->options.replay, std::filesystem::path("r.fbr"));
 }
 
 TEST(CommandLine, NotesNothingOnALineTakenAsGiven) {
