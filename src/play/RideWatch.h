@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "play/ComfortMeter.h"
+#include "play/RunRating.h"
+#include "ui/Text.h"
+
+namespace fb {
+
+/// Watches the level's drive for its rating: the seconds played and the harsh moments, each
+/// physics step while the level is in play; at the win it rates the run, keeps the level's best
+/// stars and writes the stars and each measure's figure on the complete panel.
+class RideWatch : public Behaviour<RideWatch> {
+ public:
+  static ClassInfo describe() { return ClassInfo("RideWatch"); }
+  /// The running level's watch.
+  static RideWatch* Instance();
+
+  ComfortLimits limits;
+  Ref<Text> StarsText;
+  Ref<Text> TimeFigure;
+  Ref<Text> ComfortFigure;
+  /// Beside each measure: its star when met, nothing when missed.
+  Ref<Text> TimeStar;
+  Ref<Text> ComfortStar;
+  Ref<Text> CrashStar;
+
+  /// Rates the finished run against `par` seconds (0: none) with its `crashes`.
+  RunRating finish(double par, int crashes);
+  /// The rating of the finished run; 0 stars before the win.
+  int stars() const { return rated_ ? rating_.stars : 0; }
+  double seconds() const { return seconds_; }
+  const ComfortMeter& meter() const { return meter_; }
+
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFixedStep() override;
+
+ private:
+  void write(const RunMeasures& run) const;
+
+  ComfortMeter meter_;
+  double seconds_ = 0.0;
+  RunRating rating_;
+  bool rated_ = false;
+};
+
+}  // namespace fb
