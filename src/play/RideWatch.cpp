@@ -40,10 +40,13 @@ void RideWatch::onFirstFrame() {
   rated_ = false;
 }
 
-// Only driving counts: not the time before the level starts, after it ends or while paused
-// (no physics step runs then).
+// Only driving counts: not the time before the level starts (its start panel still up), after it
+// ends or while paused (no physics step runs then).
 void RideWatch::onFixedStep() {
   if (rated_ || GameManager::gameStatus() != GameStatus::InGame) return;
+  const GameManager* gm = GameManager::Instance();
+  const GameObject* start = gm ? gm->panel(GameManager::LevelStartPanel) : nullptr;
+  if (start && start->activeInHierarchy()) return;
   const PlayerBusBridge* bus = PlayerBusBridge::Instance();
   const RigidBody* body = bus ? bus->getComponent<RigidBody>() : nullptr;
   if (!body) return;
