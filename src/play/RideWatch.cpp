@@ -1,5 +1,6 @@
 #include "play/RideWatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,6 +38,9 @@ void RideWatch::onCreate() {
 void RideWatch::onFirstFrame() {
   meter_ = ComfortMeter(limits);
   seconds_ = 0.0;
+  crashesSeen_ = 0;
+  standingHits_ = 0;
+  lastSpeed_ = 0.0f;
   rated_ = false;
 }
 
@@ -44,25 +48,36 @@ void RideWatch::onFirstFrame() {
 // ends or while paused (no physics step runs then).
 void RideWatch::onFixedStep() {
   if (rated_ || GameManager::gameStatus() != GameStatus::InGame) return;
-  const GameManager* gm = GameManager::Instance();
-  const GameObject* start = gm ? gm->panel(GameManager::LevelStartPanel) : nullptr;
-  if (start && start->activeInHierarchy()) return;
   const PlayerBusBridge* bus = PlayerBusBridge::Instance();
   const RigidBody* body = bus ? bus->getComponent<RigidBody>() : nullptr;
   if (!body) return;
-  const float step = static_cast<float>(Engine::kFixedStep);
+  // A crash shows in the count after the physics step it happened in: the speed before it is
+  // the last step's.
+  if (bus->CrashCount > crashesSeen_) {
+    if (lastSpeed_ < kStanding) standingHits_ += bus->CrashCount - crashesSeen_;
+    crashesSeen_ = bus->CrashCount;
+  }
+  lastSpeed_ = glm::length(body->velocity);
+  const GameManager* gm = GameManager::Instance();
+  const GameObject* start = gm ? gm->panel(GameManager::LevelStartPanel) : nullptr;
+  if (start && start->activeInHierarchy()) return;
   seconds_ += Engine::kFixedStep;
-  meter_.step(body->velocity, bus->transform().forward(), step);
+  meter_.step(body->velocity, bus->transform().forward(), static_cast<float>(Engine::kFixedStep));
 }
 
 RunRating RideWatch::finish(double par, int crashes) {
   if (rated_) return rating_;
-  RunMeasures run{seconds_, par, meter_.harshEvents(), crashes};
+  int yours = std::max(0, crashes - standingHits_);
+  RunMeasures run{seconds_, par, meter_.harshEvents(), yours};
   rating_ = RunRating::of(run);
   rated_ = true;
   DataController::recordStars(ApplicationController::SelectedGameMode(),
                               ApplicationController::SelectedLevel(), rating_.stars);
   write(run);
+  if (CrashFigure && yours < crashes) {
+    CrashFigure->text = std::to_string(crashes) + ", " +
+                        (yours ? std::to_string(yours) + " yours" : std::string("none yours"));
+  }
   return rating_;
 }
 

@@ -124,6 +124,7 @@ void GameplayPanels::buildRating(SceneKit& kit, GameManager& gm, GameObject& pan
   watch->TimeStar = &timeStar;
   watch->ComfortFigure = &comfort;
   watch->ComfortStar = &comfortStar;
+  watch->CrashFigure = gm.TotalCrash;
   watch->CrashStar = &crashStar;
 }
 

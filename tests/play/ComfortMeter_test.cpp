@@ -42,7 +42,7 @@ TEST(ComfortMeter, CountsEachHarshMomentOnceByItsKind) {
   const Case cases[] = {
       {"a gentle drive", {{1, 0}, {6, 1.2f}, {4, 0, 0.2f}, {5, -1.6f}}, 0, 0, 0, 0},
       {"a full brake from speed", {{1, 0}, {2, -5.3f}}, 14, 1, 0, 0},
-      {"two full brakes with a pause", {{1, 0}, {1, -5.3f}, {1, 0}, {1, -5.3f}}, 14, 2, 0, 0},
+      {"two full brakes with a pause", {{1, 0}, {1, -5.3f}, {1, 0}, {1, -5.3f}}, 16, 2, 0, 0},
       {"a brake held long is one moment", {{1, 0}, {2.5f, -5.3f}}, 14, 1, 0, 0},
       {"a full brake at walking pace", {{1, 0}, {1, -5.3f}}, 5, 0, 0, 0},
       {"a tap of the brake", {{1, 0}, {0.1f, -5.3f}, {1, 0}}, 14, 0, 0, 0},

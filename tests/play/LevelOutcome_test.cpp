@@ -75,6 +75,17 @@ TEST_F(LevelOutcome, TheRunIsRatedAndTheBestStarsAreKept) {
   EXPECT_EQ(DataController::bestStars(2, 3), 0) << "each level keeps its own";
 }
 
+// A car running into the standing bus is counted by the level but is no crash of the driver's.
+TEST_F(LevelOutcome, ACrashWhileStandingCostsNoStar) {
+  start({1, 0});
+  bus().CrashCount = 1;
+  frames(2);
+  gm().DisplayGameWin();
+  EXPECT_EQ(text("StarsText"), "3 / 3 stars");
+  EXPECT_EQ(text("TotalCrash"), "1, none yours");
+  EXPECT_EQ(text("CrashStar"), "+1");
+}
+
 TEST_F(LevelOutcome, TheBusOfferIsNotShownOnceTheBusIsOwned) {
   start({1, 0});
   store().SetUnlockInventoryItem(4);
