@@ -36,7 +36,6 @@ class ComfortMeter {
   int hardStarts() const { return starting_.count; }
   int sharpTurns() const { return turning_.count; }
   int harshEvents() const { return harshBraking() + hardStarts() + sharpTurns(); }
-  const ComfortLimits& limits() const { return limits_; }
 
  private:
   struct Moments {

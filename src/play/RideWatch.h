@@ -37,8 +37,6 @@ class RideWatch : public Behaviour<RideWatch> {
   RunRating finish(double par, int crashes);
   /// The rating of the finished run; 0 stars before the win.
   int stars() const { return rated_ ? rating_.stars : 0; }
-  double seconds() const { return seconds_; }
-  const ComfortMeter& meter() const { return meter_; }
 
   void onCreate() override;
   void onFirstFrame() override;
