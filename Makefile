@@ -64,14 +64,19 @@ fuzz-smoke: fuzz-build
 fuzz: fuzz-build
 	$(call run-fuzzers,600)
 
-# The autopilot plays every level and the open world on the release build: won or exit 1. Then
+# The autopilot plays every level and the open world on the release build: won, each level with
+# three stars (it is the reference driver), or exit 1. Then
 # again with no coins and an ad network that fails every load, or now and then: every level must
 # still be finished, the services declined or paid by what the route's pick-ups bring. Last,
 # each level's run is recorded and replayed, and its replay must end exactly as it did. (Each
 # level is also played under the sanitizers by `make test`; these sweeps take a minute here
 # where they took nine there.)
 autoplay-test: release
-	$(FAREBOX_RELEASE) --autoplay all
+	$(FAREBOX_RELEASE) --autoplay all > build/release/autoplay.txt || \
+	  { cat build/release/autoplay.txt; exit 1; }
+	@cat build/release/autoplay.txt
+	@if grep -E '^result (won|lost|driven) ' build/release/autoplay.txt | grep -v ' stars=3$$'; then \
+	  echo "autoplay-test: the autopilot earned fewer than three stars"; exit 1; fi
 	@for ads in nofill flaky; do echo "autoplay-test: no coins, ads $$ads"; \
 	  $(FAREBOX_RELEASE) --autoplay all --ads $$ads --coins 0 --open-world-seconds 30 \
 	    | tee build/release/autoplay-$$ads.txt | grep -E '^autoplay '; \

@@ -7,6 +7,7 @@
 #include "content/GameContent.h"
 #include "content/LevelCatalog.h"
 #include "engine/Engine.h"
+#include "play/RideWatch.h"
 #include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
 #include "progress/DataController.h"
@@ -118,6 +119,7 @@ void AutoplayDrive::end(Autopilot::Outcome outcome, bool open, AutoplayResult& r
   }
   if (const PlayerBusBridge* bus = PlayerBusBridge::Instance()) result.crashes = bus->CrashCount;
   if (DataController* store = DataController::instance()) result.coins = store->coins();
+  if (const RideWatch* watch = RideWatch::Instance()) result.stars = watch->stars();
 }
 
 // Before the game's services are made the save holds the balance; after, they keep it.

@@ -38,7 +38,7 @@ void AutoplayReport::result(int mode, int level, const AutoplayResult& r) {
   const char* end = r.won ? "won " : r.driven ? "driven " : "lost ";
   bool why = !r.won && !r.driven;
   out_ << "result " << end << where(mode, level) << counts << (why ? " reason=" + r.reason : "")
-       << std::endl;
+       << " stars=" << r.stars << std::endl;
 }
 
 void AutoplayReport::load(int mode, int level, double ms) {

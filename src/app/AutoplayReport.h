@@ -17,6 +17,8 @@ struct AutoplayResult {
   double time = 0.0;
   int crashes = 0;
   int coins = 0;
+  /// The stars the won run earned; 0 when not won.
+  int stars = 0;
   /// Wall milliseconds from asking for the level's scene to its first frame drawn.
   double loadMs = 0.0;
 };
@@ -27,7 +29,7 @@ class AutoplayReport {
  public:
   explicit AutoplayReport(std::ostream& out) : out_(out) {}
 
-  /// `result won|lost|driven mode=M level=L time=… crashes=… coins=… [reason=R]`, or
+  /// `result won|lost|driven mode=M level=L time=… crashes=… coins=… [reason=R] stars=N`, or
   /// `result open-world time=…` for mode 3.
   void result(int mode, int level, const AutoplayResult& result);
   /// `load mode=M level=L ms=MS`.

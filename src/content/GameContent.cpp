@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/ComfortFile.h"
 #include "content/PlayerTextsFile.h"
 #include "engine/Log.h"
 #include "store/InstallDir.h"
@@ -36,6 +37,7 @@ GameContent GameContent::load(const std::filesystem::path& dir, Log& log) {
       dir / "buses.json",
       [&dir](const std::string& scene) { return dir / "levels" / (scene + ".json"); }, log);
   content.texts = PlayerTextsFile::load(dir / "ui", log);
+  content.comfort = ComfortFile::load(dir / "comfort.json", log);
   return content;
 }
 
@@ -48,6 +50,7 @@ GameContent GameContent::loadOver(const std::filesystem::path& dir, Log& log) {
       },
       log);
   content.texts = PlayerTextsFile::load(defaultDir() / "ui", log);
+  content.comfort = ComfortFile::load(over(dir, {"comfort.json"}, "comfort.json"), log);
   return content;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/BusCatalog.h"
+#include "content/ComfortSpec.h"
 #include "content/LevelCatalog.h"
 #include "content/PlayerTexts.h"
 
@@ -24,6 +25,8 @@ struct GameContent {
   BusCatalog buses;
   std::vector<DrivingSceneSpec> drivingScenes;
   PlayerTexts texts;
+  /// How hard a bus may brake, start and turn before its passengers call it harsh.
+  ComfortSpec comfort;
   /// Level files whose `scene` names another scene.
   int misnamed = 0;
 
@@ -33,11 +36,12 @@ struct GameContent {
   /// The level file of a driving scene, or nullptr.
   const DrivingSceneSpec* drivingScene(std::string_view name) const;
 
-  /// Reads "buses.json", "levels/<Scene>.json" for every driving scene and the player's texts
-  /// of "ui/" from `dir`.
+  /// Reads "buses.json", "levels/<Scene>.json" for every driving scene, "comfort.json" and the
+  /// player's texts of "ui/" from `dir`.
   static GameContent load(const std::filesystem::path& dir, Log& log);
   /// As `load`, but each file that `dir` holds is read from there: a level file from
-  /// `dir/levels/<Scene>.json` or else `dir/<Scene>.json`, and `dir/buses.json`; the others,
+  /// `dir/levels/<Scene>.json` or else `dir/<Scene>.json`, `dir/buses.json` and
+  /// `dir/comfort.json`; the others,
   /// and the player's texts, from the shipped content.
   static GameContent loadOver(const std::filesystem::path& dir, Log& log);
   /// The content folder of this build (the repository's data folder).

@@ -68,6 +68,8 @@ struct RouteSpec {
 struct LevelSpec {
   std::string description;
   int reward = 0;
+  /// Seconds a run may take for its time star; 0 when the level asks for no time.
+  float par = 0.0f;
   Placement spawn;
   /// In route order; in Parking, the zones.
   std::vector<StopSpec> stops;

@@ -15,6 +15,7 @@ LevelSpec LevelReader::read(ContentReader& in, const nlohmann::json& j, const st
              "expected whole coins from 0 to " + std::to_string(kMostReward) + "; 0 is paid");
     level.reward = 0;
   }
+  level.par = readPar(in, j, where);
   level.spawn = placementField(in, j, "spawn", where);
   const nlohmann::json& stops = in.array(j, "stops", where);
   for (std::size_t i = 0; i < stops.size(); ++i) {
@@ -28,6 +29,18 @@ LevelSpec LevelReader::read(ContentReader& in, const nlohmann::json& j, const st
   if (j.is_object() && j.contains("path")) level.path = in.points(j, "path", where);
   level.sky = SkyReader::read(in, j, where);
   return level;
+}
+
+float LevelReader::readPar(ContentReader& in, const nlohmann::json& j, const std::string& where) {
+  if (!j.is_object() || !j.contains("par")) return 0.0f;
+  const nlohmann::json& par = j["par"];
+  if (par.is_number() && par.get<double>() > 0.0 && par.get<double>() <= kLongestPar) {
+    return par.get<float>();
+  }
+  in.error(where, "par",
+           "expected seconds above 0 up to " + std::to_string(static_cast<int>(kLongestPar)) +
+               "; no time star is asked");
+  return 0.0f;
 }
 
 StopSpec LevelReader::readStop(ContentReader& in, const nlohmann::json& j,

@@ -1,5 +1,7 @@
 #include "frontend/LevelSelection.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Published.h"
 #include "frontend/LoadingController.h"
@@ -75,6 +77,7 @@ void LevelSelection::UnlockingLevel() {
     // Won: the level after it is open.
     if (b) showChild(*b, 3, store && store->GetUnlockLevel(i + 1));
   }
+  showStars(DataController::lastSelectedGameMode(), shown);
   for (int i = 1; i < levelButtonsLength; ++i) {
     GameObject* b = button[static_cast<std::size_t>(i)].get();
     bool unlocked = store && store->GetUnlockLevel(i);
@@ -91,6 +94,24 @@ void LevelSelection::UnlockingLevel() {
   DataController::setLastSelectedLevel(candidate);
   ApplicationController::SelectedLevel() = DataController::lastSelectedLevel();
   Engine::current().selected = selected;
+}
+
+void LevelSelection::showStars(int mode, int shown) {
+  constexpr int kMostStars = 3;
+  for (int i = 0; i < levelButtonsLength; ++i) {
+    GameObject* b = button[static_cast<std::size_t>(i)].get();
+    GameObject* marker = b ? b->child(4) : nullptr;
+    Text* text = marker ? marker->getComponent<Text>() : nullptr;
+    if (!text) continue;
+    int best = DataController::bestStars(mode, i);
+    text->text = std::to_string(best) + "/" + std::to_string(kMostStars);
+    marker->setActive(best > 0);
+  }
+  if (Text* total = starsTotal.get()) {
+    int levels = std::min(shown, levelButtonsLength);
+    total->text = std::to_string(DataController::modeStars(mode, levels)) + " / " +
+                  std::to_string(levels * kMostStars) + " stars";
+  }
 }
 
 void LevelSelection::Play() {

@@ -12,6 +12,7 @@
 #include "frontend/LoadingController.h"
 #include "frontend/Scenes.h"
 #include "play/LevelManager.h"
+#include "play/RideWatch.h"
 #include "play/route/PlayerBusBridge.h"
 #include "play/route/WaypointController.h"
 #include "progress/ApplicationController.h"
@@ -282,6 +283,9 @@ void GameManager::DisplayGameWin() {
   if (LevelReward) LevelReward->text = std::to_string(reward);
   PlayerBusBridge* bus = PlayerBusBridge::Instance();
   if (TotalCrash) TotalCrash->text = std::to_string(bus ? bus->CrashCount : 0);
+  if (RideWatch* watch = RideWatch::Instance()) {
+    watch->finish(level ? level->ParSeconds : 0.0, bus ? bus->CrashCount : 0);
+  }
   if (TotalReward) TotalReward->text = std::to_string(reward);
   if (doubleRewardText && TotalReward) {
     doubleRewardText->text = "Get 2x " + std::to_string(2 * std::stoi(TotalReward->text));

@@ -23,6 +23,8 @@ struct LevelsData {
   /// The parking-area door, enabled when a Parking level's bus is parked (optional).
   Ref<Animator> parkAreaDoorAnimator;
   int LevelReward = 0;
+  /// Seconds a run may take for its time star; 0: no time asked.
+  float ParSeconds = 0.0f;
   std::string LevelDescription;
 };
 

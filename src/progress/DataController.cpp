@@ -113,6 +113,26 @@ bool DataController::hintSeen(const std::string& id) {
 void DataController::setHintSeen(const std::string& id) {
   prefs().setInt("hintSeen." + id, 1);
 }
+namespace {
+std::string starsKey(int mode, int level) {
+  return "stars." + std::to_string(mode) + "." + std::to_string(level);
+}
+}  // namespace
+
+int DataController::bestStars(int mode, int level) {
+  return std::max(0, prefs().getInt(starsKey(mode, level), 0));
+}
+int DataController::recordStars(int mode, int level, int stars) {
+  int best = bestStars(mode, level);
+  if (stars <= best) return best;
+  prefs().setInt(starsKey(mode, level), stars);
+  return stars;
+}
+int DataController::modeStars(int mode, int levels) {
+  int total = 0;
+  for (int level = 0; level < levels; ++level) total += bestStars(mode, level);
+  return total;
+}
 void DataController::save() {
   prefs().save();
 }

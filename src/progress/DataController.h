@@ -49,6 +49,13 @@ class DataController : public Behaviour<DataController> {
   /// Whether the player has done what the first level's hint of moment `id` tells, once shown.
   static bool hintSeen(const std::string& id);
   static void setHintSeen(const std::string& id);
+  /// The most stars a finished run of `level` (0-based) in `mode` has earned; 0 before any
+  /// (key `stars.<mode>.<level>`).
+  static int bestStars(int mode, int level);
+  /// Keeps `stars` when they beat the best so far; returns the best.
+  static int recordStars(int mode, int level, int stars);
+  /// The best stars of a mode's first `levels` levels, summed.
+  static int modeStars(int mode, int levels);
   /// Writes the store to its file now, as the player quits.
   static void save();
 

@@ -1,11 +1,13 @@
 #include "scenes/DrivingScene.h"
 
+#include "content/ComfortSpec.h"
 #include "content/LevelCatalog.h"
 #include "content/PlayerTexts.h"
 #include "look/CameraView.h"
 #include "physics/Collider.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/RideWatch.h"
 #include "scenes/BusFleet.h"
 #include "scenes/DressingBuilder.h"
 #include "scenes/EffectsBuilder.h"
@@ -53,7 +55,7 @@ void ground(SceneKit& kit) {
 }  // namespace
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses,
-                         const PlayerTexts& texts) {
+                         const PlayerTexts& texts, const ComfortSpec& comfort) {
   SceneKit kit(world);
   ground(kit);
   GroundHeights heights(scene.world.ground);
@@ -62,6 +64,9 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   EffectsBuilder::weather(kit, scene.world.style);
   SoundRig::buildGameplay(kit, scene.world.style);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
+  RideWatch& watch = gm.gameObject().addComponent<RideWatch>();
+  watch.limits = {comfort.braking, comfort.starting,  comfort.turning,
+                  comfort.atSpeed, comfort.smoothing, comfort.jolt};
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
   // its name must find it there before the namesakes in the other levels.
   GameObject& explosion = kit.panel("Explosion", nullptr);

@@ -4,6 +4,7 @@ namespace fb {
 
 class BusCatalog;
 struct PlayerTexts;
+struct ComfortSpec;
 class World;
 struct DrivingSceneSpec;
 
@@ -13,7 +14,7 @@ struct DrivingSceneSpec;
 class DrivingScene {
  public:
   static void build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses,
-                    const PlayerTexts& texts);
+                    const PlayerTexts& texts, const ComfortSpec& comfort);
 };
 
 }  // namespace fb

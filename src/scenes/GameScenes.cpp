@@ -51,10 +51,11 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
   for (const char* name : GameContent::kDrivingScenes) {
     const DrivingSceneSpec* levels = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;
-    scenes.add(name, [levels, buses, texts, name](World& world) {
+    const ComfortSpec* comfort = &content.comfort;
+    scenes.add(name, [levels, buses, texts, comfort, name](World& world) {
       DrivingSceneSpec empty;
       empty.scene = name;
-      DrivingScene::build(world, levels ? *levels : empty, *buses, *texts);
+      DrivingScene::build(world, levels ? *levels : empty, *buses, *texts, *comfort);
     });
   }
 }

@@ -4,6 +4,7 @@
 #include "ads/RewardOffer.h"
 #include "play/Banner.h"
 #include "play/GameManager.h"
+#include "play/RideWatch.h"
 
 namespace fb {
 
@@ -90,11 +91,10 @@ void GameplayPanels::build(SceneKit& kit, GameManager& gm, GameObject& canvas) {
 
 void GameplayPanels::buildLevelComplete(SceneKit& kit, GameManager& gm, GameObject& panel) {
   kit.text("Title", &panel, "Level Complete");
+  buildRating(kit, gm, panel);
   // Each number beside what it counts, a row each (data/ui/gameplay.json places them).
   kit.text("RewardLabel", &panel, "Reward");
   gm.LevelReward = &kit.text("LevelReward", &panel, "0");
-  kit.text("CrashLabel", &panel, "Crashes");
-  gm.TotalCrash = &kit.text("TotalCrash", &panel, "0");
   kit.text("TotalLabel", &panel, "Total");
   gm.TotalReward = &kit.text("TotalReward", &panel, "0");
   Button& freeCoins = kit.button("FreeCoinsButton", &panel);
@@ -102,6 +102,30 @@ void GameplayPanels::buildLevelComplete(SceneKit& kit, GameManager& gm, GameObje
   RewardOffer::on(panel, gm, &GameManager::IsGetFreeCoins);
   gm.FreeCoinsButton = &freeCoins.gameObject();
   gm.doubleRewardText = &kit.text("doubleRewardText", &freeCoins.gameObject(), "Get 2x");
+}
+
+// The run's stars, then a row for each measure: what it asks, the run's figure, its star.
+void GameplayPanels::buildRating(SceneKit& kit, GameManager& gm, GameObject& panel) {
+  RideWatch* watch = gm.getComponent<RideWatch>();
+  Text& stars = kit.text("StarsText", &panel, "1 / 3 stars");
+  kit.text("StarsRule", &panel, "A star for each goal met; finishing earns one at least");
+  kit.text("TimeLabel", &panel, "On time");
+  Text& time = kit.text("TimeFigure", &panel, "0:00");
+  Text& timeStar = kit.text("TimeStar", &panel, "");
+  kit.text("ComfortLabel", &panel, "Smooth ride");
+  Text& comfort = kit.text("ComfortFigure", &panel, "no harsh moments");
+  Text& comfortStar = kit.text("ComfortStar", &panel, "");
+  kit.text("CrashLabel", &panel, "Crashes");
+  gm.TotalCrash = &kit.text("TotalCrash", &panel, "0");
+  Text& crashStar = kit.text("CrashStar", &panel, "");
+  if (!watch) return;
+  watch->StarsText = &stars;
+  watch->TimeFigure = &time;
+  watch->TimeStar = &timeStar;
+  watch->ComfortFigure = &comfort;
+  watch->ComfortStar = &comfortStar;
+  watch->CrashFigure = gm.TotalCrash;
+  watch->CrashStar = &crashStar;
 }
 
 void GameplayPanels::buildGettingReady(SceneKit& kit, GameManager& gm, GameObject& panel) {

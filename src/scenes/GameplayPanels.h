@@ -18,6 +18,8 @@ class GameplayPanels {
 
  private:
   static void buildLevelComplete(SceneKit& kit, GameManager& gm, GameObject& panel);
+  /// The complete panel's stars and measures, handed to the level's ride watch.
+  static void buildRating(SceneKit& kit, GameManager& gm, GameObject& panel);
   static void buildGettingReady(SceneKit& kit, GameManager& gm, GameObject& panel);
   static void buildOffers(SceneKit& kit, GameManager& gm);
   static void buildFlowButtons(SceneKit& kit, GameManager& gm);

@@ -66,6 +66,7 @@ LevelsData LevelTableBuilder::buildLevel(SceneKit& kit, GameObject& root, const 
                                          bool shelters) {
   LevelsData data;
   data.LevelReward = level.reward;
+  data.ParSeconds = level.par;
   data.LevelDescription = level.description;
   for (std::size_t k = 0; k < level.stops.size(); ++k)
     buildStop(kit, data, root, level.stops[k], k, shelters);

@@ -104,7 +104,7 @@ void buildModeSelection(SceneKit& kit, MainMenuManager& menu, GameObject& panel,
 }
 
 // A level button's markers, drawn over it in its corners: in the child order LevelSelection
-// reads (0 selected, 1 number, 2 lock, 3 completed).
+// reads (0 selected, 1 number, 2 lock, 3 completed, 4 best stars).
 struct Marker {
   const char* name;
   const char* sprite;
@@ -118,6 +118,7 @@ constexpr Marker kLevelMarkers[] = {
 void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, LevelSelection& grid,
                     InventoryController& garage) {
   kit.text("Title", &panel, "Choose a level");
+  grid.starsTotal = &kit.text("StarsTotal", &panel, "");
   GameObject& container = kit.object("LevelGrid", &panel);
   grid.panelToAttachButtonsTo = &container;
   GameObject& prefab = kit.object("LevelButtonTemplate", &panel, false);
@@ -128,6 +129,7 @@ void buildLevelGrid(SceneKit& kit, MainMenuManager& menu, GameObject& panel, Lev
   kit.text("Number", &prefab, "0");
   marker(kLevelMarkers[1]);
   marker(kLevelMarkers[2]);
+  kit.text("Stars", &prefab, "").gameObject().setActive(false);
   prefab.addComponent<Image>().sprite = "LevelButton";
   Button& b = prefab.addComponent<Button>();
   SceneKit::clickSound(prefab, /*gameplayClick=*/false);

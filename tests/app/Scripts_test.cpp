@@ -88,7 +88,9 @@ TEST_F(Scripts, CityLevelOneIsPlayedFromTheDepotToTheWin) {
   EXPECT_EQ(r.lines("status "), Values{"status GameOver"});
   EXPECT_EQ(r.dumped("LevelCompletePanel", "active"), Values{"1"});
   EXPECT_EQ(r.dumped("LevelReward", "text"), Values{"\"300\""});
-  EXPECT_EQ(r.dumped("TotalCrash", "text"), Values{"\"1\""});
+  EXPECT_EQ(r.dumped("TotalCrash", "text"), Values{"\"1, none yours\""})
+      << "the scripted bus stood still when the car ran into it";
+  EXPECT_EQ(r.dumped("StarsText", "text"), Values{"\"3 / 3 stars\""});
   EXPECT_EQ(r.dumped("GetVehiclePopUp", "active"), (Values{"1", "0"}));
   Values prefs = r.lines("pref ");
   EXPECT_NE(std::find(prefs.begin(), prefs.end(), "pref coins int 860"), prefs.end())

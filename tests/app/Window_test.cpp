@@ -244,7 +244,7 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
   auto tap = [](const char* at, const std::string& where) {
     return std::string(at) + " mouse-down " + where + "\n" + at + "5 mouse-up " + where + "\n";
   };
-  const std::string next = "770 533";   // NextButton's middle, under the offer's backdrop
+  const std::string next = "770 604";   // NextButton's middle, under the offer's backdrop
   const std::string close = "878 272";  // GetVehicleCloseButton's, in the offer's corner
   Result r =
       play("--mode 0 --level 0",
@@ -257,7 +257,7 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
   auto at = [&drawn](const std::string& line) {
     return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
   };
-  EXPECT_LT(at("ui button NextButton \"Next\" 655,499,230,68"),
+  EXPECT_LT(at("ui button NextButton \"Next\" 655,572,230,64"),
             at("ui image GetVehiclePopUp \"\" 360,230,560,260"))
       << "the offer is drawn over the panel: " << r.output;
   EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), std::vector<std::string>{"0"})
@@ -482,6 +482,40 @@ TEST_F(Window, ClicksThroughTheMenuToTheGarageUnderARealXServer) {
   EXPECT_TRUE(has(r, "window: 1280x720 on x11"));
   EXPECT_GT(varianceOf(menu), 50.0);
   EXPECT_GT(varianceOf(garage), 50.0);
+}
+
+// The level grid shows each level's best stars on its button, and none on a level not yet
+// rated; above its title, the mode's stars of all it can give. The complete panel shows the
+// run's stars with each measure's figure.
+TEST_F(Window, TheLevelGridAndTheCompletePanelShowTheStars) {
+  if (!windowOpens(offscreen())) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  std::filesystem::path grid = artefacts() / "level-grid-stars.png";
+  std::filesystem::path complete = artefacts() / "complete-stars.png";
+  Result menu = play("--scene MainMenu",
+                     "0 set-pref int stars.0.0 3\n0 set-pref int stars.0.1 1\n"
+                     "0 set-pref int stars.1.0 2\n0.5 click PlayButton\n1 click CityModeButton\n"
+                     "1.6 dump ui\n1.6 screenshot " +
+                         grid.string() + "\n1.7 quit\n",
+                     offscreen());
+  ASSERT_EQ(menu.status, 0) << menu.output;
+  EXPECT_EQ(test::linesStartingWith(menu.output, "ui text Stars \"3/3\"").size(), 1u)
+      << menu.output;
+  EXPECT_EQ(test::linesStartingWith(menu.output, "ui text Stars \"1/3\"").size(), 1u);
+  EXPECT_EQ(test::linesStartingWith(menu.output, "ui text Stars ").size(), 2u);
+  EXPECT_TRUE(has(menu, "ui text StarsTotal \"4 / 30 stars\"")) << "City's own stars only";
+  EXPECT_GT(varianceOf(grid), 50.0);
+
+  Result won = play("--mode 0 --level 0 --ads off",
+                    "1.2 click LetsGoButton\n2 call GameManager.DisplayGameWin\n"
+                    "2.3 click GetVehicleCloseButton\n2.6 dump ui\n2.6 screenshot " +
+                        complete.string() + "\n2.7 quit\n",
+                    offscreen());
+  ASSERT_EQ(won.status, 0) << won.output;
+  EXPECT_TRUE(has(won, "ui text StarsText \"3 / 3 stars\"")) << won.output;
+  EXPECT_TRUE(has(won, " of 2:25\" ")) << "the time against City level 1's par";
+  EXPECT_TRUE(has(won, "ui text ComfortFigure \"no harsh moments\""));
+  EXPECT_TRUE(has(won, "ui text CrashStar \"+1\""));
+  EXPECT_GT(varianceOf(complete), 50.0);
 }
 
 // What the bench reads of the window's allocations: a line per dump, the frames between the two

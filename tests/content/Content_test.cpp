@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/ComfortFile.h"
 #include "content/ContentReader.h"
 #include "content/GameContent.h"
 #include "content/LevelCatalog.h"
@@ -152,6 +153,67 @@ TEST_F(BrokenLevelFile, NamesTheFileTheLevelAndTheField) {
         << "wanted: " << c.error << "\ngot: " << firstError();
     for (const ModeSpec& mode : scene.modes) EXPECT_EQ(mode.levels.size(), 10u);
   }
+}
+
+// A par is the seconds a run may take for its time star: none when left out, and anything but
+// seconds above 0 up to an hour is an error line and none, never a star no one can earn.
+TEST_F(BrokenLevelFile, AParIsSecondsOrNone) {
+  struct Case {
+    const char* par;
+    float read;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", 0.0f, nullptr},
+      {R"(, "par": 95)", 95.0f, nullptr},
+      {R"(, "par": 42.5)", 42.5f, nullptr},
+      {R"(, "par": 0)", 0.0f, "City level 3: field 'par': expected seconds above 0 up to 3600"},
+      {R"(, "par": -30)", 0.0f, "City level 3: field 'par': expected seconds above 0"},
+      {R"(, "par": 1e9)", 0.0f, "City level 3: field 'par': expected seconds above 0"},
+      {R"(, "par": "fast")", 0.0f, "City level 3: field 'par': expected seconds above 0"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    DrivingSceneSpec scene = load(file(tenLevels(level(c.par))));
+    ASSERT_EQ(scene.modes.size(), 1u) << c.par;
+    EXPECT_EQ(scene.modes[0].levels[2].par, c.read) << c.par;
+    if (c.error) {
+      EXPECT_NE(firstError().find(c.error), std::string::npos) << c.par << ": " << firstError();
+    } else {
+      EXPECT_TRUE(log.lines().empty()) << c.par << ": " << firstError();
+    }
+  }
+}
+
+// Every shipped level asks for a time the autopilot makes with room to spare.
+TEST(ShippedContent, EveryLevelHasAPar) {
+  Log log;
+  GameContent content = GameContent::load(GameContent::defaultDir(), log);
+  for (const DrivingSceneSpec& scene : content.drivingScenes) {
+    for (const ModeSpec& mode : scene.modes) {
+      for (const LevelSpec& level : mode.levels) EXPECT_GT(level.par, 0.0f) << scene.scene;
+    }
+  }
+}
+
+// The comfort limits come from their file; a limit that is no number above 0 is an error line and
+// its default.
+TEST(ComfortLimits, ReadFromTheirFileWithDefaultsForTheBroken) {
+  test::TempDir temp{"farebox-comfort"};
+  fs::path file = temp.path() / "comfort.json";
+  std::ofstream(file) << R"({"braking": 6, "turning": -1, "smoothing": "soft"})";
+  Log log;
+  ComfortSpec spec = ComfortFile::load(file, log);
+  EXPECT_EQ(spec.braking, 6.0f);
+  EXPECT_EQ(spec.turning, ComfortSpec{}.turning);
+  EXPECT_EQ(spec.smoothing, ComfortSpec{}.smoothing);
+  EXPECT_EQ(spec.starting, ComfortSpec{}.starting);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[0].text.find("comfort.json: field 'turning': expected a number above 0"),
+            std::string::npos)
+      << log.lines()[0].text;
+  EXPECT_NE(log.lines()[1].text.find("field 'smoothing': expected a number"), std::string::npos)
+      << log.lines()[1].text;
 }
 
 // Of two pick-ups whose volumes would touch, the later is dropped, a diamond as well as a coin.

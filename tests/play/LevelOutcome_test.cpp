@@ -52,6 +52,40 @@ TEST_F(LevelOutcome, TheHudShowsTheRewardInTheFrameTheLevelIsWon) {
   EXPECT_EQ(text("GameCash"), std::to_string(before + 300));
 }
 
+// The panel rates the run and the save keeps each level's best: a worse run of it later shows
+// its own stars but leaves the best as it was.
+TEST_F(LevelOutcome, TheRunIsRatedAndTheBestStarsAreKept) {
+  start({1, 0}, 2);
+  ApplicationController::SelectedLevel() = 4;
+  gm().DisplayGameWin();
+  EXPECT_EQ(text("StarsText"), "3 / 3 stars");
+  EXPECT_EQ(text("TimeFigure"), "0:01") << "no par: the time alone";
+  EXPECT_EQ(text("ComfortFigure"), "no harsh moments");
+  EXPECT_EQ(text("CrashStar"), "+1");
+  EXPECT_EQ(engine.service<PrefStore>().getInt("stars.2.4"), 3);
+
+  start({1, 0}, 2);
+  ApplicationController::SelectedLevel() = 4;
+  bus().CrashCount = 1;
+  gm().DisplayGameWin();
+  EXPECT_EQ(text("StarsText"), "2 / 3 stars");
+  EXPECT_EQ(text("TotalCrash"), "1");
+  EXPECT_EQ(text("CrashStar"), "");
+  EXPECT_EQ(DataController::bestStars(2, 4), 3);
+  EXPECT_EQ(DataController::bestStars(2, 3), 0) << "each level keeps its own";
+}
+
+// A car running into the standing bus is counted by the level but is no crash of the driver's.
+TEST_F(LevelOutcome, ACrashWhileStandingCostsNoStar) {
+  start({1, 0});
+  bus().CrashCount = 1;
+  frames(2);
+  gm().DisplayGameWin();
+  EXPECT_EQ(text("StarsText"), "3 / 3 stars");
+  EXPECT_EQ(text("TotalCrash"), "1, none yours");
+  EXPECT_EQ(text("CrashStar"), "+1");
+}
+
 TEST_F(LevelOutcome, TheBusOfferIsNotShownOnceTheBusIsOwned) {
   start({1, 0});
   store().SetUnlockInventoryItem(4);

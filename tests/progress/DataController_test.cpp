@@ -63,6 +63,24 @@ TEST_F(ProgressStore, TheGraphicsChoiceIsRememberedAndPutOnTheDevice) {
   EXPECT_TRUE(engine.log().contains("graphicsQuality holds 7, not a graphics choice: Auto"));
 }
 
+// The best stars per mode and level: a worse run never lowers them, and a mode's total counts its
+// levels only.
+TEST_F(ProgressStore, TheBestStarsAreKeptPerModeAndLevel) {
+  EXPECT_EQ(DataController::bestStars(0, 2), 0);
+  EXPECT_EQ(DataController::recordStars(0, 2, 2), 2);
+  EXPECT_EQ(DataController::recordStars(0, 2, 1), 2);
+  EXPECT_EQ(DataController::recordStars(0, 2, 3), 3);
+  EXPECT_EQ(DataController::recordStars(0, 2, 2), 3);
+  DataController::recordStars(0, 9, 1);
+  DataController::recordStars(1, 0, 3);
+  EXPECT_EQ(prefs().getInt("stars.0.2"), 3);
+  EXPECT_EQ(DataController::modeStars(0, 10), 4);
+  EXPECT_EQ(DataController::modeStars(0, 9), 3);
+  EXPECT_EQ(DataController::modeStars(1, 10), 3);
+  prefs().setInt("stars.4.0", -7);
+  EXPECT_EQ(DataController::bestStars(4, 0), 0) << "a damaged save reads as none";
+}
+
 TEST(GraphicsQuality, TheButtonGoesRoundLowMediumHighAuto) {
   EXPECT_EQ(GraphicsQuality::next(GraphicsQuality::kLow), GraphicsQuality::kMedium);
   EXPECT_EQ(GraphicsQuality::next(GraphicsQuality::kHigh), GraphicsQuality::kAuto);

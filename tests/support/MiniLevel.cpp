@@ -4,6 +4,7 @@
 #include "physics/RigidBody.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/RideWatch.h"
 #include "play/route/PlayerBusBridge.h"
 #include "play/route/WaypointController.h"
 #include "progress/ApplicationController.h"
@@ -66,6 +67,7 @@ void MiniLevel::start(std::vector<int> passengers, int mode, int reward) {
     SceneKit kit(world);
     SoundRig::buildGameplay(kit);
     GameManager& manager = kit.object("GameManager").addComponent<GameManager>();
+    manager.gameObject().addComponent<RideWatch>();
     LevelManager& table = kit.object("LevelManager").addComponent<LevelManager>();
     buildLevel(kit, table, stops_, reward, mode);
     GameplayCanvas::build(kit, manager);
