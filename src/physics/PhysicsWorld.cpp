@@ -213,7 +213,7 @@ struct PhysicsWorld::Impl {
   void pullBody(Part& part, const glm::vec3& position, const glm::quat& rotation, float dt);
   void switchKinematic(Part& part, bool kinematic);
   void setGravity(Part& part, bool gravity);
-  void push();
+  void push(float dt);
   void raiseEvents();
   void noteTouch(Part& a, Part& b, btPersistentManifold& manifold);
   void raiseEntries();
@@ -307,7 +307,7 @@ void PhysicsWorld::step(double dt) {
   // One internal step of exactly `dt`: the engine already steps at a fixed rate.
   s.dynamics.stepSimulation(step, 0);
   ++s.steps;
-  s.push();
+  s.push(step);
   s.raiseEvents();
 }
 
@@ -599,18 +599,22 @@ void PhysicsWorld::Impl::pullBody(Part& p, const glm::vec3& position, const glm:
   if (rigid->angularVelocity != p.angularVelocity) {
     body.setAngularVelocity(bt(rigid->angularVelocity));
   }
-  body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - rigid->drag * dt));
-  body.setAngularVelocity(body.getAngularVelocity() *
-                          std::max(0.0f, 1.0f - rigid->angularDrag * dt));
 }
 
-void PhysicsWorld::Impl::push() {
+// Drag is taken once the step has added every force, gravity with the rest, as a body in air
+// would feel it. Taken before, it would undo what holds a body up (a vehicle's springs push
+// before the step) but not gravity, and a body held by a great drag would sink through its
+// wheels.
+void PhysicsWorld::Impl::push(float dt) {
   for (const auto& owned : parts) {
     Part& p = *owned;
     GameObject* owner = p.owner.get();
     RigidBody* rigid = p.rigid.get();
     if (!p.dynamic() || !owner || !rigid) continue;
-    const btRigidBody& body = *p.body();
+    btRigidBody& body = *p.body();
+    body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - rigid->drag * dt));
+    body.setAngularVelocity(body.getAngularVelocity() *
+                            std::max(0.0f, 1.0f - rigid->angularDrag * dt));
     glm::quat rotation = gl(body.getWorldTransform().getRotation());
     glm::vec3 position = gl(body.getWorldTransform().getOrigin()) - rotation * p.centerOfMass;
     Transform& t = owner->transform();

@@ -262,6 +262,7 @@ TEST_F(Driving, TheGamesDragBrakeStopsItAtOnceAndLetsGoAgain) {
   EXPECT_LT(std::abs(speed()), 0.5f);
   drive(1, 0, 0, 60);
   EXPECT_LT(std::abs(speed()), 0.5f) << "held while the drag lasts, throttle or not";
+  EXPECT_NEAR(position().y, 0.0f, 0.03f) << "held on its springs, not sunk through them";
   body().drag = 0.01f;
   drive(1, 0, 0, 60);
   EXPECT_GT(speed(), 3.0f);
