@@ -42,6 +42,9 @@ constexpr float kLockingDeceleration = 30.0f;
 constexpr float kLockedGripLoss = 0.4f;
 // The most acceleration (m/s2) the body pitches for.
 constexpr float kMostPitchAcceleration = 10.0f;
+// The body's pitch (radians) at which the tuning's added pitch has faded out: a long bus's
+// overhangs clear the road by little, and a hard stop must not set its nose on it.
+constexpr float kMostAddedPitch = 0.035f;
 }  // namespace
 
 VehicleController::VehicleController() = default;
@@ -183,10 +186,12 @@ void VehicleController::pitch(float speed) {
   lastSpeed_ = speed;
   if (!grounded_) return;
   btRigidBody& body = *vehicle_->getRigidBody();
+  const btMatrix3x3& axes = body.getCenterOfMassTransform().getBasis();
+  const float lean = std::asin(std::clamp(axes.getColumn(2).y(), -1.0f, 1.0f));
+  const float fade = std::clamp(1.0f - std::abs(lean) / kMostAddedPitch, 0.0f, 1.0f);
   const float torque =
-      (1.0f - tuning.pitchInfluence) * body.getMass() * acceleration * centreHeight_;
-  const btVector3 right = body.getCenterOfMassTransform().getBasis().getColumn(0);
-  body.applyTorqueImpulse(right * (torque * kStep));
+      (1.0f - tuning.pitchInfluence) * body.getMass() * acceleration * centreHeight_ * fade;
+  body.applyTorqueImpulse(axes.getColumn(0) * (torque * kStep));
 }
 
 float VehicleController::forwardSpeed() const {

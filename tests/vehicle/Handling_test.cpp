@@ -67,6 +67,11 @@ TEST(Handling, TheBodyPitchesBrakingAndLeansTurningAsItsTuningSaysWithoutTipping
   EXPECT_GT(pitched, 2.0f * brakingFromFifty(stiff).pitch);
   EXPECT_GT(pitched, 1.0f) << "degrees, nose down";
   EXPECT_LT(pitched, 4.0f);
+  // The most pitch a tuning may ask for still keeps a 12.5 m bus's ends, 0.45 m up, off the
+  // road (they touch at 4.1 degrees): a hard stop is no crash.
+  TrialBus softest = soft;
+  softest.tuning.pitchInfluence = 8.0f;
+  EXPECT_LT(brakingFromFifty(softest).pitch, 3.0f);
   const float leaned = turningAt(soft, 40.0f).roll;
   EXPECT_GT(leaned, 2.0f * turningAt(stiff, 40.0f).roll);
   EXPECT_GT(leaned, 1.0f) << "degrees";
