@@ -180,8 +180,11 @@ void Autopilot::drive(Engine& engine) {
     planLights(pose->speed);
   }
   float clear = TrafficWatch::clearAhead(follower_, shape_, eyes_->traffic(), kWatch);
-  DriveInput input = follower_.drive(*pose, TrafficWatch::speedFor(clear));
-  VehicleInput::set(unstick(input, pose->speed, engine.clock().time()));
+  double now = engine.clock().time();
+  DriveInput input =
+      unstick(follower_.drive(*pose, TrafficWatch::speedFor(clear)), pose->speed, now);
+  input.throttle = pedal_.ease(input.throttle, pose->speed, now);
+  VehicleInput::set(input);
 }
 
 // Pushing on against something solid gets nowhere: a few metres back, steering the other way,

@@ -7,6 +7,7 @@
 
 #include "autopilot/AutopilotEyes.h"
 #include "autopilot/AutopilotRoute.h"
+#include "autopilot/GentlePedal.h"
 #include "autopilot/LaneRoute.h"
 #include "autopilot/PathFollower.h"
 
@@ -59,6 +60,7 @@ class Autopilot {
   AutopilotRoute route_;
   std::optional<LaneRoute> lanes_;
   PathFollower follower_;
+  GentlePedal pedal_;
   BusShape shape_;
   /// Where each stop's zone point and each paid service is along the line.
   std::vector<float> stopsAt_;
