@@ -512,7 +512,7 @@ TEST_F(Window, TheLevelGridAndTheCompletePanelShowTheStars) {
                     offscreen());
   ASSERT_EQ(won.status, 0) << won.output;
   EXPECT_TRUE(has(won, "ui text StarsText \"3 / 3 stars\"")) << won.output;
-  EXPECT_TRUE(has(won, " of 2:25\" ")) << "the time against City level 1's par";
+  EXPECT_TRUE(has(won, " of 2:20\" ")) << "the time against City level 1's par";
   EXPECT_TRUE(has(won, "ui text ComfortFigure \"no harsh moments\""));
   EXPECT_TRUE(has(won, "ui text CrashStar \"+1\""));
   EXPECT_GT(varianceOf(complete), 50.0);
