@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's screenshots, taken by the game itself in its window at 1280x720: the main menu,
 # City level 1 driving in its traffic, its first stop's passengers boarding and its toll paid,
-# the first levels of OffRoad and Snow, and Parking level 1's complete panel (the shipped
+# the first levels of OffRoad and Snow, City at night and in the rain, falling snow, and Parking
+# level 1's complete panel (the shipped
 # data/scripts/parking-level1.txt played to the win, about 40 s). Under SDL's offscreen driver
 # by default; `SDL_VIDEODRIVER=x11 xvfb-run -a tools/screenshots.sh` takes them under Xvfb.
 #   tools/screenshots.sh [FAREBOX]   (default: build/release/src/app/farebox)
@@ -62,6 +63,17 @@ for world in "1 offroad" "2 snow"; do
   shoot "$2-driving" "--mode $1 --level 0" "1.2 click LetsGoButton
 1.5 drive 1 0 0
 6 screenshot $out/$2-driving.png
+6.2 quit
+"
+done
+# The light and the weather: City level 3 at night, City level 4 in the rain, Snow level 2 in
+# falling snow.
+for shot in "0 2 city-night" "0 3 city-rain" "2 1 snow-falling"; do
+  set -- $shot
+  shoot "$3" "--mode $1 --level $2" "1.2 click LetsGoButton
+1.3 call GameManager.ActivateTraffic
+1.5 drive 1 0 0
+6 screenshot $out/$3.png
 6.2 quit
 "
 done

@@ -76,7 +76,7 @@ AutoplayResult AutoplayDrive::play(int mode, int level, const Frame& frame,
   return result;
 }
 
-AutoplayResult AutoplayDrive::replay(const ReplayFile& file, const Frame& frame) {
+AutoplayResult AutoplayDrive::replay(const ReplayFile& file, const StepsFrame& frame) {
   engine_.scenes().loadNow(prepare(file.header.mode, file.header.level));
   AutopilotEyes eyes;
   eyes.open(engine_.world());
@@ -90,7 +90,7 @@ AutoplayResult AutoplayDrive::replay(const ReplayFile& file, const Frame& frame)
     if (outcome == Autopilot::Outcome::Playing && eyes.shows(Panel::Failed))
       outcome = Autopilot::Outcome::Lost;
     if (!playback.beforeFrame(engine_)) break;
-    open = frame();
+    open = frame(playback.steps());
   }
   AutoplayResult result;
   end(outcome, open, result);

@@ -25,6 +25,8 @@ class AutoplayDrive {
   static constexpr int kOpenWorldMode = 3;
   /// One frame of the game; false when no more can run (the window was closed).
   using Frame = std::function<bool()>;
+  /// One frame of so many fixed steps of game time; false when no more can run.
+  using StepsFrame = std::function<bool(int steps)>;
 
   /// The engine, content and report must outlive the drive.
   AutoplayDrive(Engine& engine, const GameContent& content, const RunOptions& options,
@@ -35,7 +37,7 @@ class AutoplayDrive {
   AutoplayResult play(int mode, int level, const Frame& frame, ReplayRecorder* recorder = nullptr);
   /// The recorded run played again in place of the autopilot, its level ending as the
   /// autopilot saw it end: on the first frame the complete or failed panel is up before.
-  AutoplayResult replay(const ReplayFile& file, const Frame& frame);
+  AutoplayResult replay(const ReplayFile& file, const StepsFrame& frame);
 
   /// What `--autoplay` plays, as (mode, level): the chosen level, or with `all` every level of
   /// City, OffRoad, Snow and Parking in turn and then the open world.

@@ -81,7 +81,10 @@ AutoplayResult AutoplayRunner::play(const RunOptions& options, int mode, int lev
     return true;
   };
   if (replay) {
-    AutoplayResult result = drive.replay(*replay, frame);
+    AutoplayResult result = drive.replay(*replay, [&](int steps) {
+      engine.frame(steps * options.dt);
+      return true;
+    });
     simulated_ += result.time;
     return result;
   }

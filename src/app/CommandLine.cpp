@@ -244,7 +244,7 @@ bool CommandLine::checkAutoplay(std::string& error) {
     return false;
   }
   headless = !options.autoplay->inWindow;
-  if (given_.contains("--data-dir") && headless) options.autoplay->shelf = options.dataDir;
+  if (given_.contains("--data-dir")) options.autoplay->shelf = options.dataDir;
   return true;
 }
 

@@ -12,17 +12,22 @@ namespace {
 constexpr int kAdsProfiles = 4;
 }  // namespace
 
-ReplayHeader ReplayRun::header(const RunOptions& options, int mode, int level) {
+ReplayHeader ReplayRun::base(const RunOptions& options) {
   ReplayHeader header;
   header.seed = options.seed;
+  header.ads = options.ads ? static_cast<int>(*options.ads) : -1;
+  header.dt = options.dt;
+  header.content = contentSum(options);
+  return header;
+}
+
+ReplayHeader ReplayRun::header(const RunOptions& options, int mode, int level) {
+  ReplayHeader header = base(options);
   header.mode = mode;
   header.level = level;
   header.bus = options.bus.value_or(-1);
   header.coins = options.autoplay->coins;
-  header.ads = options.ads ? static_cast<int>(*options.ads) : -1;
   header.limited = options.autoplay->levelSeconds.has_value();
-  header.dt = options.dt;
-  header.content = contentSum(options);
   return header;
 }
 

@@ -13,6 +13,9 @@ namespace fb {
 /// was started, and the options that start it again the same.
 class ReplayRun {
  public:
+  /// What every recording of a run with these options holds: the seed, the ad network's profile,
+  /// the frame's step and the content's checksum.
+  static ReplayHeader base(const RunOptions& options);
   static ReplayHeader header(const RunOptions& options, int mode, int level);
   /// The checksum of the level and bus files the run reads (`--content`'s over the shipped).
   static std::uint64_t contentSum(const RunOptions& options);

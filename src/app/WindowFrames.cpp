@@ -6,11 +6,13 @@
 #include <string>
 
 #include "app/AllocationCounter.h"
+#include "app/WindowReplays.h"
 #include "content/GameContent.h"
 #include "engine/Engine.h"
 #include "scenes/FirstHintsBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "script/Dump.h"
+#include "store/PrefStore.h"
 #include "window/MixerAudioBackend.h"
 #include "window/WindowSession.h"
 
@@ -95,14 +97,32 @@ bool WindowFrames::attach(Engine& engine) {
   options_.ui = GameContent::defaultDir() / "ui";
   session_ = WindowSession::open(engine, options_, gameNames(), screenshotDir_);
   if (!session_) return false;
+  recordLevels(engine);
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
     engine.services().replace<AudioBackend>(std::move(mixer));
   }
   return true;
 }
 
+void WindowFrames::keepReplays(const ReplayHeader& base,
+                               std::optional<std::filesystem::path> shelf) {
+  replayBase_ = base;
+  shelf_ = std::move(shelf);
+}
+
+void WindowFrames::recordLevels(Engine& engine) {
+  std::optional<std::filesystem::path> folder = shelf_;
+  const PrefStore& store = engine.service<PrefStore>();
+  if (!folder && store.persistent()) folder = store.path().parent_path();
+  if (!folder) return;
+  replays_ = std::make_unique<WindowReplays>(engine, replayBase_, *folder / "replays");
+  session_->watchEngineFrames(
+      {[this](int steps) { replays_->beforeFrame(steps); }, [this] { replays_->afterFrame(); }});
+}
+
 void WindowFrames::detach() {
   session_.reset();
+  replays_.reset();
 }
 
 // Counted around the frame alone: the script lines the runner runs between frames (dumps

@@ -3,17 +3,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "replay/ReplayHeader.h"
 #include "script/ScriptWindow.h"
 #include "window/WindowOptions.h"
 
 namespace fb {
 
+class WindowReplays;
 class WindowSession;
 
 /// The game's window for a run: the engine's window session, told the game's names for what
 /// keys press, with SDL_mixer for its sound. It counts the heap allocations made within its frames
-/// (`AllocationCounter`), for `dump allocations`.
+/// (`AllocationCounter`), for `dump allocations`. Every level played in it is recorded
+/// (`WindowReplays`).
 class WindowFrames final : public ScriptWindow {
  public:
   /// F12 screenshots go to `screenshotDir`.
@@ -23,6 +27,9 @@ class WindowFrames final : public ScriptWindow {
   /// Whether a display is there to open a window on: X11, Wayland, or a driver asked for by
   /// name (`SDL_VIDEODRIVER=offscreen` renders without any).
   static bool displayAvailable();
+  /// What the levels' recordings start from (`base`: the run's options), kept in `shelf`, else
+  /// in the save's own folder (none for a save in memory).
+  void keepReplays(const ReplayHeader& base, std::optional<std::filesystem::path> shelf);
 
   bool attach(Engine& engine) override;
   void detach() override;
@@ -41,9 +48,14 @@ class WindowFrames final : public ScriptWindow {
   std::string locate(const std::string& name) override;
 
  private:
+  void recordLevels(Engine& engine);
+
   WindowOptions options_;
   std::filesystem::path screenshotDir_;
   std::unique_ptr<WindowSession> session_;
+  ReplayHeader replayBase_;
+  std::optional<std::filesystem::path> shelf_;
+  std::unique_ptr<WindowReplays> replays_;
   /// Since the last `allocations()`: frames drawn and the allocations made within them.
   std::uint64_t framesCounted_ = 0;
   std::uint64_t allocationsCounted_ = 0;

@@ -7,6 +7,7 @@
 #include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/ReplayRun.h"
 #include "app/WindowAutoplayRunner.h"
 #include "app/WindowFrames.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   }
   if (line->options.autoplay && line->options.autoplay->inWindow) {
     fb::WindowFrames window(line->window, ".");
+    window.keepReplays(fb::ReplayRun::base(line->options), line->options.autoplay->shelf);
     fb::WindowAutoplayRunner autoplay(std::cout, window);
     return autoplay.run(line->options);
   }
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   }
   line->window.launched = launched;
   fb::WindowFrames window(line->window, line->options.dataDir.value_or("."));
+  window.keepReplays(fb::ReplayRun::base(line->options), std::nullopt);
   fb::HeadlessRunner runner(std::cout, &window);
   return runner.run(line->options);
 }

@@ -7,7 +7,7 @@ namespace fb {
 /// What a run was started with, besides the driver's inputs: enough to start it again the same.
 struct ReplayHeader {
   /// The layout of the file; a build plays only its own.
-  static constexpr std::uint32_t kVersion = 1;
+  static constexpr std::uint32_t kVersion = 2;
 
   std::uint32_t version = kVersion;
   std::uint64_t seed = 1;
@@ -21,7 +21,7 @@ struct ReplayHeader {
   std::int32_t ads = -1;
   /// The run was cut short after a set time: a level still playing then was only driven.
   bool limited = false;
-  /// Game seconds a frame.
+  /// Game seconds of a frame's fixed step (a frame of the tape lasts a whole number of them).
   double dt = 1.0 / 60.0;
   /// The content files' checksum (`ContentChecksum`).
   std::uint64_t content = 0;

@@ -19,6 +19,8 @@ class ReplayPlayback {
 
   /// Just before a frame runs; false when the tape has no more frames.
   bool beforeFrame(Engine& engine);
+  /// The length of the frame `beforeFrame` readied, in fixed steps.
+  int steps() const { return step_.steps; }
 
  private:
   ReplayTapeReader reader_;

@@ -17,7 +17,8 @@ ReplayRecorder::~ReplayRecorder() {
   ClickHeard::listen({});
 }
 
-void ReplayRecorder::beforeFrame() {
+void ReplayRecorder::beforeFrame(int steps) {
+  step_.steps = steps;
   step_.input = ReplayTape::rounded(VehicleInput::current());
   VehicleInput::set(step_.input);
   step_.signals = VehicleInput::signals();

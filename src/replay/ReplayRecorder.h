@@ -19,8 +19,8 @@ class ReplayRecorder {
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-  /// Just before a frame runs: what the driver did since the last.
-  void beforeFrame();
+  /// Just before a frame of `steps` fixed steps runs: what the driver did since the last.
+  void beforeFrame(int steps = 1);
   ReplayFile file();
 
  private:

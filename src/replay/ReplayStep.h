@@ -14,6 +14,9 @@ struct ReplayStep {
   DriveInput input;
   BusSignals signals;
   std::vector<std::string> clicks;
+  /// The frame's length, in the run's fixed steps (`ReplayHeader::dt`): a window's frame may
+  /// cover more than one when the drawing falls behind.
+  int steps = 1;
 };
 
 }  // namespace fb

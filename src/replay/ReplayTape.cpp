@@ -7,12 +7,13 @@ namespace fb {
 
 namespace {
 // A record's first byte: with the top bit, a run of (low bits + 1) frames that changed nothing;
-// else which controls changed, then whether the lamps and horn did and whether clicks follow.
+// else which controls changed, then whether the lamps and horn did, whether clicks follow and
+// whether the frame's length changed.
 constexpr std::uint8_t kRepeat = 0x80;
 constexpr std::uint32_t kLongestRun = 0x80;
 constexpr std::uint8_t kSignals = 0x10;
 constexpr std::uint8_t kClicks = 0x20;
-constexpr std::uint8_t kKnown = 0x3f;
+constexpr std::uint8_t kLength = 0x40;
 
 std::uint32_t zigzag(int value) {
   return value < 0 ? (static_cast<std::uint32_t>(-value) << 1) - 1
@@ -58,6 +59,8 @@ void ReplayTapeWriter::add(const ReplayStep& step) {
     if (now[i] != last_[i]) head |= static_cast<std::uint8_t>(1u << i);
   }
   if (!(step.signals == lastSignals_)) head |= kSignals;
+  const int steps = std::clamp(step.steps, 1, ReplayTape::kMostSteps);
+  if (steps != lastSteps_) head |= kLength;
   const std::size_t clicks = std::min(step.clicks.size(), ReplayTape::kMostClicks);
   if (clicks > 0) head |= kClicks;
   if (head == 0) {
@@ -70,6 +73,7 @@ void ReplayTapeWriter::add(const ReplayStep& step) {
     if (now[i] != last_[i]) varint(zigzag(now[i] - last_[i]));
   }
   if (head & kSignals) bytes_.push_back(packSignals(step.signals));
+  if (head & kLength) varint(static_cast<std::uint32_t>(steps));
   if (clicks > 0) {
     varint(static_cast<std::uint32_t>(clicks));
     for (std::size_t c = 0; c < clicks; ++c) {
@@ -81,6 +85,7 @@ void ReplayTapeWriter::add(const ReplayStep& step) {
   }
   last_ = now;
   lastSignals_ = step.signals;
+  lastSteps_ = steps;
 }
 
 std::vector<std::uint8_t> ReplayTapeWriter::finish() {
@@ -111,6 +116,7 @@ bool ReplayTapeReader::next(ReplayStep& step) {
   }
   step.input = ReplayTape::input(last_);
   step.signals = lastSignals_;
+  step.steps = lastSteps_;
   return true;
 }
 
@@ -120,7 +126,6 @@ bool ReplayTapeReader::record(ReplayStep& step) {
     repeats_ = head & (kRepeat - 1);
     return true;
   }
-  if (head & ~kKnown) return fail("an unknown record");
   for (std::size_t i = 0; i < last_.size(); ++i) {
     std::uint32_t delta = 0;
     if (!(head & (1u << i))) continue;
@@ -134,6 +139,12 @@ bool ReplayTapeReader::record(ReplayStep& step) {
     const std::uint8_t b = bytes_[at_++];
     if (b > 0x0f) return fail("unknown lamps");
     lastSignals_ = unpackSignals(b);
+  }
+  if (head & kLength) {
+    std::uint32_t steps = 0;
+    if (!varint(steps)) return false;
+    if (steps < 1 || steps > ReplayTape::kMostSteps) return fail("a frame's length out of range");
+    lastSteps_ = static_cast<int>(steps);
   }
   std::uint32_t clicks = 0;
   if ((head & kClicks) && !varint(clicks)) return false;

@@ -10,8 +10,8 @@
 namespace fb {
 
 /// The frames of a run as bytes, a few kilobytes a minute: the controls in steps of 1/127, each
-/// frame only what changed from the one before (as small signed differences), and a run of
-/// frames that changed nothing as one byte.
+/// frame only what changed from the one before (as small signed differences, the frame's length
+/// as a number), and a run of frames that changed nothing as one byte.
 class ReplayTape {
  public:
   /// Each control in 1/127ths, throttle, steer, brake, handbrake: what a recorded run drives with.
@@ -19,6 +19,8 @@ class ReplayTape {
   static constexpr int kSteps = 127;
   static constexpr std::size_t kLongestName = 255;
   static constexpr std::size_t kMostClicks = 64;
+  /// The longest frame a tape holds, in fixed steps: the engine's longest frame.
+  static constexpr int kMostSteps = 60;
 
   static Levels levels(const DriveInput& input);
   static DriveInput input(const Levels& levels);
@@ -41,6 +43,7 @@ class ReplayTapeWriter {
   std::vector<std::uint8_t> bytes_;
   ReplayTape::Levels last_{};
   BusSignals lastSignals_;
+  int lastSteps_ = 1;
   std::uint32_t repeats_ = 0;
   std::uint32_t frames_ = 0;
 };
@@ -63,6 +66,7 @@ class ReplayTapeReader {
   std::size_t at_ = 0;
   ReplayTape::Levels last_{};
   BusSignals lastSignals_;
+  int lastSteps_ = 1;
   std::uint32_t repeats_ = 0;
   std::string error_;
 };

@@ -53,6 +53,9 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
     const BusCatalog* buses = &content.buses;
     const ComfortSpec* comfort = &content.comfort;
     scenes.add(name, [levels, buses, texts, comfort, name](World& world) {
+      // Every drive starts its random numbers afresh from the game's seed, whatever the menus
+      // drew before: a run recorded in the window plays again the same in a fresh game.
+      Engine::current().random().restart();
       DrivingSceneSpec empty;
       empty.scene = name;
       DrivingScene::build(world, levels ? *levels : empty, *buses, *texts, *comfort);

@@ -117,7 +117,11 @@ bool WindowSession::frame() {
     VehicleInput::setSignals(signals_.signals());
     sentSignals_ = signals_.signals();
   }
-  engine_.frame(dt);
+  if (int steps = pacer_.steps(dt); steps > 0) {
+    if (engineFrameHooks_.before) engineFrameHooks_.before(steps);
+    engine_.frame(steps * Engine::kFixedStep);
+    if (engineFrameHooks_.after) engineFrameHooks_.after();
+  }
   rumble();
   draw(dt);
   double wait = timer_.waitAfter(wallSeconds());

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "window/DisplaySettings.h"
 #include "window/DrawList.h"
 #include "window/DriveControls.h"
+#include "window/FramePacer.h"
 #include "window/FrameTimer.h"
 #include "window/HudWidgets.h"
 #include "window/KeyBindings.h"
@@ -62,8 +64,9 @@ struct WindowGameNames {
 };
 
 /// A game played in the window: each frame reads the player's keys, mouse and pads, runs one
-/// engine frame of the time the wall clock took (clamped), then draws the scene and the UI and
-/// shows it. A click on a drawn button is the same click as a script's.
+/// engine frame of the time the wall clock took (clamped, in whole fixed steps: `FramePacer`),
+/// then draws the scene and the UI and shows it. A click on a drawn button is the same click as
+/// a script's.
 class WindowSession {
  public:
   static constexpr const char* kPauseOnFocusLossKey = "window.pauseOnFocusLoss";
@@ -78,6 +81,13 @@ class WindowSession {
 
   /// One frame; false once the player has closed the window (nothing was run then).
   bool frame();
+  /// Told of each engine frame the window runs (a recorder's): `before` just before it, with its
+  /// length in fixed steps, and `after` once it has run.
+  struct EngineFrameHooks {
+    std::function<void(int steps)> before;
+    std::function<void()> after;
+  };
+  void watchEngineFrames(EngineFrameHooks hooks) { engineFrameHooks_ = std::move(hooks); }
 
   /// The next frame drawn is saved as a PNG to `file`.
   void screenshot(std::filesystem::path file);
@@ -158,6 +168,8 @@ class WindowSession {
   BusSignals sentSignals_;  // what the lamp and horn keys last handed the vehicle
   CrashRumble rumble_;
   FrameTimer timer_;
+  FramePacer pacer_;
+  EngineFrameHooks engineFrameHooks_;
   CameraRig camera_;
   DrawList drawList_;
   DrawList colliders_;

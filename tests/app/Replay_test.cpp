@@ -49,7 +49,7 @@ TEST(Replay, RefusesWhatItCannotPlay) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<char> whole = bytesOf(file);
   std::vector<char> other = whole;
-  other[4] = 2;
+  other[4] = 3;
   writeBytes(dir.path() / "other.fbr", other);
   writeBytes(dir.path() / "cut.fbr", std::vector<char>(whole.begin(), whole.end() - 40));
   std::filesystem::create_directories(dir.path() / "content");
@@ -62,7 +62,7 @@ TEST(Replay, RefusesWhatItCannotPlay) {
   };
   const Case cases[] = {
       {quoted(dir.path() / "other.fbr"),
-       "it was made by replay format 2, and this build plays format 1"},
+       "it was made by replay format 3, and this build plays format 2"},
       {quoted(dir.path() / "cut.fbr"), "it is cut short"},
       {quoted(file) + " --content " + quoted(dir.path() / "content"),
        "it was recorded with other levels or buses than these"},

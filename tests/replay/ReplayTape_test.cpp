@@ -14,7 +14,8 @@ namespace {
 bool same(const ReplayStep& a, const ReplayStep& b) {
   const DriveInput x = ReplayTape::rounded(a.input);
   return x.throttle == b.input.throttle && x.steer == b.input.steer && x.brake == b.input.brake &&
-         x.handbrake == b.input.handbrake && a.signals == b.signals && a.clicks == b.clicks;
+         x.handbrake == b.input.handbrake && a.signals == b.signals && a.clicks == b.clicks &&
+         a.steps == b.steps;
 }
 
 std::vector<ReplayStep> readBack(const std::vector<std::uint8_t>& tape, std::string& error) {
@@ -26,7 +27,8 @@ std::vector<ReplayStep> readBack(const std::vector<std::uint8_t>& tape, std::str
 }
 
 // The extremes of every control, a jump from one end to the other, lamps, clicks, and runs of
-// unchanged frames longer than one byte holds.
+// unchanged frames longer than one byte holds, and frames of more than one step (a window's slow
+// frames) among them.
 TEST(ReplayTape, GivesBackEveryFrame) {
   std::vector<ReplayStep> steps;
   steps.push_back({DriveInput{1.0f, -1.0f, 1.0f, 1.0f}, {}, {}});
@@ -35,6 +37,9 @@ TEST(ReplayTape, GivesBackEveryFrame) {
   steps.push_back({DriveInput{0.3f, 0.01f, 0.5f, 0.0f}, {}, {"Canvas/Toll/Cash", "Canvas/Door"}});
   steps.push_back({DriveInput{0.3f, 0.01f, 0.5f, 0.0f}, {}, {"Canvas/Door"}});
   for (int i = 0; i < 129; ++i) steps.push_back({DriveInput{0.3f, 0.01f, 0.5f, 0.0f}, {}, {}});
+  for (int length : {2, 2, 1, ReplayTape::kMostSteps, 3})
+    steps.push_back({DriveInput{0.3f, 0.01f, 0.5f, 0.0f}, {}, {}, length});
+  for (int i = 0; i < 200; ++i) steps.push_back(steps.back());
   ReplayTapeWriter writer;
   for (const ReplayStep& step : steps) writer.add(step);
   EXPECT_EQ(writer.frames(), steps.size());
@@ -64,7 +69,9 @@ TEST(ReplayTape, RefusesBadBytes) {
     const char* error;
   };
   const Case cases[] = {
-      {{0x40}, "an unknown record"},
+      {{0x40, 0x00}, "a frame's length out of range"},
+      {{0x40, 0x3d}, "a frame's length out of range"},  // 61 steps
+      {{0x40}, "it ends inside a frame"},
       {{0x01}, "it ends inside a frame"},
       {{0x01, 0x80, 0x02}, "a control out of range"},  // the throttle up by 128
       {{0x04, 0x01}, "a control out of range"},        // a brake below nothing

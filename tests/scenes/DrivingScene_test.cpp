@@ -69,5 +69,21 @@ TEST_F(DrivingControls, HideAndShow) {
   EXPECT_TRUE(controls.blocksRaycasts);
 }
 
+// Whatever the menus drew of the game's random numbers, a drive starts them from the seed, so
+// a run recorded after a while in the menus plays again the same in a fresh game.
+class DrivingSceneLoad : public test::GameFixture {};
+
+TEST_F(DrivingSceneLoad, EveryDriveStartsTheRandomNumbersFromTheSeed) {
+  const std::uint64_t seed = engine.random().seedGiven();
+  Random fresh(seed);
+  for (int i = 0; i < 5; ++i) engine.random().value();
+  engine.scenes().loadNow("CityMode");
+  EXPECT_EQ(engine.random().value(), fresh.value());
+  engine.random().value();
+  engine.scenes().loadNow("SnowMode");
+  fresh.restart();
+  EXPECT_EQ(engine.random().value(), fresh.value());
+}
+
 }  // namespace
 }  // namespace fb
