@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AllocationCounter.h"
+#include "app/ReplayWatching.h"
 #include "app/WindowReplays.h"
 #include "content/GameContent.h"
 #include "engine/Engine.h"
@@ -99,6 +100,7 @@ bool WindowFrames::attach(Engine& engine) {
   if (!session_) return false;
   recordLevels(engine);
   if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open(engine.log())) {
+    mixer_ = mixer.get();
     engine.services().replace<AudioBackend>(std::move(mixer));
   }
   return true;
@@ -118,16 +120,33 @@ void WindowFrames::recordLevels(Engine& engine) {
   replays_ = std::make_unique<WindowReplays>(engine, replayBase_, *folder / "replays");
   session_->watchEngineFrames(
       {[this](int steps) { replays_->beforeFrame(steps); }, [this] { replays_->afterFrame(); }});
+  watching_ = std::make_unique<ReplayWatching>(engine, *folder / "replays", [this] {
+    const glm::vec2 size = session_->windowSize();
+    return ReplayWatching::Screen{static_cast<int>(size.x), static_cast<int>(size.y),
+                                  session_->fullscreen()};
+  });
 }
 
 void WindowFrames::detach() {
+  watching_.reset();
   session_.reset();
   replays_.reset();
+  mixer_ = nullptr;
 }
 
 // Counted around the frame alone: the script lines the runner runs between frames (dumps
 // among them) allocate as they please.
+// While the replay viewer is open the game waits behind it, hidden and silent.
+void WindowFrames::standAside() {
+  const bool watching = watching_ && watching_->watching();
+  if (watching == asideForViewer_) return;
+  asideForViewer_ = watching;
+  session_->setSuspended(watching);
+  if (mixer_) mixer_->pause(watching);
+}
+
 bool WindowFrames::frame() {
+  standAside();
   const std::uint64_t before = AllocationCounter::count();
   const bool open = session_->frame();
   allocationsCounted_ += AllocationCounter::count() - before;

@@ -11,13 +11,15 @@
 
 namespace fb {
 
+class MixerAudioBackend;
+class ReplayWatching;
 class WindowReplays;
 class WindowSession;
 
 /// The game's window for a run: the engine's window session, told the game's names for what
 /// keys press, with SDL_mixer for its sound. It counts the heap allocations made within its frames
 /// (`AllocationCounter`), for `dump allocations`. Every level played in it is recorded
-/// (`WindowReplays`).
+/// (`WindowReplays`), and the end panels' "Watch replay" shows it (`ReplayWatching`).
 class WindowFrames final : public ScriptWindow {
  public:
   /// F12 screenshots go to `screenshotDir`.
@@ -49,6 +51,7 @@ class WindowFrames final : public ScriptWindow {
 
  private:
   void recordLevels(Engine& engine);
+  void standAside();
 
   WindowOptions options_;
   std::filesystem::path screenshotDir_;
@@ -56,6 +59,10 @@ class WindowFrames final : public ScriptWindow {
   ReplayHeader replayBase_;
   std::optional<std::filesystem::path> shelf_;
   std::unique_ptr<WindowReplays> replays_;
+  std::unique_ptr<ReplayWatching> watching_;
+  // Owned by the engine's services once attached.
+  MixerAudioBackend* mixer_ = nullptr;
+  bool asideForViewer_ = false;
   /// Since the last `allocations()`: frames drawn and the allocations made within them.
   std::uint64_t framesCounted_ = 0;
   std::uint64_t allocationsCounted_ = 0;

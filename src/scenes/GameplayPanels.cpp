@@ -73,6 +73,8 @@ void GameplayPanels::build(SceneKit& kit, GameManager& gm, GameObject& canvas) {
   buildGettingReady(kit, gm, *gm.panel(GameManager::GettingReadyPanel));
   buildOffers(kit, gm);
   buildFlowButtons(kit, gm);
+  kit.button(kWatchReplayButtons[0], gm.panel(GameManager::LevelCompletePanel), "Watch replay");
+  kit.button(kWatchReplayButtons[1], gm.panel(GameManager::LevelFailedPanel), "Watch replay");
   // Banners where the player stops: an interstitial too when a level ends, the rectangle banner
   // too while paused.
   gm.panel(GameManager::LevelCompletePanel)->addComponent<Banner>().isShowInterAd = true;

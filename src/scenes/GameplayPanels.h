@@ -11,6 +11,11 @@ class GameManager;
 /// has a name of its own ("TollPayCashButton", "NextButton"), as scripts click them by name.
 class GameplayPanels {
  public:
+  /// "Watch replay" on the complete and the failed panel. The game gives them no action: the
+  /// window that shows the replay does (the program's `ReplayWatching`).
+  static constexpr const char* kWatchReplayButtons[] = {"CompleteReplayButton",
+                                                        "FailedReplayButton"};
+
   static void build(SceneKit& kit, GameManager& gm, GameObject& canvas);
   /// Makes the panel a card in the middle of the screen, an image without a sprite behind what
   /// it holds, which stacks down it until data/ui/gameplay.json places it and what it holds.

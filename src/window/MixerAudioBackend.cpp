@@ -152,4 +152,12 @@ int MixerAudioBackend::channelOf(const AudioSource& source) const {
   return it == owners_.end() ? -1 : static_cast<int>(it - owners_.begin());
 }
 
+void MixerAudioBackend::pause(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 }  // namespace fb

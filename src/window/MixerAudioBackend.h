@@ -35,6 +35,8 @@ class MixerAudioBackend final : public AudioBackend {
   void setVolume(const AudioSource& source, float volume) override;
   void setPitch(const AudioSource& source, float pitch) override;
   void setPan(const AudioSource& source, float pan) override;
+  /// Holds every sound where it is, or lets them all go on (another program has the screen).
+  void pause(bool paused);
 
  private:
   explicit MixerAudioBackend(Log& log) : log_(log) {}

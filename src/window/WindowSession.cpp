@@ -34,6 +34,9 @@ double wallSeconds() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// How long a suspended frame waits: the other program's, not this one's, are drawn meanwhile.
+constexpr Uint32 kSuspendedWaitMs = 30;
+
 float axis(Sint16 value) {
   return static_cast<float>(value) / 32767.0f;
 }
@@ -99,7 +102,27 @@ WindowSession::~WindowSession() {
   imgui_.reset();
 }
 
+// What the player did meanwhile was done to the other program's window: dropped here.
+void WindowSession::setSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (suspended) {
+    SDL_HideWindow(window_->sdl());
+  } else {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_ShowWindow(window_->sdl());
+    SDL_RaiseWindow(window_->sdl());
+  }
+}
+
 bool WindowSession::frame() {
+  if (suspended_) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Delay(kSuspendedWaitMs);
+    timer_.begin(wallSeconds());  // the time away is no frame's
+    return true;
+  }
   double dt = timer_.begin(wallSeconds());
   layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
@@ -563,6 +586,10 @@ void WindowSession::resize(glm::ivec2 size) {
 
 int WindowSession::drawCalls() const {
   return scene_->drawCalls();
+}
+
+bool WindowSession::fullscreen() const {
+  return window_->fullscreen();
 }
 
 glm::vec2 WindowSession::windowSize() const {

@@ -88,6 +88,12 @@ class WindowSession {
     std::function<void()> after;
   };
   void watchEngineFrames(EngineFrameHooks hooks) { engineFrameHooks_ = std::move(hooks); }
+  /// While another program shows in the window's place (the replay viewer): the window hidden
+  /// and frames that read no input, run no engine frame and draw nothing, until shown again.
+  void setSuspended(bool suspended);
+  /// The window's size in screen pixels, and whether it fills the screen.
+  glm::vec2 windowSize() const;
+  bool fullscreen() const;
 
   /// The next frame drawn is saved as a PNG to `file`.
   void screenshot(std::filesystem::path file);
@@ -151,7 +157,6 @@ class WindowSession {
   void draw(double dt);
   void takeScreenshot();
   void noteStartUp();
-  glm::vec2 windowSize() const;
 
   Engine& engine_;
   Theme theme_;
@@ -170,6 +175,7 @@ class WindowSession {
   FrameTimer timer_;
   FramePacer pacer_;
   EngineFrameHooks engineFrameHooks_;
+  bool suspended_ = false;
   CameraRig camera_;
   DrawList drawList_;
   DrawList colliders_;

@@ -257,7 +257,7 @@ TEST_F(Window, TheBusOfferAndTheLoadingScreenTakeTheTapsOnTheButtonsBeneath) {
   auto at = [&drawn](const std::string& line) {
     return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
   };
-  EXPECT_LT(at("ui button NextButton \"Next\" 655,572,230,64"),
+  EXPECT_LT(at("ui button NextButton \"Next\" 770,572,180,64"),
             at("ui image GetVehiclePopUp \"\" 360,230,560,260"))
       << "the offer is drawn over the panel: " << r.output;
   EXPECT_EQ(test::dumped(r.output, "LoadingPanel", "active"), std::vector<std::string>{"0"})
