@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Published.h"
 #include "physics/RigidBody.h"
+#include "play/ComfortWords.h"
 #include "play/GameManager.h"
 #include "play/route/PlayerBusBridge.h"
 #include "progress/ApplicationController.h"
@@ -91,7 +92,7 @@ void RideWatch::write(const RunMeasures& run) const {
   }
   if (ComfortFigure) {
     ComfortFigure->text =
-        run.harshEvents == 0 ? "no harsh moments" : std::to_string(run.harshEvents) + " harsh";
+        ComfortWords::of(meter_.hardStarts(), meter_.harshBraking(), meter_.sharpTurns());
   }
   mark(TimeStar, rating_.onTime);
   mark(ComfortStar, rating_.smooth);
