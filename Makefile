@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FAREBOX_RELEASE = build/release/src/app/farebox
 
 .PHONY: all setup play test tsan build release bench format clean fuzz fuzz-build fuzz-smoke \
-	autoplay-test soak soak-window-long package package-test kill-soak
+	autoplay-test soak soak-window-long package package-test kill-soak window-sweep
 
 all: build
 
@@ -21,6 +21,13 @@ release: setup
 
 test: build
 	ctest --preset debug -j $(JOBS)
+
+# The window's render sweeps, left out of `make test` for their time (about 4 minutes of one
+# core under the sanitizers): every screen at four window sizes, the bus and the sky at every
+# graphics level, the road under the bus in every world. Run them after changing what the
+# window draws or where the UI goes.
+window-sweep: build
+	ctest --preset window-sweep -j $(JOBS)
 
 # The tests labelled slow, left out of `make test`: the save store's writer killed a thousand
 # times (FAREBOX_KILLS=1000) where `make test` kills it two hundred times.
