@@ -15,7 +15,7 @@
 namespace fb::test {
 namespace {
 
-class WindowWatch : public ::testing::Test {
+class EndPanelReplay : public ::testing::Test {
  protected:
   RunResult play(const std::string& script, const std::filesystem::path& viewer) {
     return farebox("--windowed 568x320 --ads off --mode 0 --level 0 --data-dir " +
@@ -29,7 +29,7 @@ class WindowWatch : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(WindowWatch, TheEndPanelsShowTheRunJustPlayedInTheViewer) {
+TEST_F(EndPanelReplay, TheEndPanelsShowTheRunJustPlayedInTheViewer) {
   if (!windowOpens(dir.path(), offscreen())) GTEST_SKIP() << "no offscreen video driver";
   // A stand-in viewer: it notes what it was asked to show, and closes a moment later.
   const std::filesystem::path asked = dir.path() / "asked.txt";
