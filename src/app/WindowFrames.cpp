@@ -120,6 +120,10 @@ void WindowFrames::recordLevels(Engine& engine) {
       {[this](int steps) { replays_->beforeFrame(steps); }, [this] { replays_->afterFrame(); }});
 }
 
+void WindowFrames::takeOver(WindowTakeover takeover) {
+  session_->takeOver(std::move(takeover));
+}
+
 void WindowFrames::detach() {
   session_.reset();
   replays_.reset();

@@ -103,6 +103,19 @@ bool WindowSession::frame() {
   double dt = timer_.begin(wallSeconds());
   layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
+  if (takeover_) {
+    takeover_->run(dt);
+  } else {
+    driveAndStep(dt);
+  }
+  rumble();
+  draw(dt);
+  double wait = timer_.waitAfter(wallSeconds());
+  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  return true;
+}
+
+void WindowSession::driveAndStep(double dt) {
   controls_.touch(touch_.intent(scheme(), windowSize()));
   controls_.shown(drivable_);
   controls_.advance(static_cast<float>(dt));
@@ -122,11 +135,6 @@ bool WindowSession::frame() {
     engine_.frame(steps * Engine::kFixedStep);
     if (engineFrameHooks_.after) engineFrameHooks_.after();
   }
-  rumble();
-  draw(dt);
-  double wait = timer_.waitAfter(wallSeconds());
-  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-  return true;
 }
 
 bool WindowSession::events() {
@@ -159,12 +167,23 @@ bool WindowSession::events() {
 void WindowSession::onMouse(const SDL_Event& e) {
   if (e.type == SDL_MOUSEMOTION) {
     glm::vec2 at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    if (takeover_ && takeover_->drag && (e.motion.state & SDL_BUTTON_LMASK) != 0) {
+      takeover_->drag(
+          glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+    }
     touch_.move(at);
     pointer_.move(nodes_, at);
     return;
   }
   if (e.button.button != SDL_BUTTON_LEFT) return;
   glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+  // Watched, the ads on the screen are the recorded run's: a press closing one would change it.
+  if (takeover_) {
+    if (e.type == SDL_MOUSEBUTTONDOWN) pointer_.press(nodes_, at);
+    if (GameObject* button = e.type == SDL_MOUSEBUTTONUP ? pointer_.release(nodes_, at) : nullptr)
+      clicked(*button);
+    return;
+  }
   if (e.type == SDL_MOUSEBUTTONDOWN) {
     if (drivingScreen_ && !navigating()) onScreen_.mouseUsed();  // a mouse driver's controls
     if (!ads_.press(at) && !touch_.press(nodes_, at)) pointer_.press(nodes_, at);
@@ -190,6 +209,11 @@ void WindowSession::clicked(const GameObject& button) {
 
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
   bool down = key.state == SDL_PRESSED;
+  // A held key's repeats are the viewer's too: they would move the focus among the game's
+  // buttons.
+  if (takeover_ && (key.repeat || takeover_->key(SDL_GetScancodeName(key.keysym.scancode), down))) {
+    return;
+  }
   // The designers' key, never rebound: not a player's.
   if (key.keysym.scancode == SDL_SCANCODE_F3) {
     if (down && !key.repeat) showColliders_ = !showColliders_;
@@ -372,6 +396,7 @@ void WindowSession::focusLost() {
   controls_.release();
   signals_.release();
   touch_.reset();
+  if (takeover_) return;  // the game is not the player's to pause
   if (engine_.service<PrefStore>().getInt(kPauseOnFocusLossKey, 1) == 0) return;
   const std::string& what = names_.focusLossOperation;
   std::size_t dot = what.find('.');

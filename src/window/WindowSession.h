@@ -32,6 +32,7 @@
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
 #include "window/WindowOptions.h"
+#include "window/WindowTakeover.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 
@@ -88,6 +89,8 @@ class WindowSession {
     std::function<void()> after;
   };
   void watchEngineFrames(EngineFrameHooks hooks) { engineFrameHooks_ = std::move(hooks); }
+  /// The engine run and the keys heard first by the program (see `WindowTakeover`).
+  void takeOver(WindowTakeover takeover) { takeover_ = std::move(takeover); }
 
   /// The next frame drawn is saved as a PNG to `file`.
   void screenshot(std::filesystem::path file);
@@ -126,6 +129,8 @@ class WindowSession {
   WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,
                 WindowGameNames names, std::filesystem::path screenshotDir);
   bool events();
+  /// The player's controls handed to the bus, and its engine frame run by the pacer.
+  void driveAndStep(double dt);
   void onMouse(const SDL_Event& e);
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
@@ -170,6 +175,7 @@ class WindowSession {
   FrameTimer timer_;
   FramePacer pacer_;
   EngineFrameHooks engineFrameHooks_;
+  std::optional<WindowTakeover> takeover_;
   CameraRig camera_;
   DrawList drawList_;
   DrawList colliders_;
