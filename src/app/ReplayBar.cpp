@@ -20,6 +20,7 @@ constexpr glm::vec2 kBarSize{1264.0f, 76.0f};
 constexpr float kBarMargin = 8.0f;
 constexpr float kItemHeight = 56.0f;
 constexpr float kSpeedWidth = 66.0f;
+constexpr float kSeekInset = 10.0f;
 constexpr const char* kSpeedNames[] = {"WatchSpeedHalf", "WatchSpeed1", "WatchSpeed2",
                                        "WatchSpeed4"};
 
@@ -100,7 +101,9 @@ void ReplayBar::build(World& world) {
     viewer_.seekBy(kSeekStep);
   });
   GameObject& seek = kit.object("WatchSeek", &bar);
+  x += kSeekInset;  // the knob at either end stands out past the bar's track
   placeInBar(seek, next(260.0f), 260.0f);
+  x += kSeekInset;
   Slider& slider = seek.addComponent<Slider>();
   slider.onValueChanged.add([this](float share) {
     if (showing_) return;
@@ -109,7 +112,7 @@ void ReplayBar::build(World& world) {
   });
   seek_ = &slider;
   Text& time = kit.text("WatchTime", &bar, "");
-  placeInBar(time.gameObject(), next(150.0f), 150.0f);
+  placeInBar(time.gameObject(), next(136.0f), 136.0f);
   time_ = &time;
   Button& camera = button("WatchCamera", bar, next(130.0f), 130.0f);
   camera.onClick.add([this] { cameras_.next(); });

@@ -11,6 +11,8 @@ namespace fb {
 namespace {
 // Looked at a little above the bus's floor: its middle, not its wheels.
 constexpr float kLookHeight = 1.8f;
+// Radians round from straight behind the bus the orbit starts at: its side shows at once.
+constexpr float kOrbitStart = 0.9f;
 }  // namespace
 
 ReplayCameras::ReplayCameras(World& world) : world_(world) {
@@ -65,9 +67,9 @@ void ReplayCameras::update(double wallSeconds) {
   const glm::vec3 at = bus->transform().position();
   glm::vec3 eye;
   if (kind_ == Kind::Orbit) {
-    if (!orbitPlaced_) {  // it starts from behind the bus, where the chase view was
+    if (!orbitPlaced_) {  // it starts from behind the bus and to its side
       const glm::vec3 forward = bus->transform().forward();
-      angle_ = std::atan2(-forward.x, -forward.z);
+      angle_ = std::atan2(-forward.x, -forward.z) + kOrbitStart;
       orbitPlaced_ = true;
     }
     angle_ += kOrbitTurn * static_cast<float>(wallSeconds);
