@@ -20,7 +20,7 @@ constexpr glm::vec2 kBarSize{1264.0f, 76.0f};
 constexpr float kBarMargin = 8.0f;
 constexpr float kItemHeight = 56.0f;
 constexpr float kSpeedWidth = 66.0f;
-constexpr float kSeekInset = 10.0f;
+constexpr float kSeekInset = 26.0f;
 constexpr const char* kSpeedNames[] = {"WatchSpeedHalf", "WatchSpeed1", "WatchSpeed2",
                                        "WatchSpeed4"};
 
@@ -102,7 +102,7 @@ void ReplayBar::build(World& world) {
   });
   GameObject& seek = kit.object("WatchSeek", &bar);
   x += kSeekInset;  // the knob at either end stands out past the bar's track
-  placeInBar(seek, next(260.0f), 260.0f);
+  placeInBar(seek, next(228.0f), 228.0f);
   x += kSeekInset;
   Slider& slider = seek.addComponent<Slider>();
   slider.onValueChanged.add([this](float share) {

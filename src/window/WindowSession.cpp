@@ -177,7 +177,7 @@ void WindowSession::onMouse(const SDL_Event& e) {
   }
   if (e.button.button != SDL_BUTTON_LEFT) return;
   glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-  // Watched, the ads on the screen are the recorded run's: a press closing one would change it.
+  // Watched, no ad is on the screen: the program's controls take the presses.
   if (takeover_) {
     if (e.type == SDL_MOUSEBUTTONDOWN) pointer_.press(nodes_, at);
     if (GameObject* button = e.type == SDL_MOUSEBUTTONUP ? pointer_.release(nodes_, at) : nullptr)
@@ -419,7 +419,9 @@ void WindowSession::focusLost() {
 // player asked for them), and the ads over it. Whether the bus can be driven is read first: the
 // keys drive while the game shows its controls, drawn or not.
 void WindowSession::layoutUi(glm::vec2 size) {
-  ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
+  // Watched, the ads were the recorded run's: they are left off the screen, out of the way of
+  // the program's own controls.
+  if (!takeover_) ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
   UiLayout::build(engine_.world(), size, nodes_, ads_.banners());
   const TouchControlNames& t = names_.touch;
   drivingScreen_ = std::any_of(nodes_.begin(), nodes_.end(), [&t](const UiNode& n) {
@@ -459,7 +461,7 @@ void WindowSession::draw(double dt) {
   painter.paint(nodes_, list, drawn_);
   HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_, painter.used()};
   hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
-  ads_.paint(painter, list, drawn_, painter.used());
+  if (!takeover_) ads_.paint(painter, list, drawn_, painter.used());
   painter.finish(drawn_);
   drawnOn_ = size;
   imgui_->end();
