@@ -444,8 +444,11 @@ void WindowSession::draw(double dt) {
   keyNames_.fill(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt, engine_.services().find<PhysicsWorld>());
+  // A watched run held (paused, or at its end) runs no engine frame: its smoke and rain hold too.
+  const bool held = takeover_ && engine_.clock().frame() == particlesAt_;
+  particlesAt_ = engine_.clock().frame();
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),
-                                       engine_.clock().deltaTime(), shot);
+                                       held ? 0.0f : engine_.clock().deltaTime(), shot);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
   if (showColliders_) SceneGather::colliders(engine_.world(), colliders_);
   scene_->draw(drawList_, showColliders_ ? &colliders_ : nullptr, shot, pixels,

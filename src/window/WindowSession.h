@@ -176,6 +176,8 @@ class WindowSession {
   FramePacer pacer_;
   EngineFrameHooks engineFrameHooks_;
   std::optional<WindowTakeover> takeover_;
+  /// The engine frame the particles were last advanced after.
+  std::uint64_t particlesAt_ = 0;
   CameraRig camera_;
   DrawList drawList_;
   DrawList colliders_;
