@@ -1,6 +1,7 @@
 // A recorded run watched in the window (`--watch`), played by a script on the offscreen driver at
 // a small size: the replay bar is drawn with its buttons and the time, Space pauses (the time
-// stands), 4 plays four times as fast, Right seeks 10 s on, C changes the camera (the picture
+// stands), 4 plays four times as fast, Right seeks 10 s on and a press on the seek bar to its
+// point, C changes the camera (the picture
 // changes with the run paused), a press on the game's own buttons reaches nothing, and Exit
 // ends with status 0. A file that cannot be played is refused in one line.
 
@@ -67,7 +68,8 @@ TEST_F(WindowWatch, TheBarWorksTheRunAndTheGameIsTheTapesAlone) {
       "0.8 mouse-down 22 15\n0.8 mouse-up 22 15\n1.2 dump ui\n"
       "1.2 key-down 4\n1.2 key-up 4\n1.2 key-down Space\n1.2 key-up Space\n"
       "2.2 dump ui\n2.2 key-down Right\n2.2 key-up Right\n2.4 dump ui\n"
-      "2.4 click WatchExit\n";
+      "2.4 key-down Space\n2.4 key-up Space\n2.5 mouse-down 323 299\n2.5 mouse-up 323 299\n"
+      "2.9 dump ui\n2.9 click WatchExit\n";
   test::RunResult r = test::farebox("--windowed 568x320 --watch " + quoted(run) + " --script " +
                                         quoted(dir.write("watch.txt", script)),
                                     test::offscreen());
@@ -82,12 +84,19 @@ TEST_F(WindowWatch, TheBarWorksTheRunAndTheGameIsTheTapesAlone) {
   }
   EXPECT_FALSE(test::linesStartingWith(r.output, "ui slider WatchSeek ").empty()) << r.output;
   const std::vector<int> times = timesShown(r.output);
-  ASSERT_EQ(times.size(), 4u) << r.output;
+  ASSERT_EQ(times.size(), 5u) << r.output;
   EXPECT_LE(times[0], 1) << "paused at the start";
   EXPECT_EQ(times[1], times[0]) << "the time stands while paused";
   EXPECT_GE(times[2] - times[1], 3) << "a second of the wall clock at 4x";
   EXPECT_LE(times[2] - times[1], 5);
   EXPECT_GE(times[3] - times[2], 10) << "Right seeks 10 s on";
+  // The press lands on the middle of the seek bar: half the 40 s run, paused there.
+  const std::vector<std::string> bar = test::linesStartingWith(r.output, "ui slider WatchSeek ");
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(bar.front(), box, std::regex(R"( (\d+),(\d+),(\d+),(\d+) )")));
+  EXPECT_NEAR(std::stoi(box[1]) + std::stoi(box[3]) / 2, 323, 2) << bar.front();
+  EXPECT_NEAR(std::stoi(box[2]) + std::stoi(box[4]) / 2, 299, 2) << bar.front();
+  EXPECT_NEAR(times[4], 20, 1) << "the seek bar seeks where it is pressed";
   EXPECT_FALSE(test::linesStartingWith(r.output, "ui button WatchCamera \"Orbit\"").empty())
       << r.output;
   EXPECT_TRUE(test::linesStartingWith(r.output, "ui button ResumeButton ").empty())
