@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "host/GameEngine.h"
 #include "look/CameraView.h"
+#include "progress/DataController.h"
 #include "scenes/GameScenes.h"
 #include "window/CameraRig.h"
 
@@ -94,10 +95,13 @@ class Watched {
   std::string errors_;
 };
 
+// Each speed from the run's start again, its level loaded again in the one game.
 TEST(ReplayViewer, EachSpeedPlaysItsShareOfTheWallClockAndAPauseStopsIt) {
+  Watched watched;
+  ReplayViewer& viewer = watched.viewer();
   for (std::size_t speed = 0; speed < ReplayViewer::kSpeeds.size(); ++speed) {
-    Watched watched;
-    ReplayViewer& viewer = watched.viewer();
+    if (speed > 0) viewer.restart();
+    EXPECT_EQ(viewer.time(), 0.0);
     viewer.setSpeed(speed);
     watched.watch(2.0);
     const double expected = 2.0 * ReplayViewer::kSpeeds[speed];
@@ -149,10 +153,12 @@ TEST(ReplayViewer, SeeksLandOnTheFrameAskedForAndTheEndHolds) {
 
 TEST(ReplayViewer, ASeekBackThenForwardReachesTheStateOfAStraightPlay) {
   std::pair<glm::vec3, glm::quat> straight;
+  int coins = 0;
   {
     Watched watched;
     watched.viewer().seek(20.0);  // from the start: every frame played in turn
     straight = watched.bus();
+    coins = DataController::instance()->coins();
   }
   Watched watched;
   ReplayCameras cameras(watched.engine().world());
@@ -168,6 +174,7 @@ TEST(ReplayViewer, ASeekBackThenForwardReachesTheStateOfAStraightPlay) {
   EXPECT_NE(straight.first, glm::vec3(0.0f)) << "the bus is found";
   EXPECT_EQ(sought.first, straight.first);
   EXPECT_EQ(sought.second, straight.second);
+  EXPECT_EQ(DataController::instance()->coins(), coins) << "the coins set again on the reload";
 }
 
 }  // namespace
