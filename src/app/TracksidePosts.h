@@ -21,9 +21,9 @@ class TracksidePosts {
 
   static constexpr float kSpacing = 45.0f;
   static constexpr float kSide = 10.0f;
-  static constexpr float kHeight = 4.5f;
+  static constexpr float kHeight = 6.0f;
   /// A post farther than this is out of sight of the bus.
-  static constexpr float kReach = 90.0f;
+  static constexpr float kReach = 60.0f;
 
  private:
   bool ahead(std::size_t post, const glm::vec3& at, const glm::vec3& forward) const;
