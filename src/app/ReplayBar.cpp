@@ -104,13 +104,7 @@ void ReplayBar::build(World& world) {
   x += kSeekInset;  // the knob at either end stands out past the bar's track
   placeInBar(seek, next(228.0f), 228.0f);
   x += kSeekInset;
-  Slider& slider = seek.addComponent<Slider>();
-  slider.onValueChanged.add([this](float share) {
-    if (showing_) return;
-    seekAsked_ = static_cast<double>(share) * viewer_.length();
-    seekResting_ = 0.0;
-  });
-  seek_ = &slider;
+  seek_ = &seek.addComponent<Slider>();
   Text& time = kit.text("WatchTime", &bar, "");
   placeInBar(time.gameObject(), next(136.0f), 136.0f);
   time_ = &time;
@@ -120,8 +114,15 @@ void ReplayBar::build(World& world) {
   button("WatchExit", bar, next(104.0f), 104.0f).onClick.add([this] { askExit(); });
 }
 
+// The seek bar is read rather than listened to: a listener would be told of every frame's
+// progress too, and telling it takes a copy of the listeners from the heap.
 void ReplayBar::update(double wallSeconds) {
-  if (seekAsked_) {
+  const Slider* slider = seek_.get();
+  if (slider && slider->value() != shownShare_) {  // moved by the person since the last frame
+    shownShare_ = slider->value();
+    seekAsked_ = static_cast<double>(shownShare_) * viewer_.length();
+    seekResting_ = 0.0;
+  } else if (seekAsked_) {
     seekResting_ += wallSeconds;
     if (seekResting_ >= kSeekRest) {
       viewer_.seek(*seekAsked_);
@@ -142,9 +143,8 @@ void ReplayBar::show() {
   }
   const double length = viewer_.length();
   if (Slider* slider = seek_.get(); slider && !seekAsked_) {
-    showing_ = true;
     slider->setValue(length > 0.0 ? static_cast<float>(viewer_.time() / length) : 0.0f);
-    showing_ = false;
+    shownShare_ = slider->value();
   }
   const long second = std::lround(std::floor(viewer_.time()));
   if (Text* time = time_.get(); time && second != shownSecond_) {

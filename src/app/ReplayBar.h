@@ -51,8 +51,8 @@ class ReplayBar {
   Ref<Slider> seek_;
   Ref<Text> time_;
   Ref<Text> camera_;
-  /// The seek bar's value is being set to show the time, not moved by the person.
-  bool showing_ = false;
+  /// The share of the run the seek bar was last set to show: another value is the person's.
+  float shownShare_ = 0.0f;
   std::optional<double> seekAsked_;
   double seekResting_ = 0.0;
   bool exitAsked_ = false;
