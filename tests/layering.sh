@@ -37,7 +37,7 @@ poses: traffic vehicle look engine
 scenes: poses content rewards play frontend ads audio device progress sdk/ads sdk/tween sound traffic roads vehicle look physics ui engine
 script: window play frontend ads audio device progress sdk/ads sdk/java sdk/tween sound store traffic vehicle physics ui engine
 autopilot: script content ads traffic vehicle physics ui engine
-app: autopilot replay script scenes content window host play progress sdk/ads sdk/java store ui engine
+app: autopilot replay script scenes content window host play progress sdk/ads sdk/java store ui look engine
 '
 grep -rHoE '^#include "[a-z_]+/[^"]+"' "$src" | awk -v src="$src/" -v allowed="$allowed" '
   function library(path,   parts) {

@@ -76,8 +76,12 @@ AutoplayResult AutoplayDrive::play(int mode, int level, const Frame& frame,
   return result;
 }
 
+void AutoplayDrive::load(int mode, int level) {
+  engine_.scenes().loadNow(prepare(mode, level));
+}
+
 AutoplayResult AutoplayDrive::replay(const ReplayFile& file, const StepsFrame& frame) {
-  engine_.scenes().loadNow(prepare(file.header.mode, file.header.level));
+  load(file.header.mode, file.header.level);
   AutopilotEyes eyes;
   eyes.open(engine_.world());
   ReplayPlayback playback(file);

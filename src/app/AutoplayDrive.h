@@ -39,6 +39,10 @@ class AutoplayDrive {
   /// autopilot saw it end: on the first frame the complete or failed panel is up before.
   AutoplayResult replay(const ReplayFile& file, const StepsFrame& frame);
 
+  /// The level's scene loaded (again) as `replay` starts it: the coins set, the choices made.
+  /// Loaded again in the same engine, it plays the same as in a fresh game.
+  void load(int mode, int level);
+
   /// What `--autoplay` plays, as (mode, level): the chosen level, or with `all` every level of
   /// City, OffRoad, Snow and Parking in turn and then the open world.
   static std::vector<std::pair<int, int>> plan(const RunOptions& options);

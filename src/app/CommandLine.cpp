@@ -24,7 +24,8 @@ const std::set<std::string> kValueFlags{"--data-dir", "--scene",
                                         "--content",  "--open-world-seconds",
                                         "--coins",    "--fps-cap",
                                         "--rounds",   "--level-seconds",
-                                        "--record",   "--replay"};
+                                        "--record",   "--replay",
+                                        "--watch"};
 
 constexpr int kModes = static_cast<int>(std::size(LevelCatalog::kModeLevels));
 // Smaller than this, the HUD and the panels no longer fit.
@@ -124,6 +125,8 @@ void CommandLine::take(const std::string& flag, const std::string& value, std::s
     autoplayAsked().record = value;
   } else if (flag == "--replay") {
     options.replay = value;
+  } else if (flag == "--watch") {
+    options.watch = value;
   } else if (flag == "--content") {
     // A folder that is not there would silently play the shipped content instead.
     std::error_code ignored;
@@ -214,6 +217,12 @@ bool CommandLine::checkAutoplay(std::string& error) {
     error = "--replay plays the recorded run: not with --autoplay or --script";
     return false;
   }
+  if (options.watch && (options.autoplay || options.replay || given_.contains("--headless"))) {
+    error =
+        "--watch plays the recorded run in the window: not with --headless, --autoplay or "
+        "--replay";
+    return false;
+  }
   if (options.replay) headless = true;
   if (!options.autoplay) return true;
   if (autoplayTuned_) {
@@ -271,7 +280,7 @@ std::string CommandLine::usage() {
          "               [--content DIR]\n"
          "               [--autoplay [all] [--open-world-seconds S] [--coins N] [--rounds N]\n"
          "                [--level-seconds S] [--in-window] [--record FILE]]\n"
-         "               [--replay FILE]\n"
+         "               [--replay FILE] [--watch FILE]\n"
          "  --headless      run without a window, on a fixed step of game time\n"
          "  --windowed WIDTHxHEIGHT\n"
          "                  the window's size (default: 1280x720); F11 toggles full screen,\n"
@@ -310,7 +319,11 @@ std::string CommandLine::usage() {
          "                  every level in the one game, printing each level's load time and\n"
          "                  the memory it left\n"
          "  --record FILE   the autopilot's run of the one level, headless, written as a replay\n"
-         "  --replay FILE   play a recorded run again, headless, and print its 'result' line\n";
+         "  --replay FILE   play a recorded run again, headless, and print its 'result' line\n"
+         "  --watch FILE    watch a recorded run in the window: Space pauses, 1-4 pick the\n"
+         "                  speed (0.5x, 1x, 2x, 4x), Left and Right seek 10 s, C changes the\n"
+         "                  camera (chase, orbit: A and D or the mouse turn it, trackside),\n"
+         "                  Esc exits\n";
 }
 
 }  // namespace fb

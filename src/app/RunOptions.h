@@ -62,6 +62,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> content;
   /// `--replay`: a recorded run played again, headless, in place of a script or the autopilot.
   std::optional<std::filesystem::path> replay;
+  /// `--watch`: a recorded run played back in the window for a person to watch.
+  std::optional<std::filesystem::path> watch;
 };
 
 }  // namespace fb

@@ -127,6 +127,10 @@ void WindowFrames::recordLevels(Engine& engine) {
   });
 }
 
+void WindowFrames::takeOver(WindowTakeover takeover) {
+  session_->takeOver(std::move(takeover));
+}
+
 void WindowFrames::detach() {
   watching_.reset();
   session_.reset();

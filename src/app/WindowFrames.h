@@ -8,6 +8,7 @@
 #include "replay/ReplayHeader.h"
 #include "script/ScriptWindow.h"
 #include "window/WindowOptions.h"
+#include "window/WindowTakeover.h"
 
 namespace fb {
 
@@ -32,6 +33,9 @@ class WindowFrames final : public ScriptWindow {
   /// What the levels' recordings start from (`base`: the run's options), kept in `shelf`, else
   /// in the save's own folder (none for a save in memory).
   void keepReplays(const ReplayHeader& base, std::optional<std::filesystem::path> shelf);
+
+  /// Once attached: the viewer of a replay runs the engine and takes the keys first.
+  void takeOver(WindowTakeover takeover);
 
   bool attach(Engine& engine) override;
   void detach() override;

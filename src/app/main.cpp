@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReplayRun.h"
+#include "app/WatchRunner.h"
 #include "app/WindowAutoplayRunner.h"
 #include "app/WindowFrames.h"
 
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
     window.keepReplays(fb::ReplayRun::base(line->options), line->options.autoplay->shelf);
     fb::WindowAutoplayRunner autoplay(std::cout, window);
     return autoplay.run(line->options);
+  }
+  if (line->options.watch) {
+    line->window.launched = launched;
+    fb::WindowFrames window(line->window, ".");
+    fb::WatchRunner watch(std::cout, window);
+    return watch.run(line->options);
   }
   if (line->options.autoplay || line->options.replay) {
     fb::AutoplayRunner autoplay(std::cout);

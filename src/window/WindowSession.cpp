@@ -126,6 +126,19 @@ bool WindowSession::frame() {
   double dt = timer_.begin(wallSeconds());
   layoutUi(windowSize());  // what the player clicks on
   if (!events()) return false;
+  if (takeover_) {
+    takeover_->run(dt);
+  } else {
+    driveAndStep(dt);
+  }
+  rumble();
+  draw(dt);
+  double wait = timer_.waitAfter(wallSeconds());
+  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  return true;
+}
+
+void WindowSession::driveAndStep(double dt) {
   controls_.touch(touch_.intent(scheme(), windowSize()));
   controls_.shown(drivable_);
   controls_.advance(static_cast<float>(dt));
@@ -145,11 +158,6 @@ bool WindowSession::frame() {
     engine_.frame(steps * Engine::kFixedStep);
     if (engineFrameHooks_.after) engineFrameHooks_.after();
   }
-  rumble();
-  draw(dt);
-  double wait = timer_.waitAfter(wallSeconds());
-  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-  return true;
 }
 
 bool WindowSession::events() {
@@ -182,12 +190,23 @@ bool WindowSession::events() {
 void WindowSession::onMouse(const SDL_Event& e) {
   if (e.type == SDL_MOUSEMOTION) {
     glm::vec2 at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    if (takeover_ && takeover_->drag && (e.motion.state & SDL_BUTTON_LMASK) != 0) {
+      takeover_->drag(
+          glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+    }
     touch_.move(at);
     pointer_.move(nodes_, at);
     return;
   }
   if (e.button.button != SDL_BUTTON_LEFT) return;
   glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+  // Watched, no ad is on the screen: the program's controls take the presses.
+  if (takeover_) {
+    if (e.type == SDL_MOUSEBUTTONDOWN) pointer_.press(nodes_, at);
+    if (GameObject* button = e.type == SDL_MOUSEBUTTONUP ? pointer_.release(nodes_, at) : nullptr)
+      clicked(*button);
+    return;
+  }
   if (e.type == SDL_MOUSEBUTTONDOWN) {
     if (drivingScreen_ && !navigating()) onScreen_.mouseUsed();  // a mouse driver's controls
     if (!ads_.press(at) && !touch_.press(nodes_, at)) pointer_.press(nodes_, at);
@@ -213,6 +232,11 @@ void WindowSession::clicked(const GameObject& button) {
 
 void WindowSession::onKey(const SDL_KeyboardEvent& key) {
   bool down = key.state == SDL_PRESSED;
+  // A held key's repeats are the viewer's too: they would move the focus among the game's
+  // buttons.
+  if (takeover_ && (key.repeat || takeover_->key(SDL_GetScancodeName(key.keysym.scancode), down))) {
+    return;
+  }
   // The designers' key, never rebound: not a player's.
   if (key.keysym.scancode == SDL_SCANCODE_F3) {
     if (down && !key.repeat) showColliders_ = !showColliders_;
@@ -395,6 +419,7 @@ void WindowSession::focusLost() {
   controls_.release();
   signals_.release();
   touch_.reset();
+  if (takeover_) return;  // the game is not the player's to pause
   if (engine_.service<PrefStore>().getInt(kPauseOnFocusLossKey, 1) == 0) return;
   const std::string& what = names_.focusLossOperation;
   std::size_t dot = what.find('.');
@@ -417,7 +442,9 @@ void WindowSession::focusLost() {
 // player asked for them), and the ads over it. Whether the bus can be driven is read first: the
 // keys drive while the game shows its controls, drawn or not.
 void WindowSession::layoutUi(glm::vec2 size) {
-  ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
+  // Watched, the ads were the recorded run's: they are left off the screen, out of the way of
+  // the program's own controls.
+  if (!takeover_) ads_.layout(engine_.service<AdsSdk>(), engine_.clock().unscaledTime(), size);
   UiLayout::build(engine_.world(), size, nodes_, ads_.banners());
   const TouchControlNames& t = names_.touch;
   drivingScreen_ = std::any_of(nodes_.begin(), nodes_.end(), [&t](const UiNode& n) {
@@ -440,8 +467,11 @@ void WindowSession::draw(double dt) {
   keyNames_.fill(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt, engine_.services().find<PhysicsWorld>());
+  // A watched run held (paused, or at its end) runs no engine frame: its smoke and rain hold too.
+  const bool held = takeover_ && engine_.clock().frame() == particlesAt_;
+  particlesAt_ = engine_.clock().frame();
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),
-                                       engine_.clock().deltaTime(), shot);
+                                       held ? 0.0f : engine_.clock().deltaTime(), shot);
   SceneGather::gather(engine_.world(), shot, engine_.clock().time(), drawList_);
   if (showColliders_) SceneGather::colliders(engine_.world(), colliders_);
   scene_->draw(drawList_, showColliders_ ? &colliders_ : nullptr, shot, pixels,
@@ -457,7 +487,7 @@ void WindowSession::draw(double dt) {
   painter.paint(nodes_, list, drawn_);
   HudCanvas canvas{list, imgui_->font(), size, painter.scale(), drawn_, painter.used()};
   hud_.draw(engine_.world(), nodes_, VehicleInput::current().steer, keys_, canvas);
-  ads_.paint(painter, list, drawn_, painter.used());
+  if (!takeover_) ads_.paint(painter, list, drawn_, painter.used());
   painter.finish(drawn_);
   drawnOn_ = size;
   imgui_->end();

@@ -32,6 +32,7 @@
 #include "window/UiPointer.h"
 #include "window/UiRecord.h"
 #include "window/WindowOptions.h"
+#include "window/WindowTakeover.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 
@@ -94,6 +95,8 @@ class WindowSession {
   /// The window's size in screen pixels, and whether it fills the screen.
   glm::vec2 windowSize() const;
   bool fullscreen() const;
+  /// The engine run and the keys heard first by the program (see `WindowTakeover`).
+  void takeOver(WindowTakeover takeover) { takeover_ = std::move(takeover); }
 
   /// The next frame drawn is saved as a PNG to `file`.
   void screenshot(std::filesystem::path file);
@@ -132,6 +135,8 @@ class WindowSession {
   WindowSession(Engine& engine, std::unique_ptr<GameWindow> window, const WindowOptions& options,
                 WindowGameNames names, std::filesystem::path screenshotDir);
   bool events();
+  /// The player's controls handed to the bus, and its engine frame run by the pacer.
+  void driveAndStep(double dt);
   void onMouse(const SDL_Event& e);
   void onKey(const SDL_KeyboardEvent& key);
   void onPad(const SDL_Event& e);
@@ -176,6 +181,9 @@ class WindowSession {
   FramePacer pacer_;
   EngineFrameHooks engineFrameHooks_;
   bool suspended_ = false;
+  std::optional<WindowTakeover> takeover_;
+  /// The engine frame the particles were last advanced after.
+  std::uint64_t particlesAt_ = 0;
   CameraRig camera_;
   DrawList drawList_;
   DrawList colliders_;

@@ -150,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlags{"ReplayWithAutoplay",
                  {"--replay", "r.fbr", "--autoplay", "--mode", "0"},
                  "--replay plays the recorded run: not with --autoplay or --script"},
+        BadFlags{"WatchHeadless",
+                 {"--watch", "r.fbr", "--headless"},
+                 "--watch plays the recorded run in the window: not with --headless, "
+                 "--autoplay or --replay"},
+        BadFlags{"WatchWithAutoplay",
+                 {"--watch", "r.fbr", "--autoplay", "--mode", "0"},
+                 "--watch plays the recorded run in the window: not with --headless, "
+                 "--autoplay or --replay"},
+        BadFlags{"WatchWithReplay",
+                 {"--replay", "r.fbr", "--watch", "r.fbr"},
+                 "--watch plays the recorded run in the window: not with --headless, "
+                 "--autoplay or --replay"},
         BadFlags{"InWindowAndHeadless",
                  {"--headless", "--autoplay", "all", "--in-window"},
                  "--in-window plays in the window: it cannot be --headless too"}),
@@ -179,7 +191,8 @@ TEST(CommandLine, AutoplaysInTheWindowWhenAsked) {
 }
 
 // A replay is written where --record says, and kept in the data folder only when one is named:
-// a test's autoplay leaves the player's folder alone. --replay plays headless.
+// a test's autoplay leaves the player's folder alone. --replay plays headless, --watch in the
+// window.
 TEST(CommandLine, KeepsReplaysWhereAsked) {
   std::string error;
   std::optional<CommandLine> recorded = CommandLine::parse(
@@ -194,6 +207,11 @@ TEST(CommandLine, KeepsReplaysWhereAsked) {
   ASSERT_TRUE(replay) << error;
   EXPECT_TRUE(replay->headless);
   EXPECT_EQ(replay->options.replay, std::filesystem::path("r.fbr"));
+  std::optional<CommandLine> watch =
+      CommandLine::parse({"--windowed", "640x360", "--watch", "r.fbr"}, error);
+  ASSERT_TRUE(watch) << error;
+  EXPECT_FALSE(watch->headless);
+  EXPECT_EQ(watch->options.watch, std::filesystem::path("r.fbr"));
 }
 
 TEST(CommandLine, NotesNothingOnALineTakenAsGiven) {

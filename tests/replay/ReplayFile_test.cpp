@@ -69,7 +69,8 @@ TEST(ReplayFile, RefusesWhatItCannotPlay) {
   miscounted.frames = 201;
   const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
       {{'n', 'o', 't', ' ', 'a', ' ', 'r', 'e', 'p', 'l', 'a', 'y'}, "it is not a replay"},
-      {other, "it was made by replay format 9, and this build plays format 2"},
+      {other, "it was made by replay format 9, and this build plays format " +
+                  std::to_string(ReplayHeader::kVersion)},
       {damaged, "it is damaged (its checksum does not match)"},
       {miscounted.bytes(), "its tape does not hold its frames"},
   };
