@@ -548,7 +548,10 @@ TEST_F(Window, TheAutopilotPlaysALevelInTheWindow) {
   EXPECT_FALSE(has(r, "error: ")) << r.output;
   std::vector<std::string> results = test::linesStartingWith(r.output, "result ");
   ASSERT_EQ(results.size(), 2u) << r.output;
-  EXPECT_EQ(results[0].rfind("result driven mode=0 level=0 time=1.0", 0), 0u) << results[0];
+  // Driven for a second, in the window's frames: at most one frame's 0.1 s over.
+  EXPECT_TRUE(std::regex_search(
+      results[0], std::regex(R"(^result driven mode=0 level=0 time=1\.(0\d\d|100) )")))
+      << results[0];
   const std::regex load(R"(load mode=0 level=0 ms=\d+\.\d{3})");
   // The sanitizers' allocator keeps its own books: the heap reads 0 under them.
   const std::regex after(R"(after mode=0 level=0 rss=[1-9]\d*kB heap=\d+kB)");
