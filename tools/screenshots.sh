@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The README's screenshots, taken by the game itself in its window at 1280x720: the main menu,
 # City level 1 driving in its traffic, its first stop's passengers boarding and its toll paid,
-# the first levels of OffRoad and Snow, City at night and in the rain, falling snow, and Parking
-# level 1's complete panel (the shipped
-# data/scripts/parking-level1.txt played to the win, about 40 s). Under SDL's offscreen driver
+# the first levels of OffRoad and Snow, City at night and in the rain, falling snow, Parking
+# level 1's complete panel (the shipped data/scripts/parking-level1.txt played to the win, about
+# 40 s), and the replay viewer on the autopilot's run of City level 1. Under SDL's offscreen driver
 # by default; `SDL_VIDEODRIVER=x11 xvfb-run -a tools/screenshots.sh` takes them under Xvfb.
 #   tools/screenshots.sh [FAREBOX]   (default: build/release/src/app/farebox)
 set -euo pipefail
@@ -85,3 +85,11 @@ shoot parking-complete "" "$parking
 41 screenshot $out/parking-complete.png
 41.2 quit
 "
+# The replay viewer on the autopilot's run of City level 1, 20 s in, from the orbit camera.
+"$farebox" --headless --autoplay --mode 0 --level 0 --record "$work/city-1.fbr" >/dev/null
+printf '1.5 key-down Right\n1.6 key-up Right\n1.8 key-down Right\n1.9 key-up Right\n2.2 key-down C\n2.3 key-up C\n4 key-down Space\n4.1 key-up Space\n4.5 screenshot %s\n4.7 key-down Escape\n4.8 key-up Escape\n' \
+  "$out/watch-replay.png" >"$work/watch.txt"
+env SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+  "$farebox" --windowed 1280x720 --watch "$work/city-1.fbr" --script "$work/watch.txt" \
+  >"$work/watch.log" 2>&1 || { cat "$work/watch.log"; exit 1; }
+grep -E '^screenshot ' "$work/watch.log" || { cat "$work/watch.log"; exit 1; }
