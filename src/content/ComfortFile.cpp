@@ -15,18 +15,18 @@ void limit(ContentReader& in, const nlohmann::json& j, const char* field, float&
 }
 }  // namespace
 
-ComfortSpec ComfortFile::load(const std::filesystem::path& file, Log& log) {
-  ComfortSpec spec;
+ComfortLimits ComfortFile::load(const std::filesystem::path& file, Log& log) {
+  ComfortLimits limits;
   ContentReader in(log, file);
   if (auto j = in.parse()) {
-    limit(in, *j, "braking", spec.braking);
-    limit(in, *j, "starting", spec.starting);
-    limit(in, *j, "turning", spec.turning);
-    limit(in, *j, "atSpeed", spec.atSpeed);
-    limit(in, *j, "smoothing", spec.smoothing);
-    limit(in, *j, "jolt", spec.jolt);
+    limit(in, *j, "braking", limits.braking);
+    limit(in, *j, "starting", limits.starting);
+    limit(in, *j, "turning", limits.turning);
+    limit(in, *j, "atSpeed", limits.atSpeed);
+    limit(in, *j, "smoothing", limits.smoothing);
+    limit(in, *j, "jolt", limits.jolt);
   }
-  return spec;
+  return limits;
 }
 
 }  // namespace fb

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "content/ComfortSpec.h"
+#include "vehicle/ComfortLimits.h"
 
 namespace fb {
 
@@ -12,7 +12,7 @@ class Log;
 /// number above 0 is an error line naming the file and the field, and the default stands in.
 class ComfortFile {
  public:
-  static ComfortSpec load(const std::filesystem::path& file, Log& log);
+  static ComfortLimits load(const std::filesystem::path& file, Log& log);
 };
 
 }  // namespace fb

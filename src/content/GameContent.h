@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/BusCatalog.h"
-#include "content/ComfortSpec.h"
 #include "content/LevelCatalog.h"
 #include "content/PlayerTexts.h"
+#include "vehicle/ComfortLimits.h"
 
 namespace fb {
 
@@ -26,7 +26,7 @@ struct GameContent {
   std::vector<DrivingSceneSpec> drivingScenes;
   PlayerTexts texts;
   /// How hard a bus may brake, start and turn before its passengers call it harsh.
-  ComfortSpec comfort;
+  ComfortLimits comfort;
   /// Level files whose `scene` names another scene.
   int misnamed = 0;
 

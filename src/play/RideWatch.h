@@ -2,9 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "play/ComfortMeter.h"
 #include "play/RunRating.h"
 #include "ui/Text.h"
+#include "vehicle/ComfortMeter.h"
 
 namespace fb {
 

@@ -1,6 +1,5 @@
 #include "scenes/DrivingScene.h"
 
-#include "content/ComfortSpec.h"
 #include "content/LevelCatalog.h"
 #include "content/PlayerTexts.h"
 #include "look/CameraView.h"
@@ -21,6 +20,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/TrafficBuilder.h"
 #include "scenes/WorldBuilder.h"
+#include "vehicle/ComfortLimits.h"
 
 namespace fb {
 
@@ -55,7 +55,7 @@ void ground(SceneKit& kit) {
 }  // namespace
 
 void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses,
-                         const PlayerTexts& texts, const ComfortSpec& comfort) {
+                         const PlayerTexts& texts, const ComfortLimits& comfort) {
   SceneKit kit(world);
   ground(kit);
   GroundHeights heights(scene.world.ground);
@@ -65,8 +65,7 @@ void DrivingScene::build(World& world, const DrivingSceneSpec& scene, const BusC
   SoundRig::buildGameplay(kit, scene.world.style);
   GameManager& gm = kit.object("GameManager").addComponent<GameManager>();
   RideWatch& watch = gm.gameObject().addComponent<RideWatch>();
-  watch.limits = {comfort.braking, comfort.starting,  comfort.turning,
-                  comfort.atSpeed, comfort.smoothing, comfort.jolt};
+  watch.limits = comfort;
   // Ahead of the level table: a passenger who has boarded rides in the bus, and a look-up by
   // its name must find it there before the namesakes in the other levels.
   GameObject& explosion = kit.panel("Explosion", nullptr);

@@ -4,7 +4,7 @@ namespace fb {
 
 class BusCatalog;
 struct PlayerTexts;
-struct ComfortSpec;
+struct ComfortLimits;
 class World;
 struct DrivingSceneSpec;
 
@@ -14,7 +14,7 @@ struct DrivingSceneSpec;
 class DrivingScene {
  public:
   static void build(World& world, const DrivingSceneSpec& scene, const BusCatalog& buses,
-                    const PlayerTexts& texts, const ComfortSpec& comfort);
+                    const PlayerTexts& texts, const ComfortLimits& comfort);
 };
 
 }  // namespace fb

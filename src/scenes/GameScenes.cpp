@@ -51,7 +51,7 @@ void GameScenes::registerAll(Engine& engine, const GameContent& content) {
   for (const char* name : GameContent::kDrivingScenes) {
     const DrivingSceneSpec* levels = content.drivingScene(name);
     const BusCatalog* buses = &content.buses;
-    const ComfortSpec* comfort = &content.comfort;
+    const ComfortLimits* comfort = &content.comfort;
     scenes.add(name, [levels, buses, texts, comfort, name](World& world) {
       // Every drive starts its random numbers afresh from the game's seed, whatever the menus
       // drew before: a run recorded in the window plays again the same in a fresh game.

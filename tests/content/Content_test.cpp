@@ -203,11 +203,11 @@ TEST(ComfortLimits, ReadFromTheirFileWithDefaultsForTheBroken) {
   fs::path file = temp.path() / "comfort.json";
   std::ofstream(file) << R"({"braking": 6, "turning": -1, "smoothing": "soft"})";
   Log log;
-  ComfortSpec spec = ComfortFile::load(file, log);
-  EXPECT_EQ(spec.braking, 6.0f);
-  EXPECT_EQ(spec.turning, ComfortSpec{}.turning);
-  EXPECT_EQ(spec.smoothing, ComfortSpec{}.smoothing);
-  EXPECT_EQ(spec.starting, ComfortSpec{}.starting);
+  ComfortLimits limits = ComfortFile::load(file, log);
+  EXPECT_EQ(limits.braking, 6.0f);
+  EXPECT_EQ(limits.turning, ComfortLimits{}.turning);
+  EXPECT_EQ(limits.smoothing, ComfortLimits{}.smoothing);
+  EXPECT_EQ(limits.starting, ComfortLimits{}.starting);
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_NE(log.lines()[0].text.find("comfort.json: field 'turning': expected a number above 0"),
             std::string::npos)

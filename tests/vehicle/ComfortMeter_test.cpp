@@ -1,4 +1,4 @@
-#include "play/ComfortMeter.h"
+#include "vehicle/ComfortMeter.h"
 
 #include <gtest/gtest.h>
 
