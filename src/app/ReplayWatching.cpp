@@ -13,6 +13,7 @@
 #include "progress/ApplicationController.h"
 #include "replay/ReplayShelf.h"
 #include "scenes/GameplayPanels.h"
+#include "store/InstallDir.h"
 #include "ui/Button.h"
 
 extern char** environ;
@@ -23,9 +24,7 @@ namespace {
 // The viewer is this program unless the environment names another (a tool's, a test's).
 std::filesystem::path viewerProgram() {
   if (const char* named = std::getenv("FAREBOX_VIEWER"); named && *named) return named;
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path("farebox") : self;
+  return InstallDir::program().value_or("farebox");
 }
 }  // namespace
 

@@ -4,11 +4,18 @@
 
 namespace fb {
 
-std::optional<std::filesystem::path> InstallDir::shared(const std::filesystem::path& probe) {
+std::optional<std::filesystem::path> InstallDir::program() {
   std::error_code code;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", code);
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", code);
   if (code) return std::nullopt;
-  const std::filesystem::path dir = program.parent_path().parent_path() / "share" / "farebox";
+  return self;
+}
+
+std::optional<std::filesystem::path> InstallDir::shared(const std::filesystem::path& probe) {
+  const std::optional<std::filesystem::path> self = program();
+  if (!self) return std::nullopt;
+  const std::filesystem::path dir = self->parent_path().parent_path() / "share" / "farebox";
+  std::error_code code;
   if (!std::filesystem::exists(dir / probe, code)) return std::nullopt;
   return dir;
 }

@@ -11,6 +11,8 @@ class InstallDir {
  public:
   /// That folder when it exists and holds `probe`; none when the program runs from its build.
   static std::optional<std::filesystem::path> shared(const std::filesystem::path& probe);
+  /// The running program's own file; none when the system cannot say.
+  static std::optional<std::filesystem::path> program();
 };
 
 }  // namespace fb
