@@ -66,8 +66,7 @@ AutoplayResult AutoplayRunner::play(const RunOptions& options, int mode, int lev
   std::optional<GameContent> content;  // declared first: the engine's scenes read it to the end
   GameEngine engine(GameOptions{options.seed, std::nullopt, !options.offline, options.ads, {}});
   engine.log().setSink([this](const LogLine& line) { report_.print(line); });
-  content = options.content ? GameContent::loadOver(*options.content, engine.log())
-                            : GameContent::load(GameContent::defaultDir(), engine.log());
+  content = GameContent::loadFor(options.content, engine.log());
   if (content->errors() > 0) {
     engine.log().error("the content fails its checks: not played");
     AutoplayResult refused;

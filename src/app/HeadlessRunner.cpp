@@ -75,8 +75,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     engine.log().info("farebox: no window could open: running headless");
     window_ = nullptr;
   }
-  content = options.content ? GameContent::loadOver(*options.content, engine.log())
-                            : GameContent::load(GameContent::defaultDir(), engine.log());
+  content = GameContent::loadFor(options.content, engine.log());
   // A headless run plays content to test it: a level the checks refused would be a fallback
   // the run did not ask for.
   if (content->errors() > 0) {

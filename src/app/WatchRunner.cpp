@@ -62,8 +62,7 @@ int WatchRunner::run(const RunOptions& given) {
     engine.log().error("no window could open: the replay is not watched");
     return kNoWindow;
   }
-  content = options->content ? GameContent::loadOver(*options->content, engine.log())
-                             : GameContent::load(GameContent::defaultDir(), engine.log());
+  content = GameContent::loadFor(options->content, engine.log());
   if (content->errors() > 0) {
     engine.log().error("the content fails its checks: the replay is not watched");
     window_.detach();

@@ -28,8 +28,7 @@ int WindowAutoplayRunner::run(const RunOptions& options) {
     engine.log().error("the window could not open: not played");
     return kFailed;
   }
-  content = options.content ? GameContent::loadOver(*options.content, engine.log())
-                            : GameContent::load(GameContent::defaultDir(), engine.log());
+  content = GameContent::loadFor(options.content, engine.log());
   int status = kFailed;
   if (content->errors() > 0) {
     engine.log().error("the content fails its checks: not played");

@@ -76,6 +76,10 @@ GameContent GameContent::read(
 }
 
 // An installed game reads its own copy; a build reads the source tree it was built from.
+GameContent GameContent::loadFor(const std::optional<std::filesystem::path>& over, Log& log) {
+  return over ? loadOver(*over, log) : load(defaultDir(), log);
+}
+
 std::filesystem::path GameContent::defaultDir() {
   static const std::filesystem::path dir =
       InstallDir::shared("buses.json").value_or(std::filesystem::path(FAREBOX_DATA_DIR));

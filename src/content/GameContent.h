@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ struct GameContent {
   /// `dir/comfort.json`; the others,
   /// and the player's texts, from the shipped content.
   static GameContent loadOver(const std::filesystem::path& dir, Log& log);
+  /// The shipped content, with the files `over` holds read from there in their place
+  /// (`--content`): `loadOver(*over)` when given, else `load(defaultDir())`.
+  static GameContent loadFor(const std::optional<std::filesystem::path>& over, Log& log);
   /// The content folder of this build (the repository's data folder).
   static std::filesystem::path defaultDir();
 
