@@ -467,8 +467,9 @@ void WindowSession::draw(double dt) {
   keyNames_.fill(engine_.world(), keys_);
   glm::ivec2 pixels = window_->drawableSize();
   CameraShot shot = camera_.aim(engine_.world(), dt, engine_.services().find<PhysicsWorld>());
-  // A watched run held (paused, or at its end) runs no engine frame: its smoke and rain hold too.
-  const bool held = takeover_ && engine_.clock().frame() == particlesAt_;
+  // The particles move with the game's time: a frame that ran no engine frame (too short for a
+  // whole step, or a watched run held) moves them not at all.
+  const bool held = engine_.clock().frame() == particlesAt_;
   particlesAt_ = engine_.clock().frame();
   scene_->particles().effects().update(engine_.world(), engine_.device().qualityLevel(),
                                        held ? 0.0f : engine_.clock().deltaTime(), shot);
